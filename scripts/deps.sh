@@ -10,6 +10,11 @@ packages=(
     fonts-liberation2 qt6-translations-l10n
     # The other desktop families the window is tested with.
     fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
+    # The manual pages' and the bash completion's tests.
+    groff-base bash-completion
+    # Building the Debian package and checking it as a distribution would.
+    dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
+    libglib2.0-bin
 )
 if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. In CI (CI=true) warnings are
-# errors and the sanitizer build runs the tests a second time.
+# Installs what is missing, builds, runs every test and checks the Debian package. In CI
+# (CI=true) warnings are errors and the sanitizer build runs the tests a second time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,6 +12,8 @@ jobs=$(nproc)
 cmake --preset default -DRTW_WERROR=$werror >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+# The Debian package, built and checked as a distribution would check it.
+packaging/check-package.sh build/default
 
 if [ "${CI:-}" = true ] || [ "${RTW_ASAN:-0}" = 1 ]; then
     cmake --preset asan -DRTW_WERROR=$werror >/dev/null

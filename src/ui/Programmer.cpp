@@ -3,6 +3,7 @@
 #include "link/Backends.h"
 #include "sim/EmulatedLink.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -154,6 +155,9 @@ int runProgrammer(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rtwprog"));
     QApplication::setApplicationVersion(QStringLiteral(RTW_VERSION));
+    // Wayland desktops find the icon and name through the installed .desktop file.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rtwprog"));
+    QApplication::setWindowIcon(programIcon());
     if (ownStyle) {
         // One look on every desktop: the colours of the window are set against it.
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built folder and checks it as a
+# distribution would: lintian, the desktop file, the AppStream data, the list of files,
+# and the programs and the .pff file type installed into a scratch root.
+# Usage: packaging/check-package.sh [BUILD_FOLDER]   (default: build/default)
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$source_dir/build/default}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step() { echo "== $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+step "cpack -G DEB"
+rm -f "$build"/rtwprog_*.deb
+(cd "$build" && cpack -G DEB >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
+debs=("$build"/rtwprog_*.deb)
+[[ -f ${debs[0]} && ${#debs[@]} -eq 1 ]] || fail "cpack made no single rtwprog_*.deb"
+deb=${debs[0]}
+echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
+dpkg-deb -f "$deb" Version Installed-Size Depends Recommends
+
+step "lintian"
+# Warnings fail as errors do: none is left that a maintainer would have to fix.
+lintian --fail-on error,warning --display-info --display-experimental "$deb" ||
+    fail "lintian found errors or warnings"
+
+step "contents"
+app_id=$(sed -n 's/^RTW_APP_ID:STRING=//p' "$build/CMakeCache.txt")
+sed "s/@RTW_APP_ID@/$app_id/" "$source_dir/packaging/package-files.txt" | sort >"$work/expected"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/actual"
+diff -u "$work/expected" "$work/actual" || fail "the package does not hold the expected files"
+
+step "desktop file and AppStream data"
+root=$work/root
+dpkg -x "$deb" "$root"
+share=$root/usr/share
+desktop-file-validate "$share/applications/rtwprog.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+step "the programs from the scratch root"
+bin=$root/usr/bin
+"$bin/rtwctl" --help >/dev/null
+if "$bin/rtwctl" --help | grep -q -- '--version'; then
+    version=$(dpkg-deb -f "$deb" Version)
+    "$bin/rtwctl" --version | grep -qF -- "${version%-*}" ||
+        fail "rtwctl --version does not name version ${version%-*}"
+fi
+"$bin/rtwctl" new "$work/alarm.pff"
+"$bin/rtwctl" check "$work/alarm.pff"
+QT_QPA_PLATFORM=offscreen "$bin/rtwprog" --help >/dev/null
+
+step "the .pff type and its application"
+# The installed data, as the package's triggers would update it, in a data folder of its own.
+update-mime-database "$share/mime" 2>/dev/null
+update-desktop-database "$share/applications"
+export XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+export XDG_CONFIG_DIRS=$work/config XDG_CURRENT_DESKTOP=GNOME
+type=$(xdg-mime query filetype "$work/alarm.pff")
+[[ $type == application/x-rtw-pff ]] || fail "alarm.pff has the type '$type'"
+app=$(xdg-mime query default application/x-rtw-pff)
+[[ $app == rtwprog.desktop ]] || fail "application/x-rtw-pff opens with '$app'"
+echo "alarm.pff: $type, opened by $app"

@@ -1,0 +1,13 @@
+#include "ui/ProgramIcon.h"
+
+namespace rtw::ui {
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/rtwprog-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace rtw::ui
