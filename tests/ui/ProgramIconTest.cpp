@@ -1,8 +1,7 @@
-// The icon built into the program: every size the desktop asks for is there and is drawn
-// at that size, not scaled from another.
+// The icon built into the program: every size the desktop asks for is there, as a picture
+// of that size.
 #include "ui/ProgramIcon.h"
 
-#include <QGuiApplication>
 #include <QTest>
 
 class ProgramIconTest : public QObject {
