@@ -45,10 +45,10 @@ appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
 
 step "the programs from the scratch root"
 bin=$root/usr/bin
-"$bin/rtwctl" --help >/dev/null
-if "$bin/rtwctl" --help | grep -q -- '--version'; then
+help=$("$bin/rtwctl" --help)
+if grep -q -- '--version' <<<"$help"; then
     version=$(dpkg-deb -f "$deb" Version)
-    "$bin/rtwctl" --version | grep -qF -- "${version%-*}" ||
+    [[ $("$bin/rtwctl" --version) == *"${version%-*}"* ]] ||
         fail "rtwctl --version does not name version ${version%-*}"
 fi
 "$bin/rtwctl" new "$work/alarm.pff"
@@ -56,10 +56,11 @@ fi
 QT_QPA_PLATFORM=offscreen "$bin/rtwprog" --help >/dev/null
 
 step "the .pff type and its application"
-# The installed data, as the package's triggers would update it, in a data folder of its own.
+# The installed data, as the package's triggers would update it, and nothing else: what is
+# installed on this machine must not decide the answers.
 update-mime-database "$share/mime" 2>/dev/null
 update-desktop-database "$share/applications"
-export XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+export XDG_DATA_DIRS=$share XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 export XDG_CONFIG_DIRS=$work/config XDG_CURRENT_DESKTOP=GNOME
 type=$(xdg-mime query filetype "$work/alarm.pff")
 [[ $type == application/x-rtw-pff ]] || fail "alarm.pff has the type '$type'"
