@@ -11,6 +11,10 @@ packages=(
     # The other desktop families the window is tested with.
     fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
 )
+# The virtual machine of the USB tests (scripts/usb-guest.sh); it fetches the kernel itself.
+if [ "${RTW_WITH_USBVM:-0}" = 1 ]; then
+    packages+=(qemu-system-x86 busybox-static cpio)
+fi
 if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
