@@ -20,6 +20,7 @@ mount -t functionfs ft /dev/ffs || finish 125
 "$USBVM_BUILD/ft232r-standin" --ffs /dev/ffs --record "$USBVM_RECORD" --dump "$USBVM_DUMP" \
     >"$job/standin.log" 2>&1 &
 echo $! >"$job/standin.pid"
+export USBVM_STANDIN_PID=$job/standin.pid
 # The endpoints appear once the stand-in has written its descriptors; binding before
 # that fails.
 for _ in $(seq 100); do [ -e /dev/ffs/ep2 ] && break; sleep 0.1; done

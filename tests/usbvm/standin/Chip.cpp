@@ -76,6 +76,8 @@ void Chip::startSession(const char* why) {
         m_sessionOpen = true;
     }
     m_received.clear();
+    m_sessionFramesBase = m_unit.stats().framesReceived;
+    m_notedFrames = 0;
     record(std::string("# session ") + why);
 }
 
@@ -200,7 +202,22 @@ void Chip::pump() {
             }
         }
     }
+    noteProgress();
     dumpIfSent();
+}
+
+void Chip::noteProgress() {
+    const sim::UnitStats& stats = m_unit.stats();
+    // Tests wait for these to act in the middle of a transfer.
+    if (stats.handshakeAnswers != m_notedHandshakes) {
+        m_notedHandshakes = stats.handshakeAnswers;
+        record("# handshake answered");
+    }
+    const int frames = stats.framesReceived - m_sessionFramesBase;
+    if (frames / kFramesPerNote != m_notedFrames / kFramesPerNote) {
+        record("# frames " + std::to_string(frames / kFramesPerNote * kFramesPerNote));
+    }
+    m_notedFrames = frames;
 }
 
 void Chip::dumpIfSent() {

@@ -40,6 +40,7 @@ public:
     static constexpr std::size_t kStatusBytes = 2;
     static constexpr std::size_t kReceiveBuffer = 256;
     static constexpr int kDefaultLatencyMs = 16;
+    static constexpr int kFramesPerNote = 64;
 
     explicit Chip(ChipOptions options);
 
@@ -71,6 +72,7 @@ private:
     void startSession(const char* why);
     void endSession(const char* why);
     void record(const std::string& line);
+    void noteProgress();
     void dumpIfSent();
     [[nodiscard]] bool lineMatches() const;
     [[nodiscard]] std::uint8_t modemStatus() const;
@@ -97,6 +99,9 @@ private:
     sim::Nanos m_lastPacket{0};
     sim::Nanos m_holdUntil{0};
     int m_dumpedSends = 0;
+    int m_notedHandshakes = 0;
+    int m_notedFrames = 0; // in this session
+    int m_sessionFramesBase = 0;
 };
 
 } // namespace rtw::usbvm
