@@ -28,10 +28,6 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ $# -gt 0 ] || usage
-if [ -n "$unit_pty" ]; then
-    echo "usb-guest: --unit-pty is not supported yet" >&2
-    exit 2
-fi
 
 cannot() {
     echo "usb-guest: $*" >&2
@@ -98,10 +94,24 @@ rm -rf "$root"
     echo "export USBVM_DIR USBVM_BUILD USBVM_RECORD USBVM_DUMP"
 } >"$job/job.env"
 
+# A unit on a host terminal: the guest's second serial line reaches a bridge of ours,
+# which opens that terminal while the chip is open in the guest.
+unit_line=()
+if [ -n "$unit_pty" ]; then
+    [ -c "$unit_pty" ] || cannot "$unit_pty is no terminal"
+    "$build/tests/usbvm/ft232r-standin" --bridge "$job/unit.sock" --unit-pty "$unit_pty" \
+        >"$job/bridge.log" 2>&1 &
+    bridge=$!
+    for _ in $(seq 100); do [ -S "$job/unit.sock" ] && break; sleep 0.1; done
+    [ -S "$job/unit.sock" ] || cannot "the bridge to $unit_pty did not start"
+    unit_line=(-chardev "socket,id=unit,path=$job/unit.sock" -serial chardev:unit)
+    echo "USBVM_UNIT_SERIAL=/dev/ttyS1" >>"$job/job.env"
+fi
+
 status=0
 timeout --kill-after=10 "$limit" qemu-system-x86_64 \
     -accel tcg -m 512 -display none -monitor none -no-reboot \
-    -serial "file:$job/console.log" \
+    -serial "file:$job/console.log" "${unit_line[@]}" \
     -kernel "$vmlinuz" -initrd "$job/initrd.gz" \
     -append "console=ttyS0 quiet loglevel=3 panic=-1 rtw_job=$job rtw_project=$project" \
     -virtfs "local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap" \

@@ -18,6 +18,8 @@ fail() {
     echo "not ok $count - $1"
     shift
     for detail in "$@"; do echo "#   $detail"; done
+    echo "#   the stand-in's last records:"
+    tail -n 25 "$USBVM_RECORD" | sed 's/^/#     /'
 }
 now() { date +%s.%N; }
 seconds_since() { awk -v from="$1" -v to="$(now)" 'BEGIN { printf "%.1f", to - from }'; }

@@ -69,12 +69,15 @@ void Chip::resetLine() {
 
 void Chip::startSession(const char* why) {
     const Nanos at = now();
-    if (m_sessionOpen) {
+    if (m_options.forward != nullptr) {
+        m_options.forward->open();
+    } else if (m_sessionOpen) {
         m_link.reset(at);
     } else {
         m_link.open(at);
-        m_sessionOpen = true;
     }
+    m_sessionOpen = true;
+    m_lastPacket = at;
     m_received.clear();
     m_sessionFramesBase = m_unit.stats().framesReceived;
     m_notedFrames = 0;
@@ -83,7 +86,11 @@ void Chip::startSession(const char* why) {
 
 void Chip::endSession(const char* why) {
     if (m_sessionOpen) {
-        m_link.close();
+        if (m_options.forward != nullptr) {
+            m_options.forward->close();
+        } else {
+            m_link.close();
+        }
         m_sessionOpen = false;
         record(std::string("# session end ") + why);
     }
@@ -194,13 +201,7 @@ void Chip::pump() {
     std::array<std::uint8_t, kReceiveBuffer> bytes{};
     while (m_link.available() > 0) {
         const std::size_t count = m_link.take(bytes);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (m_received.size() < kReceiveBuffer) {
-                m_received.push_back(bytes[i]);
-            } else {
-                m_overrun = true;
-            }
-        }
+        receive({bytes.data(), count});
     }
     noteProgress();
     dumpIfSent();
@@ -253,11 +254,41 @@ void Chip::dumpIfSent() {
     record("# memory dumped after send " + std::to_string(sends));
 }
 
+void Chip::receive(std::span<const std::uint8_t> bytes) {
+    for (const auto byte : bytes) {
+        if (m_received.size() < kReceiveBuffer) {
+            m_received.push_back(byte);
+        } else {
+            m_overrun = true;
+        }
+    }
+}
+
 void Chip::hostWrote(std::span<const std::uint8_t> bytes) {
     const std::lock_guard lock(m_mutex);
     pump();
-    m_link.write(now(), bytes);
+    if (m_options.forward == nullptr) {
+        m_link.write(now(), bytes);
+    } else if (m_sessionOpen && lineMatches()) {
+        // The unit on the host paces its own line.
+        m_options.forward->send(bytes);
+    }
     m_changed.notify_all();
+}
+
+void Chip::unitSent(std::span<const std::uint8_t> bytes) {
+    const std::lock_guard lock(m_mutex);
+    if (m_sessionOpen && lineMatches()) {
+        receive(bytes);
+        m_changed.notify_all();
+    }
+}
+
+void Chip::closeIfIdle() {
+    const std::lock_guard lock(m_mutex);
+    if (m_sessionOpen && !m_dtr && now() - m_lastPacket > kIdleClose) {
+        endSession("(idle)");
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> Chip::nextInPacket() {

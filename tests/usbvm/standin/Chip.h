@@ -4,6 +4,7 @@
 // status bytes, and the unit on the other end of its 9600-baud line. Thread-safe: the
 // control, bulk-out and bulk-in loops of the function each call in from their own thread.
 #include "ChipRequests.h"
+#include "UnitForwarder.h"
 #include "sim/EmulatedUnit.h"
 #include "sim/LinkModel.h"
 
@@ -26,6 +27,8 @@ struct ChipOptions {
     std::filesystem::path dumpFile;   // the unit's memory as text after each Send
     // Leaves the host time to configure the line after the reset before the unit greets.
     sim::Micros greetingDelay{100'000};
+    // A unit on the host instead of the emulated one (not owned).
+    UnitForwarder* forward = nullptr;
 };
 
 struct ControlAnswer {
@@ -41,6 +44,7 @@ public:
     static constexpr std::size_t kReceiveBuffer = 256;
     static constexpr int kDefaultLatencyMs = 16;
     static constexpr int kFramesPerNote = 64;
+    static constexpr std::chrono::milliseconds kIdleClose{1000};
 
     explicit Chip(ChipOptions options);
 
@@ -52,6 +56,11 @@ public:
 
     // Bytes the host sent on bulk out.
     void hostWrote(std::span<const std::uint8_t> bytes);
+    // Bytes a forwarded unit sent on the serial line.
+    void unitSent(std::span<const std::uint8_t> bytes);
+    // libftdi closes the chip without a word: a forwarded unit's terminal is closed once
+    // the host has not asked for bulk in for a while.
+    void closeIfIdle();
 
     // Blocks until the next bulk-in packet is due (62 bytes gathered, or the latency timer
     // ran out) and returns it; none once stop() was called.
@@ -72,6 +81,7 @@ private:
     void startSession(const char* why);
     void endSession(const char* why);
     void record(const std::string& line);
+    void receive(std::span<const std::uint8_t> bytes);
     void noteProgress();
     void dumpIfSent();
     [[nodiscard]] bool lineMatches() const;
