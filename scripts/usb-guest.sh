@@ -8,7 +8,8 @@
 #   scripts/usb-guest.sh [--unit-pty PATH] -- COMMAND [ARGS...]
 #
 # Environment: RTW_BUILD_DIR (default build/default), RTW_USBVM_CACHE (kernel, default
-# build/usbvm), RTW_USB_GUEST_TIMEOUT (seconds, default 900).
+# build/usbvm), RTW_USB_GUEST_TIMEOUT (seconds, default 900), RTW_USBVM_STANDIN_ARGS (more
+# options for the stand-in, e.g. "--fixed-latency 16").
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 build=${RTW_BUILD_DIR:-$project/build/default}
@@ -65,7 +66,12 @@ vmlinuz=$(ls "$kernel_dir"/boot/vmlinuz-* | head -n 1)
 modules_dir=$(ls -d "$kernel_dir"/lib/modules/*/kernel | head -n 1)
 
 job=$(mktemp -d /tmp/usb-guest.XXXXXX)
-[ "${RTW_USB_GUEST_KEEP:-0}" = 1 ] || trap 'rm -rf "$job"' EXIT
+bridge=""
+cleanup() {
+    [ -z "$bridge" ] || kill "$bridge" 2>/dev/null || true
+    [ "${RTW_USB_GUEST_KEEP:-0}" = 1 ] || rm -rf "$job"
+}
+trap cleanup EXIT
 chmod 755 "$job"
 
 # The initramfs: busybox, the modules in load order, and the first process.
@@ -91,6 +97,7 @@ rm -rf "$root"
     echo "USBVM_PATH=$(printf %q "$build/tools:$build/tests/usbvm")"
     echo "USBVM_RECORD=$job/requests"
     echo "USBVM_DUMP=$job/memory"
+    echo "USBVM_STANDIN_ARGS=$(printf %q "${RTW_USBVM_STANDIN_ARGS:-}")"
     echo "export USBVM_DIR USBVM_BUILD USBVM_RECORD USBVM_DUMP"
 } >"$job/job.env"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The FT232R gadget in configfs, for guest.sh and the tests: create it, plug it into the
 # dummy controller and unplug it, change what it tells the host.
 USBVM_GADGET=/sys/kernel/config/usb_gadget/ft232r
@@ -34,9 +35,9 @@ gadget_set() {
     echo "$2" >"$USBVM_GADGET/$1"
 }
 
-# Waits until ftdi_sio has made the terminal (or returns 1 after 20 s).
+# Waits until ftdi_sio has made the terminal (or returns 1 after 60 s).
 gadget_wait_tty() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ -c /dev/ttyUSB0 ] && return 0
         sleep 0.1
     done
@@ -44,7 +45,7 @@ gadget_wait_tty() {
 }
 
 gadget_wait_gone() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ -e /dev/ttyUSB0 ] || return 0
         sleep 0.1
     done

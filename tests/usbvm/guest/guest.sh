@@ -19,8 +19,9 @@ mkdir -p /dev/ffs
 mount -t functionfs ft /dev/ffs || finish 125
 unit=()
 [ -n "${USBVM_UNIT_SERIAL:-}" ] && unit=(--unit-serial "$USBVM_UNIT_SERIAL")
+read -r -a extra <<<"${USBVM_STANDIN_ARGS:-}"
 "$USBVM_BUILD/ft232r-standin" --ffs /dev/ffs --record "$USBVM_RECORD" --dump "$USBVM_DUMP" \
-    "${unit[@]}" >"$job/standin.log" 2>&1 &
+    "${unit[@]}" "${extra[@]}" >"$job/standin.log" 2>&1 &
 echo $! >"$job/standin.pid"
 export USBVM_STANDIN_PID=$job/standin.pid
 # The endpoints appear once the stand-in has written its descriptors; binding before

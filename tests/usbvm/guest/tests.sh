@@ -63,7 +63,7 @@ transfer_case() { # NAME [PORT OPTIONS...]
     rm -f "$USBVM_DUMP"
     local start output status
     start=$(now)
-    output=$(rtwctl send --quiet "$@" "$sent" 2>&1)
+    output=$(rtwctl send --quiet --trace "$work/trace.txt" "$@" "$sent" 2>&1)
     status=$?
     echo "# $name: send took $(seconds_since "$start") s"
     if [ $status -eq 0 ]; then
@@ -72,6 +72,13 @@ transfer_case() { # NAME [PORT OPTIONS...]
         fail "$name: rtwctl send exit $status" "$output"
     fi
     check_memory "$name"
+    # What the backend read from the descriptors: family, IDs, serial and description.
+    local info='device info type 5 id 04036001 serial "A5RTW053" description "FT232R USB UART"'
+    if grep -qF "$info" "$work/trace.txt"; then
+        pass "$name: the chip reads as a 232R, 0403:6001, its serial and description"
+    else
+        fail "$name: the chip's information" "$(grep 'device info' "$work/trace.txt")"
+    fi
     echo "# $name: Connect asked: $(connect_requests | paste -sd, -)"
 
     start=$(now)
@@ -179,6 +186,7 @@ expect_message "ttyUSB0: an FT232BM" "Falsche USB-Gerät !" --port /dev/ttyUSB0
 replug_with bcdDevice 0x0600
 replug_with strings/0x409/product "USB Serial"
 expect_message "libftdi1: another product string" "Nicht verbunden Wählgerät!"
+expect_message "ttyUSB0: another product string" "Nicht verbunden Wählgerät!" --port /dev/ttyUSB0
 replug_with strings/0x409/product "FT232R USB UART"
 gadget_unplug
 gadget_wait_gone

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace rtw::usbvm {
 namespace {
@@ -28,6 +29,7 @@ bool isToHost(const Setup& setup) {
 
 Chip::Chip(ChipOptions options)
     : m_options(std::move(options)), m_link(m_unit, sim::Pacing::Paced, kUnitBaud) {
+    resetLine();
     m_unit.setGreetingDelay(m_options.greetingDelay);
     // The link only moves bytes at the line's pace; the chip's own latency is ours.
     m_link.setLatencyTimer(Nanos{0}, std::chrono::milliseconds{0});
@@ -60,7 +62,7 @@ bool Chip::lineMatches() const {
 void Chip::resetLine() {
     m_baud = kUnitBaud;
     m_format = LineFormat{};
-    m_latencyMs = kDefaultLatencyMs;
+    m_latencyMs = m_options.fixedLatencyMs.value_or(kDefaultLatencyMs);
     m_dtr = false;
     m_received.clear();
     m_overrun = false;
@@ -154,7 +156,9 @@ ControlAnswer Chip::control(const Setup& setup) {
         m_format = lineFormatOf(setup.value);
         break;
     case Request::SetLatencyTimer:
-        m_latencyMs = std::max(1, setup.value & 0xFF);
+        if (!m_options.fixedLatencyMs) {
+            m_latencyMs = std::max(1, setup.value & 0xFF);
+        }
         break;
     case Request::GetLatencyTimer:
         reply({static_cast<std::uint8_t>(m_latencyMs)});
@@ -250,8 +254,10 @@ void Chip::dumpIfSent() {
             out << line.data();
         }
     }
-    std::filesystem::rename(temporary, m_options.dumpFile);
-    record("# memory dumped after send " + std::to_string(sends));
+    std::error_code error;
+    std::filesystem::rename(temporary, m_options.dumpFile, error);
+    record("# memory dumped after send " + std::to_string(sends) +
+           (error ? " failed: " + error.message() : std::string()));
 }
 
 void Chip::receive(std::span<const std::uint8_t> bytes) {

@@ -27,6 +27,9 @@ struct ChipOptions {
     std::filesystem::path dumpFile;   // the unit's memory as text after each Send
     // Leaves the host time to configure the line after the reset before the unit greets.
     sim::Micros greetingDelay{100'000};
+    // A chip whose latency timer stays at this, whatever the host asks (for timing the
+    // transfers with the driver's default).
+    std::optional<int> fixedLatencyMs;
     // A unit on the host instead of the emulated one (not owned).
     UnitForwarder* forward = nullptr;
 };

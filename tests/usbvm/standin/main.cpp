@@ -21,12 +21,13 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: ft232r-standin --ffs DIR [--record FILE] [--dump FILE] [--hold-ms N]\n"
-    "                      [--unit-serial DEVICE]\n"
+    "                      [--fixed-latency MS] [--unit-serial DEVICE]\n"
     "       ft232r-standin --bridge SOCKET --unit-pty PATH\n"
     "  --ffs DIR            the mounted FunctionFS instance of the gadget's function\n"
     "  --record FILE        append every control request and event, one per line\n"
     "  --dump FILE          write the unit's memory (and clock) as text after each Send\n"
     "  --hold-ms N          how long SIGUSR1 holds bulk in back (NAKs), default 1500\n"
+    "  --fixed-latency MS   keep the latency timer at MS whatever the host sets\n"
     "  --unit-serial DEVICE the unit is on the host, through the bridge on DEVICE\n"
     "  --bridge SOCKET      on the host: carry the unit's bytes between QEMU's serial\n"
     "                       line on SOCKET and the unit's terminal PATH\n"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
             bridge = argv[++i];
         } else if (arg == "--unit-pty" && hasValue) {
             unitPty = argv[++i];
+        } else if (arg == "--fixed-latency" && hasValue) {
+            options.fixedLatencyMs = std::stoi(argv[++i]);
         } else if (arg == "--hold-ms" && hasValue) {
             hold = std::chrono::milliseconds{std::stoi(argv[++i])};
         } else {
