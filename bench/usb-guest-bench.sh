@@ -30,4 +30,4 @@ rm -f /tmp/usb-bench-read.pff
 '
 "$project/scripts/usb-guest.sh" -- bash -c "$measure" _ "$sent" "$runs" "latency as set (2 ms)"
 RTW_USBVM_STANDIN_ARGS="--fixed-latency 16" \
-    "$project/scripts/usb-guest.sh" -- bash -c "$measure" _ "$sent" "latency 16 ms (default)"
+    "$project/scripts/usb-guest.sh" -- bash -c "$measure" _ "$sent" "$runs" "latency 16 ms (default)"
