@@ -16,6 +16,10 @@ packages=(
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
     libglib2.0-bin
 )
+# The virtual machine of the USB tests (scripts/usb-guest.sh); it fetches the kernel itself.
+if [ "${RTW_WITH_USBVM:-0}" = 1 ]; then
+    packages+=(qemu-system-x86 busybox-static cpio)
+fi
 if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi

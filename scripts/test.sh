@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test and checks the Debian package. In CI
-# (CI=true) warnings are errors and the sanitizer build runs the tests a second time.
+# Installs what is missing, builds, runs every test (the USB tests in a virtual machine
+# included) and checks the Debian package. In CI (CI=true) warnings are errors and the
+# sanitizer build runs the tests a second time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,6 +15,12 @@ cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 # The Debian package, built and checked as a distribution would check it.
 packaging/check-package.sh build/default
+
+# The backends against Linux's own USB stack: a small virtual machine with a stand-in
+# FT232R (scripts/usb-guest.sh). RTW_USB_GUEST=0 leaves it out.
+if [ "${RTW_USB_GUEST:-1}" = 1 ]; then
+    ctest --preset usbvm
+fi
 
 if [ "${CI:-}" = true ] || [ "${RTW_ASAN:-0}" = 1 ]; then
     cmake --preset asan -DRTW_WERROR=$werror >/dev/null

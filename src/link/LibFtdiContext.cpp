@@ -2,6 +2,7 @@
 #include "link/FtdiContext.h"
 
 #include <ftdi.h>
+#include <libusb.h>
 
 #include <array>
 
@@ -88,8 +89,12 @@ public:
     int setLatencyTimer(std::uint8_t milliseconds) override {
         return ftdi_set_latency_timer(m_context, milliseconds);
     }
+    // A chip that holds bulk in back longer than the USB time-out makes libusb report a
+    // time-out, which libftdi passes on as its error code: for us that is a read that
+    // brought nothing in time, as the vendor library reports it, not a lost device.
     int readData(std::uint8_t* buffer, int size) override {
-        return ftdi_read_data(m_context, buffer, size);
+        const int result = ftdi_read_data(m_context, buffer, size);
+        return result == LIBUSB_ERROR_TIMEOUT ? 0 : result;
     }
     int writeData(const std::uint8_t* buffer, int size) override {
         return ftdi_write_data(m_context, buffer, size);
