@@ -101,7 +101,7 @@ TEST(Rtwctl, NewWritesWhatSaveWritesAfterClear) {
         << merged;
 
     const Outcome failed = rtwctl(dir, {"new", dir.file("fehlt/neu.pff")});
-    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.err, "rtwctl new: Unable to write to " + dir.file("fehlt/neu.pff") + "\n");
 }
 

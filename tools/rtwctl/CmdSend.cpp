@@ -1,5 +1,6 @@
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
+#include "rtwctl/Output.h"
 #include "rtwctl/TransferRun.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
@@ -37,8 +38,8 @@ int cmdSend(Args& args) {
         return kExitUsage;
     }
     DeviceConfig config;
-    OpenSettingsFile(config, file);
-    return runTransfer(args,
+    openForCommand(args, file, config);
+    return runTransfer(args, TransferKind::Send,
                        [&](TransferContext& context) { return btnSendClick(context, config); });
 }
 
