@@ -49,8 +49,10 @@ const CommandSpec kReadCommand{
     "Reads the unit's configuration as the window's Read does, starting from the\n"
     "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
     "when the whole memory arrived; a FILE that could not be written is refused before\n"
-    "the unit is asked. Exit status 0 on success, 1 when the unit could not\n"
-    "be reached or the transfer failed, 2 for bad usage or when FILE cannot be written.",
+    "the unit is asked. --timeout bounds the wait for the unit; SIGTERM and SIGHUP end\n"
+    "the Read cleanly, and FILE is then not written. Exit status 0 on success, 1 when the\n"
+    "unit could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
+    "FILE cannot be written.",
     transferOptions(),
     cmdRead,
 };
