@@ -38,9 +38,8 @@ void appendUnit(std::string& out, char32_t unit, bool bigEndian) {
     out += bigEndian ? low : high;
 }
 
-// The next code point of UTF-8 text written by decodeFileText or by this layer; a byte
-// that starts no valid sequence stands for itself (as U+0080..U+00FF would not: it comes
-// back as the same byte only in Ansi files, which never get here).
+// The next code point of the UTF-8 text decodeFileText and the INI layer make; a byte that
+// starts no valid sequence, which neither makes, stands for the code point of its value.
 char32_t nextCodePoint(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
@@ -49,10 +48,10 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at) {
     if (lead >= 0xF0 && lead < 0xF8) {
         length = 4;
         c = lead & 0x07;
-    } else if (lead >= 0xE0) {
+    } else if (lead >= 0xE0 && lead < 0xF0) {
         length = 3;
         c = lead & 0x0F;
-    } else if (lead >= 0xC0) {
+    } else if (lead >= 0xC0 && lead < 0xE0) {
         length = 2;
         c = lead & 0x1F;
     }
