@@ -4,11 +4,24 @@
 
 #include <csignal>
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace rtw::ui {
+
+#ifdef _WIN32
+
+// Windows sends no such signals; the end of its session arrives through the session
+// manager, which the shell connects separately.
+EndSignals::EndSignals(std::function<void()> onEnd, QObject* parent)
+    : QObject(parent), m_onEnd(std::move(onEnd)) {}
+
+EndSignals::~EndSignals() = default;
+
+#else
+
 namespace {
 
 // A signal handler may only write to a descriptor; the event loop reads the other end.
@@ -55,5 +68,7 @@ EndSignals::~EndSignals() {
     ::close(m_fds[0]);
     ::close(m_fds[1]);
 }
+
+#endif
 
 } // namespace rtw::ui
