@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace rtw::test {
@@ -683,10 +684,8 @@ TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
     EXPECT_NE(r.err.find("Falsche USB-Gerät !"), std::string::npos) << r.err;
     termios after{};
     ASSERT_EQ(::tcgetattr(observer, &after), 0);
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    EXPECT_EQ(after.c_oflag, before.c_oflag);
-    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(std::tie(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
+              std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
     ::close(observer);
     ::close(master);
 }
