@@ -29,8 +29,7 @@ constexpr OptionSpec kOptions[] = {
     {"port", 'p', "PATH", "the unit's serial device (a ttyUSB or a pseudo-terminal)"},
     {"simulate", 0, "", "use an emulated unit inside rtwctl instead of a real one"},
     {"timeout", 't', "SECONDS",
-     "the longest wait for the unit's handshake (default: none when standard input is a "
-     "terminal, else 30; 0: none)"},
+     "longest wait for the handshake (default: 30, none on a terminal; 0: none)"},
     {"trace", 0, "FILE", "log every byte written and read, time-stamped, in hex into FILE"},
     {"quiet", 'q', "", "show no progress line"},
 };
