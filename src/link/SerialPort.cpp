@@ -121,25 +121,24 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, int& error
         failWith(fd, errorNumber, errno);
         return nullptr;
     }
+    termios settings = found;
+    makeRawLine(settings);
+    if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
+        const int error = errno;
+        if (exclusive) {
+            ::ioctl(fd, TIOCNXCL);
+        }
+        failWith(fd, errorNumber, error);
+        return nullptr;
+    }
     errorNumber = 0;
     return std::unique_ptr<SerialPort>(new SerialPort(fd, found, exclusive));
-}
-
-bool SerialPort::makeRaw() {
-    if (!m_raw) {
-        termios settings = m_found;
-        makeRawLine(settings);
-        m_raw = ::tcsetattr(m_fd, TCSANOW, &settings) == 0;
-    }
-    return m_raw;
 }
 
 SerialPort::~SerialPort() {
     // A terminal that is not the unit's (a console named by mistake) must not be left raw
     // with echo off; what the unit's line settings were before is as good to give back.
-    if (m_raw) {
-        ::tcsetattr(m_fd, TCSANOW, &m_found);
-    }
+    ::tcsetattr(m_fd, TCSANOW, &m_found);
     if (m_exclusive) {
         ::ioctl(m_fd, TIOCNXCL);
     }
@@ -148,7 +147,7 @@ SerialPort::~SerialPort() {
 
 bool SerialPort::change(const std::function<bool(termios&)>& edit) {
     termios settings{};
-    return makeRaw() && ::tcgetattr(m_fd, &settings) == 0 && edit(settings) &&
+    return ::tcgetattr(m_fd, &settings) == 0 && edit(settings) &&
            ::tcsetattr(m_fd, TCSANOW, &settings) == 0;
 }
 
@@ -173,7 +172,7 @@ bool SerialPort::setFlow(LineFlow flow, std::uint8_t xon, std::uint8_t xoff) {
 }
 
 bool SerialPort::purge() {
-    return makeRaw() && ::tcflush(m_fd, TCIOFLUSH) == 0;
+    return ::tcflush(m_fd, TCIOFLUSH) == 0;
 }
 
 bool SerialPort::setLowLatency() {
@@ -193,9 +192,6 @@ SerialOutcome SerialPort::read(std::uint8_t* buffer, std::uint32_t n, std::uint3
                                std::uint32_t& count) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     count = 0;
-    if (!makeRaw()) {
-        return SerialOutcome::Failed;
-    }
     bool hungUp = false;
     while (count < n) {
         const ssize_t got = ::read(m_fd, buffer + count, n - count);
@@ -221,9 +217,6 @@ SerialOutcome SerialPort::write(const std::uint8_t* buffer, std::uint32_t n,
                                 std::uint32_t timeoutMs, std::uint32_t& count) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     count = 0;
-    if (!makeRaw()) {
-        return SerialOutcome::Failed;
-    }
     bool hungUp = false;
     while (count < n) {
         const ssize_t put = ::write(m_fd, buffer + count, n - count);

@@ -15,17 +15,15 @@ enum class SerialOutcome { Done, TimedOut, Failed };
 
 class SerialPort {
 public:
-    // Not the controlling terminal, and locked against every other program that locks it
-    // (flock, which the system drops with the process, however it ends). A terminal whose
-    // exclusive mode ends with its last close is also made exclusive; a pseudo-terminal is
-    // not, since its exclusive mode outlives a killed process. The line settings stay as
-    // found until the first call that configures, reads or writes: it sets raw mode, 9600
-    // baud, 8N1 and no flow control. So a presence probe (open, close) changes nothing.
-    // Null when the path cannot be opened as a terminal or is locked; errorNumber then
-    // tells why (EBUSY for a lock).
+    // Raw mode, 9600 baud, 8N1, no flow control, not the controlling terminal, and locked
+    // against every other program that locks it (flock, which the system drops with the
+    // process, however it ends). A terminal whose exclusive mode ends with its last close
+    // is also made exclusive; a pseudo-terminal is not, since its exclusive mode outlives a
+    // killed process. Null when the path cannot be opened as a terminal or is locked;
+    // errorNumber then tells why (EBUSY for a lock).
     [[nodiscard]] static std::unique_ptr<SerialPort> open(const std::string& path,
                                                           int& errorNumber);
-    // Gives back the line settings the terminal had when it was opened, if they changed.
+    // Gives back the line settings the terminal had when it was opened.
     ~SerialPort();
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -49,13 +47,10 @@ public:
 private:
     SerialPort(int fd, const termios& found, bool exclusive)
         : m_fd(fd), m_found(found), m_exclusive(exclusive) {}
-    // Raw mode from the settings found, once; false when the terminal refuses it.
-    [[nodiscard]] bool makeRaw();
     bool change(const std::function<bool(termios&)>& edit);
     int m_fd;
     termios m_found;
     bool m_exclusive;
-    bool m_raw = false;
 };
 
 } // namespace rtw::link
