@@ -428,15 +428,20 @@ private:
         static_cast<void>(::write(m_master, bytes.data(), bytes.size()));
     }
     void serve() {
-        // The other side opened the terminal once POLLHUP is gone; give it time to set it up.
-        while (!m_quit) {
+        // The other side opened the terminal once POLLHUP is gone. Greet once it has held it
+        // for a while: a presence probe closes again at once, and the real open purges what
+        // came before it, however slowly a loaded machine gets there.
+        auto openSince = Clock::now();
+        bool open = false;
+        while (!m_quit && !(open && Clock::now() - openSince >= 150ms)) {
             pollfd p{m_master, POLLIN, 0};
-            ::poll(&p, 1, 20);
-            if (!(p.revents & POLLHUP)) {
-                break;
+            ::poll(&p, 1, 5);
+            const bool nowOpen = (p.revents & POLLHUP) == 0;
+            if (nowOpen && !open) {
+                openSince = Clock::now();
             }
+            open = nowOpen;
         }
-        std::this_thread::sleep_for(150ms);
         if (m_stop == Stop::BeforeGreeting) {
             reachedStop = true;
             return;
