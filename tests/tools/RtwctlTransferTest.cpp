@@ -644,6 +644,10 @@ TEST_F(RtwctlTransfer, AKilledClientLeavesTheEmulatedUnitToTheNextUser) {
         }
         asUser = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         fs::permissions(m_dir, fs::perms::all);
+        Child probe({"--version"}, file("out.txt"), file("err.txt"), false, -1, asUser);
+        if (probe.wait(10s) != 0) {
+            GTEST_SKIP() << "the other user cannot run " << kRtwctl << " from here";
+        }
     }
     SaveSettingsFile(sample(), file("sent.pff").string());
     fs::permissions(file("sent.pff"), fs::perms::all);
