@@ -322,7 +322,7 @@ TEST(SettingsFile, Utf16FilesOpenAsTheCodePageFileAndKeepTheirEncoding) {
 
         DeviceConfig changed = reopened(dir.file("u.pff"));
         EXPECT_TRUE(changed.sameValues(ansi));
-        changed.setText("memoSMSV2", "Tür \x80 offen");
+        changed.setText("memoSMSV2", "T\xFCr \x80 offen");
         changed.setText("editPOV1_3", "0905999888");
         SaveSettingsFile(changed, dir.file("u.pff"));
         const std::string saved = readAll(dir.file("u.pff"));
