@@ -7,7 +7,10 @@ namespace rtw {
 namespace {
 
 std::string problem(const FieldInfo& f, std::string_view reasonUtf8) {
-    return displayName(f) + ": " + cp1252FromUtf8(reasonUtf8);
+    // The window does not show a hidden field, so its label alone leads nowhere; the
+    // settings file's key does.
+    const std::string where = f.hidden ? " (in der Datei: " + f.name + ")" : "";
+    return displayName(f) + where + ": " + cp1252FromUtf8(reasonUtf8);
 }
 
 bool allDigits(std::string_view text) {

@@ -10,10 +10,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <linux/serial.h>
+#include <sys/sysmacros.h>
 #endif
 
 namespace rtw::link {
@@ -68,6 +71,30 @@ std::optional<SerialOutcome> judge(int revents, short wanted, bool& hungUp) {
     return std::nullopt;
 }
 
+// A pseudo-terminal's slave side lives as long as its master, so its exclusive mode stays
+// set after a process that set it was killed; every later open but root's would be refused.
+bool isPseudoTerminal(int fd) {
+#ifdef __linux__
+    // Unix98 pseudo-terminal slaves have the majors 136 to 143.
+    constexpr unsigned kFirstPtsMajor = 136;
+    constexpr unsigned kLastPtsMajor = 143;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    const unsigned major = ::major(st.st_rdev);
+    return major >= kFirstPtsMajor && major <= kLastPtsMajor;
+#else
+    static_cast<void>(fd);
+    return false;
+#endif
+}
+
+void failWith(int fd, int& errorNumber, int error) {
+    errorNumber = error;
+    ::close(fd);
+}
+
 } // namespace
 
 std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, int& errorNumber) {
@@ -76,33 +103,46 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, int& error
         errorNumber = errno;
         return nullptr;
     }
-    termios settings{};
-    if (::tcgetattr(fd, &settings) != 0) {
-        errorNumber = errno;
-        ::close(fd);
+    termios found{};
+    if (::tcgetattr(fd, &found) != 0) {
+        failWith(fd, errorNumber, errno);
         return nullptr;
     }
-    // Another program on the same port would take the unit's bytes away from us.
-    if (::ioctl(fd, TIOCEXCL) != 0) {
-        errorNumber = errno;
-        ::close(fd);
+    // Another program on the same port would take the unit's bytes away from us. The lock
+    // goes with the process, so a killed one never locks the port out.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        failWith(fd, errorNumber, errno == EWOULDBLOCK ? EBUSY : errno);
         return nullptr;
     }
+    // Programs that do not lock are kept out by exclusive mode, where it ends with the
+    // terminal's last close.
+    const bool exclusive = !isPseudoTerminal(fd);
+    if (exclusive && ::ioctl(fd, TIOCEXCL) != 0) {
+        failWith(fd, errorNumber, errno);
+        return nullptr;
+    }
+    termios settings = found;
     makeRawLine(settings);
     if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
-        errorNumber = errno;
-        ::close(fd);
+        const int error = errno;
+        if (exclusive) {
+            ::ioctl(fd, TIOCNXCL);
+        }
+        failWith(fd, errorNumber, error);
         return nullptr;
     }
     errorNumber = 0;
-    return std::unique_ptr<SerialPort>(new SerialPort(fd));
+    return std::unique_ptr<SerialPort>(new SerialPort(fd, found, exclusive));
 }
 
 SerialPort::~SerialPort() {
-    // A pseudo-terminal outlives our close while its other end is open, and with it the
-    // exclusive mode: without this, every later open but root's would find it busy.
-    ::ioctl(m_fd, TIOCNXCL);
-    ::close(m_fd);
+    // A terminal that is not the unit's (a console named by mistake) must not be left raw
+    // with echo off; what the unit's line settings were before is as good to give back.
+    ::tcsetattr(m_fd, TCSANOW, &m_found);
+    if (m_exclusive) {
+        ::ioctl(m_fd, TIOCNXCL);
+    }
+    ::close(m_fd); // drops the lock
 }
 
 bool SerialPort::change(const std::function<bool(termios&)>& edit) {

@@ -15,11 +15,15 @@ enum class SerialOutcome { Done, TimedOut, Failed };
 
 class SerialPort {
 public:
-    // Raw mode, 9600 baud, 8N1, no flow control, not the controlling terminal, exclusive
-    // against further opens. Null when the path cannot be opened as a terminal; errorNumber
-    // then tells why.
+    // Raw mode, 9600 baud, 8N1, no flow control, not the controlling terminal, and locked
+    // against every other program that locks it (flock, which the system drops with the
+    // process, however it ends). A terminal whose exclusive mode ends with its last close
+    // is also made exclusive; a pseudo-terminal is not, since its exclusive mode outlives a
+    // killed process. Null when the path cannot be opened as a terminal or is locked;
+    // errorNumber then tells why (EBUSY for a lock).
     [[nodiscard]] static std::unique_ptr<SerialPort> open(const std::string& path,
                                                           int& errorNumber);
+    // Gives back the line settings the terminal had when it was opened.
     ~SerialPort();
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -41,9 +45,12 @@ public:
                                       std::uint32_t timeoutMs, std::uint32_t& count);
 
 private:
-    explicit SerialPort(int fd) : m_fd(fd) {}
+    SerialPort(int fd, const termios& found, bool exclusive)
+        : m_fd(fd), m_found(found), m_exclusive(exclusive) {}
     bool change(const std::function<bool(termios&)>& edit);
     int m_fd;
+    termios m_found;
+    bool m_exclusive;
 };
 
 } // namespace rtw::link

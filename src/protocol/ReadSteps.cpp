@@ -10,6 +10,9 @@ std::optional<ImageBlock> ReadPacket(TransferContext& context) {
     Frame buffer{};
     for (int read = 0; read < wire::kMaxPacketReads; ++read) {
         context.host.processEvents();
+        if (context.host.endRequested()) {
+            return std::nullopt;
+        }
         buffer.fill(wire::kFillByte);
         std::uint32_t count = 0;
         if (!port.read(buffer.data(), static_cast<std::uint32_t>(buffer.size()), count)) {

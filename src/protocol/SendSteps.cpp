@@ -46,6 +46,10 @@ StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data) 
             return StepEnd::Failed;
         }
         context.host.processEvents();
+        // The attempt is whole (frame out, echo in), so the unit is left between frames.
+        if (context.host.endRequested()) {
+            return StepEnd::Stopped;
+        }
         if (context.flags.stepDone) {
             return StepEnd::Done;
         }

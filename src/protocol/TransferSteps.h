@@ -18,6 +18,7 @@ enum class StepEnd : std::uint8_t {
     Done,
     Cancelled, // the dialog's Cancel cleared `connected`
     Failed,    // the unit stopped answering or the port failed
+    Stopped,   // the host asked for the end (TransferHost::endRequested)
 };
 
 // The greeting wait under Timer1: true when one read brought all 8 bytes and they are
@@ -34,13 +35,14 @@ enum class StepEnd : std::uint8_t {
 // sets stepDone when the unit echoed them unchanged.
 [[nodiscard]] PortState SendTxString(TransferContext& context, std::span<const std::uint8_t> data);
 // Send: repeats SendTxString on one block until it is echoed, at most
-// wire::kMaxBlockAttempts times.
+// wire::kMaxBlockAttempts times; stops after an attempt when the host asks for the end.
 [[nodiscard]] StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data);
 // Send: sets currentAddress to the block's address and sends it with sendBlock.
 [[nodiscard]] StepEnd sendImageBlock(TransferContext& context, const ImageBlock& block);
 
 // Read: receives one 18-byte packet and sets currentAddress from it. Incomplete reads are
-// dropped; wire::kMaxPacketReads of them in a row end the Read.
+// dropped; wire::kMaxPacketReads of them in a row end the Read, as does the host asking for
+// the end.
 [[nodiscard]] std::optional<ImageBlock> ReadPacket(TransferContext& context);
 // Read: writes one acknowledge (at most wire::kMaxAckAttempts tries) and moves the gauge.
 [[nodiscard]] StepEnd ACK(TransferContext& context);

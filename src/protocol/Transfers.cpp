@@ -26,11 +26,10 @@ std::string cannotSendText() {
     return cp1252FromUtf8("Die Konfiguration kann nicht gesendet werden:");
 }
 std::string sendNoAnswerText() {
-    return cp1252FromUtf8("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht "
-                          "vollständig gesendet!");
+    return noAnswerText(TransferKind::Send);
 }
 std::string readNoAnswerText() {
-    return cp1252FromUtf8("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!");
+    return noAnswerText(TransferKind::Read);
 }
 
 // Everything a transfer holds after a successful Connect, given back on every way out:
@@ -86,7 +85,7 @@ void openDialog(TransferContext& context, std::string_view caption) {
 // transfer, or nothing when the blocks may flow.
 std::optional<TransferResult> waitForUnit(TransferContext& context, OpenTransfer& transfer,
                                           std::uint8_t request, std::uint8_t answer,
-                                          const std::string& noAnswerText) {
+                                          const std::string& failText) {
     if (!awaitGreeting(context)) {
         context.dialog.btnCancelClick();
         transfer.endWith(wrongDeviceText());
@@ -99,9 +98,10 @@ std::optional<TransferResult> waitForUnit(TransferContext& context, OpenTransfer
         transfer.end();
         return TransferResult::Cancelled;
     case StepEnd::Failed:
+    case StepEnd::Stopped:
         break;
     }
-    transfer.endWith(noAnswerText);
+    transfer.endWith(failText);
     return TransferResult::NoAnswer;
 }
 
@@ -115,6 +115,16 @@ std::string invalidConfigText(const std::vector<std::string>& problems) {
 }
 
 } // namespace
+
+std::string unfinishedText(TransferKind kind) {
+    return cp1252FromUtf8(kind == TransferKind::Send
+                              ? "Die Konfiguration wurde nicht vollständig gesendet!"
+                              : "Die Konfiguration wurde nicht gelesen!");
+}
+
+std::string noAnswerText(TransferKind kind) {
+    return cp1252FromUtf8("Das Wählgerät antwortet nicht. ") + unfinishedText(kind);
+}
 
 bool awaitGreeting(TransferContext& context) {
     tftdichip& port = *context.link.devicePort;
@@ -188,10 +198,21 @@ TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config
         transfer.endWith(sendNoAnswerText());
         return TransferResult::NoAnswer;
     };
+    auto stopped = [&] {
+        transfer.endWith(unfinishedText(TransferKind::Send));
+        return TransferResult::Stopped;
+    };
     for (const ImageBlock& block : image) {
-        if (sendImageBlock(context, block) != StepEnd::Done) {
-            return noAnswer();
+        switch (sendImageBlock(context, block)) {
+        case StepEnd::Done:
+            continue;
+        case StepEnd::Stopped:
+            return stopped();
+        case StepEnd::Cancelled:
+        case StepEnd::Failed:
+            break;
         }
+        return noAnswer();
     }
 
     // The clock is read afresh for every attempt, so a repeat across a minute carries the
@@ -207,6 +228,9 @@ TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config
             return noAnswer();
         }
         context.host.processEvents();
+        if (!context.flags.stepDone && context.host.endRequested()) {
+            return stopped();
+        }
     }
     transfer.end();
     return TransferResult::Done;
@@ -235,6 +259,10 @@ TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
     DeviceConfig received(config);
     SmsAssembly sms;
     auto noAnswer = [&] {
+        if (context.host.endRequested()) {
+            transfer.endWith(unfinishedText(TransferKind::Read));
+            return TransferResult::Stopped;
+        }
         transfer.endWith(readNoAnswerText());
         return TransferResult::NoAnswer;
     };
@@ -243,7 +271,7 @@ TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
     }
     int packets = 0;
     do {
-        if (packets++ == wire::kMaxReadPackets) {
+        if (packets++ == wire::kMaxReadPackets || context.host.endRequested()) {
             return noAnswer();
         }
         const std::optional<ImageBlock> packet = ReadPacket(context);

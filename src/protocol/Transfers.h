@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace rtw {
@@ -30,6 +31,10 @@ public:
     // Timer1: started for the greeting wait; after 2000 ms its tick sets waitExpired.
     virtual void startTimer1() = 0;
     virtual void stopTimer1() = 0;
+    // True once the program or the desktop session is ending. Once blocks flow the
+    // transfer then stops after the step under way, as when the unit stops answering;
+    // while the unit is awaited the host presses Cancel instead.
+    [[nodiscard]] virtual bool endRequested() { return false; }
 };
 
 // A progress dialog as a transfer drives it. Texts are CP1252. A dialog only shows; what
@@ -81,8 +86,17 @@ enum class TransferResult {
     WrongDevice,  // greeting missing, split or wrong ("Falsche USB-Gerät !")
     Cancelled,    // Cancel while waiting for the unit
     NoAnswer,     // the unit stopped answering or never reached the end, or the port failed
+    Stopped,      // the host asked for the end while blocks flowed (endRequested)
     Done,
 };
+
+enum class TransferKind : std::uint8_t { Send, Read };
+
+// The end texts, CP1252. unfinishedText: what an end before the last block means ("Die
+// Konfiguration wurde nicht vollständig gesendet!" / "... nicht gelesen!"); noAnswerText:
+// "Das Wählgerät antwortet nicht." followed by it.
+[[nodiscard]] std::string unfinishedText(TransferKind kind);
+[[nodiscard]] std::string noAnswerText(TransferKind kind);
 
 // `btnSendClick`'s transfer: validates, connects, writes the 254 image blocks and the clock.
 TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config);

@@ -1,7 +1,10 @@
 #include "settings/IniFile.h"
 
+#include "config/Cp1252.h"
 #include "settings/ProfileValues.h"
 #include "settings/ValueEncoding.h"
+
+#include <utility>
 
 namespace rtw::ini {
 namespace {
@@ -17,17 +20,30 @@ std::string_view wholeLines(std::string_view bytes) {
 IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
     const FileContent file = readFileBounded(m_fileName);
     m_state = file.state;
-    if (m_state == FileState::Read) {
-        m_document = IniDocument(file.bytes);
-    } else if (m_state == FileState::TooLarge) {
-        m_document = IniDocument(wholeLines(file.bytes));
+    if (m_state != FileState::Read && m_state != FileState::TooLarge) {
+        return;
     }
+    m_utf8Mark = ini::startsWithUtf8Mark(file.bytes);
+    m_form = decodeFileText(file.bytes);
+    std::string text = std::exchange(m_form.text, {});
+    m_document =
+        IniDocument(m_state == FileState::Read ? std::string_view(text) : wholeLines(text));
+}
+
+std::string IniFile::fromDocument(std::string_view stored) const {
+    // The profile functions hand a UTF-16 file's values to single-byte callers in the
+    // code page, '?' for what it cannot hold.
+    return m_form.encoding == FileEncoding::Ansi ? std::string(stored) : cp1252FromUtf8(stored);
+}
+
+std::string IniFile::toDocument(std::string_view value) const {
+    return m_form.encoding == FileEncoding::Ansi ? std::string(value) : utf8FromCp1252(value);
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     const auto stored = m_document.storedValue(section, key);
-    return stored ? profileString(*stored) : profileDefault(defaultValue);
+    return stored ? fromDocument(profileString(*stored)) : profileDefault(defaultValue);
 }
 
 std::string IniFile::readText(std::string_view section, std::string_view key) const {
@@ -35,7 +51,7 @@ std::string IniFile::readText(std::string_view section, std::string_view key) co
     if (!stored) {
         return {};
     }
-    std::string text = decodeValue(*stored);
+    std::string text = fromDocument(decodeValue(*stored));
     if (text.size() > kMaxValueLength) {
         text.resize(kMaxValueLength);
     }
@@ -47,11 +63,11 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool defa
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    m_document.setValue(section, key, value);
+    m_document.setValue(section, key, toDocument(value));
 }
 
 void IniFile::writeText(std::string_view section, std::string_view key, std::string_view text) {
-    m_document.setValue(section, key, encodeValue(text));
+    m_document.setValue(section, key, toDocument(encodeValue(text)));
 }
 
 void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
@@ -62,7 +78,9 @@ bool IniFile::save() const {
     if (m_state != FileState::Missing && m_state != FileState::Read) {
         return false;
     }
-    return replaceFileAtomically(m_fileName, m_document.content());
+    FileText file = m_form;
+    file.text = m_document.content();
+    return replaceFileAtomically(m_fileName, encodeFileText(file));
 }
 
 } // namespace rtw::ini

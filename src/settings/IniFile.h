@@ -1,9 +1,12 @@
 #pragma once
 // An INI file with the observable behaviour of Delphi's TIniFile over the Windows profile
 // functions, plus the text encoding of ValueEncoding.h. The file is read once, when the
-// object is made; writes change the copy in memory, and save() puts it on disk whole.
+// object is made; writes change the copy in memory, and save() puts it on disk whole. A
+// file with a UTF-16 mark is read decoded and saved in its encoding with its mark; values
+// cross this class as CP1252 whatever the file holds.
 #include "settings/FileAccess.h"
 #include "settings/IniDocument.h"
+#include "settings/TextEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +22,10 @@ public:
 
     [[nodiscard]] const std::string& fileName() const { return m_fileName; }
     [[nodiscard]] FileState state() const { return m_state; }
+    [[nodiscard]] FileEncoding encoding() const { return m_form.encoding; }
+    // A UTF-8 mark, which the profile functions take as part of the first line, so a
+    // section header there cannot be found.
+    [[nodiscard]] bool startsWithUtf8Mark() const { return m_utf8Mark; }
 
     // ReadString: the value as the profile functions return it, or the default when the
     // section or the key is missing.
@@ -43,8 +50,14 @@ public:
     [[nodiscard]] bool save() const;
 
 private:
+    // A stored value or a value to store, between CP1252 and the document's text.
+    [[nodiscard]] std::string fromDocument(std::string_view stored) const;
+    [[nodiscard]] std::string toDocument(std::string_view value) const;
+
     std::string m_fileName;
     FileState m_state;
+    FileText m_form; // the encoding and the odd byte; the text lives in m_document
+    bool m_utf8Mark = false;
     IniDocument m_document;
 };
 

@@ -37,7 +37,7 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
     }
 }
 
-void OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
+std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
     const ini::IniFile file(fileName);
     for (const SettingsKey& key : settingsKeys()) {
         const FieldInfo& field = fieldInfo(key.field);
@@ -47,6 +47,14 @@ void OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
             config.setText(key.field, file.readText(key.section, field.name));
         }
     }
+    if (file.startsWithUtf8Mark()) {
+        // Read as Windows reads it, so both agree; but the user should know why a section
+        // may seem empty.
+        return cp1252FromUtf8("Die Datei " + std::filesystem::path(fileName).filename().string() +
+                              " beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird "
+                              "übergangen.");
+    }
+    return std::nullopt;
 }
 
 } // namespace rtw

@@ -3,6 +3,7 @@
 // on Windows and Linux share.
 #include "config/DeviceConfig.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,7 +25,9 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName);
 // Reads the 207 keys and applies each to its field before the next is read, so the lists'
 // fill rule and the contact-type coupling act as they do on typing. A missing section or
 // key empties its field or clears its choice; a file that cannot be read reads as an empty
-// one. Texts are set as stored, unchecked, cut to 2047 bytes.
-void OpenSettingsFile(DeviceConfig& config, const std::string& fileName);
+// one. Texts are set as stored, unchecked, cut to 2047 bytes. Returns a note for the user
+// (German, CP1252) when the file holds something the reading rules silently pass over - a
+// UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
+std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName);
 
 } // namespace rtw

@@ -5,12 +5,15 @@
 namespace rtw::ini {
 namespace {
 
+// CR and LF would split the line; a NUL ends it for readers that stop there.
+constexpr std::string_view kCannotStand{"\r\n\0", 3};
+
 bool holdsLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return text.find_first_of(kCannotStand) != std::string_view::npos;
 }
 
-// True when text is the inside of a rule-3 value: only \\, \r and \n after a backslash, and
-// at least one \r or \n.
+// True when text is the inside of a rule-3 value: only \\, \r, \n and \0 after a
+// backslash, and at least one \r, \n or \0.
 bool isEscapedText(std::string_view text) {
     bool lineBreak = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -21,7 +24,7 @@ bool isEscapedText(std::string_view text) {
             return false;
         }
         const char next = text[++i];
-        if (next == 'r' || next == 'n') {
+        if (next == 'r' || next == 'n' || next == '0') {
             lineBreak = true;
         } else if (next != '\\') {
             return false;
@@ -43,6 +46,9 @@ std::string escaped(std::string_view text) {
         case '\n':
             out += "\\n";
             break;
+        case '\0':
+            out += "\\0";
+            break;
         default:
             out += c;
         }
@@ -60,7 +66,7 @@ std::string unescaped(std::string_view text) {
             continue;
         }
         const char next = text[++i]; // isEscapedText has checked that one follows
-        out += next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
+        out += next == 'r' ? '\r' : next == 'n' ? '\n' : next == '0' ? '\0' : '\\';
     }
     return out;
 }

@@ -7,12 +7,14 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -71,9 +73,10 @@ PtyServer::PtyServer(PtyServerOptions options) : m_options(std::move(options)) {
             fail("tcsetattr");
         }
         m_notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_notify < 0 || ::inotify_add_watch(m_notify, m_path.c_str(), IN_OPEN) < 0) {
+        if (m_notify < 0) {
             fail("inotify " + m_path);
         }
+        watchOpens();
         std::array<int, 2> wake{};
         if (::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
             fail("pipe2");
@@ -118,7 +121,40 @@ void PtyServer::run() {
     }
 }
 
+void PtyServer::watchOpens() {
+    m_watch = ::inotify_add_watch(m_notify, m_path.c_str(), IN_OPEN);
+    if (m_watch < 0) {
+        fail("inotify " + m_path);
+    }
+}
+
+void PtyServer::clearExclusiveMode() {
+#ifdef TIOCGPTPEER
+    // Unwatched while we hold the terminal ourselves, or our own open would look like a
+    // client's.
+    ::inotify_rm_watch(m_notify, m_watch);
+    const int peer = ::ioctl(m_master, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const bool lockedOut = peer < 0 && errno == EBUSY;
+    if (peer >= 0) {
+        ::ioctl(peer, TIOCNXCL);
+        ::close(peer);
+    }
+    watchOpens();
+    // A client that opened while nobody watched holds the terminal now: no hang-up shows.
+    pollfd master{m_master, POLLIN, 0};
+    m_openWhileUnwatched = ::poll(&master, 1, 0) >= 0 && (master.revents & POLLHUP) == 0;
+    if (lockedOut) {
+        notify(PtyEvent::LockedOut);
+    }
+#endif
+}
+
 bool PtyServer::waitForOpen() {
+    if (std::exchange(m_openWhileUnwatched, false)) {
+        // Its open may also have reached the queue before the watch was taken away.
+        static_cast<void>(takeOpens());
+        return !stopRequested();
+    }
     for (;;) {
         if (stopRequested()) {
             return false;
@@ -235,6 +271,9 @@ void PtyServer::serveConnection() {
         }
     }
     finish();
+    if (hungUp) {
+        clearExclusiveMode();
+    }
 }
 
 void PtyServer::reportProgress(bool connectionEnded) {

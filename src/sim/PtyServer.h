@@ -25,6 +25,9 @@ enum class PtyEvent : std::uint8_t {
     SendCompleted,
     ReadCompleted,
     MemoryDumped,
+    // A client left the terminal in exclusive mode and this process may not clear it: until
+    // the server is restarted only root can open the terminal.
+    LockedOut,
 };
 
 struct PtyServerOptions {
@@ -63,6 +66,11 @@ private:
     [[nodiscard]] bool waitForOpen();
     // Reads the pending inotify events; true when one of them was an open.
     [[nodiscard]] bool takeOpens();
+    // After a hang-up: clears the exclusive mode a client may have left on the terminal
+    // (a killed one cannot clear it itself), through a descriptor of the terminal's own
+    // that no client sees as an open.
+    void clearExclusiveMode();
+    void watchOpens();
     void serveConnection();
     // Announces finished transfers and dumps the memory after each (and after a
     // connection that changed it without finishing).
@@ -76,6 +84,8 @@ private:
     std::string m_path;
     int m_master = -1;
     int m_notify = -1;
+    int m_watch = -1;
+    bool m_openWhileUnwatched = false;
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     std::atomic<bool> m_stop{false};

@@ -2,6 +2,7 @@
 
 #include "link/Backends.h"
 #include "sim/EmulatedLink.h"
+#include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
 
@@ -35,9 +36,16 @@ ParsedArguments parseArguments(const QStringList& arguments) {
                                  QStringLiteral("A settings file (.pff) to open at start."),
                                  QStringLiteral("[FILE]"));
 
+    const QCommandLineOption version = parser.addVersionOption();
+
     ParsedArguments result;
     if (!parser.parse(arguments)) {
         result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.helpShown = true;
+        result.error = QStringLiteral("rtwprog ") + QStringLiteral(RTW_VERSION);
         return result;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -126,6 +134,52 @@ bool styleRequested(int argc, char** argv) {
 
 } // namespace
 
+QStringList withoutQtOptions(const QStringList& arguments) {
+    // The options QApplication takes away itself, with or without a value.
+    static const QStringList withValue = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("title"),
+        QStringLiteral("name"),
+        QStringLiteral("visual"),
+        QStringLiteral("qwindowstylesheet"),
+    };
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                      QStringLiteral("sync")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0 || !a.startsWith(QLatin1Char('-')) || a.startsWith(QStringLiteral("--"))) {
+            kept.append(a);
+            continue;
+        }
+        const QString name = a.mid(1).section(QLatin1Char('='), 0, 0);
+        if (flags.contains(name)) {
+            continue;
+        }
+        if (withValue.contains(name)) {
+            if (!a.contains(QLatin1Char('='))) {
+                ++i; // the value follows
+            }
+            continue;
+        }
+        kept.append(a);
+    }
+    return kept;
+}
+
 void useGermanQtTexts() {
     // Qt's own dialogs, buttons and edit menus speak German like the window, whatever the
     // user's locale.
@@ -141,13 +195,20 @@ void useGermanQtTexts() {
 }
 
 int runProgrammer(int argc, char** argv) {
-    // Help needs no display: answer it before the window system is asked for one.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
-            QCoreApplication core(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("rtwprog"));
-            std::fputs(parseArguments(QCoreApplication::arguments()).error.toLocal8Bit(), stdout);
-            return 0;
+    // Help, the version and a wrong command line need no display: they are answered before
+    // the window system is asked for one, which aborts the program where there is none.
+    {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("rtwprog"));
+        const ParsedArguments early =
+            parseArguments(withoutQtOptions(QCoreApplication::arguments()));
+        if (!early.options) {
+            QString text = early.error.trimmed() + QLatin1Char('\n');
+            if (!early.helpShown) {
+                text += QStringLiteral("Try 'rtwprog --help'.\n");
+            }
+            std::fputs(text.toLocal8Bit(), early.helpShown ? stdout : stderr);
+            return early.helpShown ? 0 : 2;
         }
     }
 
@@ -179,6 +240,9 @@ int runProgrammer(int argc, char** argv) {
     }
 
     Programmer programmer(*parsed.options);
+    const auto end = [&programmer] { programmer.fMain().endSession(); };
+    const EndSignals endSignals(end);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, end);
     programmer.start(parsed.options->fileToOpen);
     return QApplication::exec();
 }

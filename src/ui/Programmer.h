@@ -33,7 +33,11 @@ struct ParsedArguments {
     QString error;
     bool helpShown = false;
 };
+// helpShown: help or the version asked for, the text in error, for stdout.
 [[nodiscard]] ParsedArguments parseArguments(const QStringList& arguments);
+// The arguments without the options QApplication takes itself (-style, -platform, ...),
+// so that they can be checked before there is a QApplication.
+[[nodiscard]] QStringList withoutQtOptions(const QStringList& arguments);
 
 class Programmer {
 public:

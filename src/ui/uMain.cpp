@@ -1,6 +1,7 @@
 #include "ui/uMain.h"
 
 #include "config/Clear.h"
+#include "config/Cp1252.h"
 #include "settings/SettingsFile.h"
 #include "ui/FieldControl.h"
 #include "ui/ProgressDialog.h"
@@ -13,8 +14,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
 namespace rtw::ui {
@@ -163,17 +166,43 @@ void TfMain::btnSaveClick() {
 
 void TfMain::btnOpenClick() {
     if (const auto fileName = runFileDialog(openDialog(), m_lastOpenName)) {
-        OpenSettingsFile(m_config, nativeFileName(*fileName));
+        openAndTell(nativeFileName(*fileName));
     }
 }
 
 void TfMain::openSettingsFile(const QString& fileName) {
     m_lastOpenName = QFileInfo(fileName).absoluteFilePath();
-    OpenSettingsFile(m_config, nativeFileName(m_lastOpenName));
+    openAndTell(nativeFileName(m_lastOpenName));
+}
+
+void TfMain::openAndTell(const std::string& fileName) {
+    if (const auto note = OpenSettingsFile(m_config, fileName)) {
+        m_messages.showMessage(*note);
+    }
 }
 
 TransferContext TfMain::transferContext(ProgressDialog& dialog) {
-    return TransferContext{m_link, m_flags, dialog, *this, m_messages};
+    return TransferContext{m_link, m_flags, dialog, *this, m_transferMessages};
+}
+
+void TfMain::TransferSink::showMessage(std::string_view text) {
+    if (m_window.m_ending) {
+        std::fprintf(stderr, "rtwprog: %s\n", utf8FromCp1252(text).c_str());
+    } else {
+        m_window.m_messages.showMessage(text);
+    }
+}
+
+void TfMain::endSession() {
+    m_ending = true;
+    for (ProgressDialog* dialog : {m_send, m_read}) {
+        if (dialog != nullptr && dialog->isVisible() && dialog->btnCancel->isVisibleTo(dialog)) {
+            dialog->btnCancelClick();
+        }
+    }
+    // Inside a transfer this takes effect once the transfer has ended and its handler
+    // returns to the event loop.
+    QCoreApplication::quit();
 }
 
 void TfMain::btnSendClick() {

@@ -59,11 +59,17 @@ public:
     // with this name.
     void openSettingsFile(const QString& fileName);
 
+    // The desktop session or the process is ending (SIGTERM, SIGHUP, the session manager):
+    // a running transfer ends as Cancel ends it while the unit is awaited, or after the
+    // step under way once blocks flow, without a message box; then the program quits.
+    void endSession();
+
     // TransferHost
     void setMainWindowEnabled(bool enabled) override;
     void processEvents() override;
     void startTimer1() override;
     void stopTimer1() override;
+    [[nodiscard]] bool endRequested() override { return m_ending; }
 
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox4 = nullptr;
@@ -85,6 +91,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The transfers' messages: boxes, except once the session ends, when nobody would
+    // dismiss them and they would hold the end up; then the error output.
+    class TransferSink final : public MessageSink {
+    public:
+        explicit TransferSink(TfMain& window) : m_window(window) {}
+        void showMessage(std::string_view text) override;
+
+    private:
+        TfMain& m_window;
+    };
+
     // Building the window (uMainLayout.cpp).
     void buildInputsGroup();
     void buildStatusGroup();
@@ -111,6 +128,8 @@ private:
     [[nodiscard]] QFileDialog& openDialog();
 
     void takeEdit(FieldId id, const QString& text);
+    // Open's part after its dialog: the fields, then a note about the file, if any.
+    void openAndTell(const std::string& fileName);
     void mirror(const FieldChange& change);
     [[nodiscard]] TransferContext transferContext(ProgressDialog& dialog);
 
@@ -118,6 +137,8 @@ private:
     DeviceLink& m_link;
     TransferFlags& m_flags;
     MessageBoxSink m_messages;
+    TransferSink m_transferMessages{*this};
+    bool m_ending = false;
     ProgressDialog* m_send = nullptr;
     ProgressDialog* m_read = nullptr;
     std::vector<FieldControl*> m_controls; // by field id

@@ -103,6 +103,7 @@ TEST(Validation, NamesEveryFieldThatCannotBeSent) {
     DeviceConfig c;
     c.setText("editPOV1_1", std::string(15, '1'));
     c.setText("MemoDTMFVYP1", std::string(14, '1')); // at the limit: fine
+    c.setText("MemoDTMFZAP2", std::string(15, '1'));
     c.setText("memoSMSZAP1", std::string(128, 'a'));
     c.setText("memoSMSZAP2", std::string(127, 'a'));
     c.setText("spinCAS", "24");
@@ -113,12 +114,15 @@ TEST(Validation, NamesEveryFieldThatCannotBeSent) {
     const char* expected[] = {
         "SMS für Ausgang Fernsteuerung / 1.Ausgang / Text SMS - einschalten: Der Text ist 128 "
         "Zeichen lang, höchstens 127 sind möglich.",
+        "SMS für Ausgang Fernsteuerung / 2.Ausgang / DTMF-Code einschalten (in der Datei: "
+        "MemoDTMFZAP2): Der Text ist 15 Zeichen lang, höchstens 14 sind möglich.",
         "Telefon Nummern für Ausgang Fernsteuerung / 1.Ausgang - Empfang / 1.Num.: Der Text ist "
         "15 Zeichen lang, höchstens 14 sind möglich.",
         "Tel. Nr. für Status-SMS / Senden Alle: (Tage): \"1a\" ist keine ganze Zahl.",
         "Tel. Nr. für Status-SMS / Zeitpunkt: (00:Uhr): Der Wert 24 liegt nicht zwischen 0 und "
         "23.",
-        "Tel. Nr. für Status-SMS / Kredit (€): Es ist keine Zahl eingetragen.",
+        "Tel. Nr. für Status-SMS / Kredit (€) (in der Datei: spinKREDIT): Es ist keine Zahl "
+        "eingetragen.",
     };
     ASSERT_EQ(problems.size(), std::size(expected));
     for (std::size_t i = 0; i < problems.size(); ++i) {

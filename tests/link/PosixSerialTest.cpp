@@ -11,9 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -168,30 +172,107 @@ TEST(PosixSerial, HangUpFailsTheRead) {
     EXPECT_EQ(count, 0U);
 }
 
-// Whether the terminal is in exclusive mode, which bars every open but root's.
-bool exclusive(const std::string& path) {
+// Whether another program that locks the terminal, as every serial program should, would
+// find it taken, and whether it is in exclusive mode, which bars every open but root's.
+struct Hold {
+    bool locked = false;
+    bool exclusive = false;
+};
+Hold holdOf(const std::string& path) {
+    Hold hold;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        return errno == EBUSY;
+        hold.exclusive = errno == EBUSY;
+        return hold;
     }
     int flag = -1;
     EXPECT_EQ(::ioctl(fd, TIOCGEXCL, &flag), 0);
+    hold.exclusive = flag != 0;
+    hold.locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
-    return flag != 0;
+    return hold;
 }
 
 TEST(PosixSerial, OpensOnceAndAgainAfterClose) {
     PtyBench bench;
-    EXPECT_TRUE(exclusive(bench.unit.slavePath()));
+    // Locked, but not exclusive: a pseudo-terminal's exclusive mode would outlive a killed
+    // process, since the terminal lives on with its other end.
+    EXPECT_TRUE(holdOf(bench.unit.slavePath()).locked);
+    EXPECT_FALSE(holdOf(bench.unit.slavePath()).exclusive);
     ftdi::FT_HANDLE second = nullptr;
     EXPECT_EQ(bench.serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &second),
               ftdi::FT_DEVICE_NOT_OPENED);
+    // Another backend (another program) is refused as well.
+    PosixSerial other{SerialOptions{bench.unit.slavePath()}};
+    EXPECT_EQ(other.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &second),
+              ftdi::FT_DEVICE_NOT_OPENED);
     ASSERT_EQ(bench.serial.FT_Close(bench.handle), ftdi::FT_OK);
     // The terminal stays while its other end is open; the next program must get it.
-    EXPECT_FALSE(exclusive(bench.unit.slavePath()));
+    EXPECT_FALSE(holdOf(bench.unit.slavePath()).locked);
     EXPECT_EQ(bench.serial.FT_Close(bench.handle), ftdi::FT_INVALID_HANDLE);
     ASSERT_EQ(bench.serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &bench.handle),
               ftdi::FT_OK);
+}
+
+TEST(PosixSerial, AKilledHolderLocksNothingOut) {
+    PseudoTerminal unit;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        PosixSerial serial{SerialOptions{unit.slavePath()}};
+        ftdi::FT_HANDLE h = nullptr;
+        const char opened = serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h) == 0;
+        static_cast<void>(::write(ready[1], &opened, 1));
+        ::pause(); // killed here, the port still open
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char opened = 0;
+    ASSERT_EQ(::read(ready[0], &opened, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(holdOf(unit.slavePath()).locked);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    const Hold after = holdOf(unit.slavePath());
+    EXPECT_FALSE(after.locked);
+    EXPECT_FALSE(after.exclusive);
+    PosixSerial serial{SerialOptions{unit.slavePath()}};
+    ftdi::FT_HANDLE h = nullptr;
+    EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+    EXPECT_EQ(serial.FT_Close(h), ftdi::FT_OK);
+}
+
+TEST(PosixSerial, GivesBackTheLineSettingsItFound) {
+    // A terminal named by mistake (a console in its usual cooked mode, with echo) must not be
+    // left raw.
+    PseudoTerminal unit;
+    const int observer = ::open(unit.slavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(observer, 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(observer, &before), 0);
+    before.c_lflag |= ICANON | ECHO | ISIG;
+    before.c_oflag |= OPOST;
+    ::cfsetospeed(&before, B38400);
+    ASSERT_EQ(::tcsetattr(observer, TCSANOW, &before), 0);
+    ASSERT_EQ(::tcgetattr(observer, &before), 0);
+    {
+        PosixSerial serial{SerialOptions{unit.slavePath()}};
+        ftdi::FT_HANDLE h = nullptr;
+        ASSERT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+        termios raw{};
+        ASSERT_EQ(::tcgetattr(observer, &raw), 0);
+        EXPECT_EQ(raw.c_lflag & (ICANON | ECHO), 0U);
+        EXPECT_EQ(serial.FT_SetBaudRate(h, 9600), ftdi::FT_OK);
+        EXPECT_EQ(serial.FT_Close(h), ftdi::FT_OK);
+    }
+    termios after{};
+    ASSERT_EQ(::tcgetattr(observer, &after), 0);
+    EXPECT_EQ(std::tie(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
+              std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
+    EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
+    ::close(observer);
 }
 
 TEST(PosixSerial, NamedPathsThatAreNoTerminal) {

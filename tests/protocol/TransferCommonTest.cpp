@@ -205,6 +205,29 @@ TEST_P(BothTransfers, CancelDuringTheHandshakeEndsWithoutAMessage) {
     rig.expectTargetUntouched();
 }
 
+TEST_P(BothTransfers, AnEndOfTheProgramStopsAfterTheStepUnderWay) {
+    rig.host.onPump = [this] {
+        if (rig.flags.currentAddress >= 0x200) {
+            rig.host.ending = true;
+        }
+    };
+    EXPECT_EQ(rig.run(), TransferResult::Stopped);
+    ASSERT_EQ(rig.messages.shown.size(), 1U);
+    EXPECT_EQ(rig.messages.shown[0].text,
+              rig.kind == Kind::Send ? cp("Die Konfiguration wurde nicht vollständig gesendet!")
+                                     : cp("Die Konfiguration wurde nicht gelesen!"));
+    EXPECT_FALSE(rig.messages.shown[0].portHeld);
+    EXPECT_TRUE(rig.endedClean());
+    rig.expectTargetUntouched();
+    if (rig.kind == Kind::Send) {
+        // The block under way was finished; none followed it, and no clock.
+        EXPECT_EQ(rig.unit.receivedFrames().back().address, 0x200);
+        EXPECT_FALSE(rig.unit.clock().has_value());
+    } else {
+        EXPECT_LE(rig.unit.stats().acksReceived, 0x200 / 16 + 2);
+    }
+}
+
 TEST_P(BothTransfers, WrongOrShortHandshakeAnswersAreAskedAgain) {
     rig.backend.faults().wrongHandshakeAnswers = 2;
     rig.backend.faults().shortHandshakeAnswers = 2;

@@ -56,6 +56,7 @@ public:
         timerRunning = false;
         m_log.push_back("timer stopped");
     }
+    bool endRequested() override { return ending; }
 
     static constexpr sim::Micros kInterval{2'000'000};
     bool mainEnabled = true;
@@ -63,6 +64,7 @@ public:
     int timerStarts = 0;
     int pumps = 0;
     std::function<void()> onPump; // runs inside processEvents, like a click would
+    bool ending = false;          // the program or the session is ending
 
 private:
     sim::Clock& m_clock;

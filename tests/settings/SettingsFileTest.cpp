@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "config/Clear.h"
+#include "config/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace rtw {
@@ -265,6 +267,88 @@ TEST(SettingsFile, SaveOverAFileKeepsEverythingElseByteForByte) {
     // A second save of the same values changes nothing more.
     SaveSettingsFile(DeviceConfig(), dir.file("old.pff"));
     EXPECT_EQ(readAll(dir.file("old.pff")), expected);
+}
+
+// Notepad's "Unicode" and its big-endian twin: the Windows profile functions read and write
+// such a file in UTF-16.
+std::string utf16(std::string_view cp1252, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const std::string utf8 = utf8FromCp1252(cp1252);
+    for (std::size_t i = 0; i < utf8.size();) {
+        // Only what CP1252 holds, all in the Basic Multilingual Plane.
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xE0) {
+            c = lead & 0x0F;
+            length = 3;
+        } else if (lead >= 0xC0) {
+            c = lead & 0x1F;
+            length = 2;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        const char high = static_cast<char>(c >> 8);
+        const char low = static_cast<char>(c & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+TEST(SettingsFile, Utf16FilesOpenAsTheCodePageFileAndKeepTheirEncoding) {
+    const DeviceConfig ansi = reopened(fixture("windows.pff"));
+    const std::string windowsFile = readAll(fixture("windows.pff"));
+    const TempFolder dir;
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "UTF-16 BE" : "UTF-16 LE");
+        const std::string name = bigEndian ? "windows-utf16be.pff" : "windows-utf16le.pff";
+        EXPECT_EQ(readAll(fixture(name)), utf16(windowsFile, bigEndian));
+        EXPECT_TRUE(reopened(fixture(name)).sameValues(ansi));
+
+        // A line the code page cannot hold stays as it was: a comment with alpha, beta and
+        // a telephone (a surrogate pair).
+        std::string file = utf16(windowsFile, bigEndian);
+        const std::string comment = bigEndian ? std::string("\x00;\x00 \x03\xB1\x03\xB2\x00 "
+                                                            "\xD8\x3D\xDC\xDE\x00\r\x00\n",
+                                                            18)
+                                              : std::string(";\x00 \x00\xB1\x03\xB2\x03 \x00"
+                                                            "\x3D\xD8\xDE\xDC\r\x00\n\x00",
+                                                            18);
+        file += comment;
+        writeAll(dir.file("u.pff"), file);
+
+        DeviceConfig changed = reopened(dir.file("u.pff"));
+        EXPECT_TRUE(changed.sameValues(ansi));
+        changed.setText("memoSMSV2", "T\xFCr \x80 offen");
+        changed.setText("editPOV1_3", "0905999888");
+        SaveSettingsFile(changed, dir.file("u.pff"));
+        const std::string saved = readAll(dir.file("u.pff"));
+        EXPECT_EQ(saved.substr(0, 2), bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+        EXPECT_EQ(saved.size() % 2, 0U);
+        EXPECT_EQ(saved.substr(saved.size() - comment.size()), comment);
+        EXPECT_TRUE(reopened(dir.file("u.pff")).sameValues(changed));
+    }
+}
+
+TEST(SettingsFile, AUtf8MarkIsReadAsWindowsReadsItAndNoted) {
+    const TempFolder dir;
+    writeAll(dir.file("plain.pff"), "[TCV]\r\neditTCV1_1=112\r\n[CAS]\r\nspinCAS=7\r\n");
+    writeAll(dir.file("marked.pff"),
+             "\xEF\xBB\xBF[TCV]\r\neditTCV1_1=112\r\n[CAS]\r\nspinCAS=7\r\n");
+    DeviceConfig plain;
+    EXPECT_EQ(OpenSettingsFile(plain, dir.file("plain.pff")), std::nullopt);
+    DeviceConfig marked;
+    const auto note = OpenSettingsFile(marked, dir.file("marked.pff"));
+    ASSERT_TRUE(note.has_value());
+    EXPECT_EQ(utf8FromCp1252(*note), "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
+                                     "erste Abschnitt wird übergangen.");
+    // The first section is lost to the mark, as on Windows; the rest reads.
+    EXPECT_EQ(plain.text("editTCV1_1"), "112");
+    EXPECT_EQ(marked.text("editTCV1_1"), "");
+    EXPECT_EQ(marked.text("spinCAS"), "7");
 }
 
 } // namespace

@@ -44,6 +44,8 @@ TEST(ValueEncoding, WritesEachTextSoBothReadersGiveItBack) {
         {"line breaks and backslashes", "C:\\x\r\n\\", "\"C:\\\\x\\r\\n\\\\\""},
         {"line breaks and blanks", " a\r\n ", "\" a\\r\\n \""},
         {"line break and quotes", "\"\n\"", "\"\"\\n\"\""},
+        {"NUL, which ends the line for some readers", std::string("a\0b", 3), "\"a\\0b\""},
+        {"NUL and a backslash", std::string("\\\0", 2), "\"\\\\\\0\""},
         {"would look escaped once quoted", " a\\nb", "' a\\nb'"},
         {"would look escaped once quoted, double quotes", "\"\\r\"", "'\"\\r\"'"},
     };
@@ -51,7 +53,7 @@ TEST(ValueEncoding, WritesEachTextSoBothReadersGiveItBack) {
         const std::string stored = storedForm(c.text);
         EXPECT_EQ(stored, c.stored) << c.what;
         EXPECT_EQ(decodeValue(stored), c.text) << c.what;
-        if (c.text.find_first_of("\r\n") == std::string::npos) {
+        if (c.text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos) {
             // Windows reads it the same way.
             EXPECT_EQ(profileString(stored), c.text) << c.what;
         }

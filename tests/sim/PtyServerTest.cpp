@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -191,6 +192,52 @@ TEST_F(PtyServerTest, LoadsTheMemoryAndDumpsItAfterEachTransfer) {
     MemoryBytes expected = memory;
     std::fill_n(expected.begin() + 16, 16, 0xAB);
     EXPECT_EQ(readMemoryFile(dir / "out.bin"), expected);
+}
+
+TEST_F(PtyServerTest, ExclusiveModeLeftByAClientIsClearedAfterTheHangUp) {
+    std::atomic<int> hangUps{0};
+    std::atomic<int> lockedOut{0};
+    PtyServerOptions options;
+    options.onEvent = [&](PtyEvent event) {
+        hangUps += event == PtyEvent::Disconnected ? 1 : 0;
+        lockedOut += event == PtyEvent::LockedOut ? 1 : 0;
+    };
+    Served served(std::move(options));
+    {
+        // A client of another kind that makes the terminal exclusive and ends without
+        // clearing it, as a killed one does.
+        Terminal port(served.server.path());
+        ASSERT_EQ(port.read(8), bytesOf(wire::kGreeting));
+        const int fd = ::open(served.server.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ioctl(fd, TIOCEXCL), 0);
+        ::close(fd);
+    }
+    // One hang-up for the second open while the first was held, one for the real one.
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (hangUps.load() < 2 && lockedOut.load() == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(2ms);
+    }
+    if (::geteuid() != 0) {
+        // Only root may open an exclusive terminal, and so clear it: said, not hidden.
+        while (lockedOut.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_EQ(lockedOut.load(), 1);
+        return;
+    }
+    // The next client is greeted once, and finds the terminal no longer exclusive.
+    Terminal next(served.server.path());
+    ASSERT_EQ(next.read(8), bytesOf(wire::kGreeting));
+    EXPECT_TRUE(next.read(1, 100ms).empty()) << "one greeting only";
+    const int fd = ::open(served.server.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    int exclusive = -1;
+    EXPECT_EQ(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    ::close(fd);
+    EXPECT_EQ(lockedOut.load(), 0);
 }
 
 // The serial backend as the programmer drives it, against the served unit: the greeting,

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,7 +102,7 @@ TEST(Rtwctl, NewWritesWhatSaveWritesAfterClear) {
         << merged;
 
     const Outcome failed = rtwctl(dir, {"new", dir.file("fehlt/neu.pff")});
-    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.err, "rtwctl new: Unable to write to " + dir.file("fehlt/neu.pff") + "\n");
 }
 
@@ -198,6 +199,102 @@ TEST(Rtwctl, FollowsTheCommandLineConventions) {
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.out, "");
     EXPECT_EQ(usage.err, "rtwctl check: missing FILE\nTry 'rtwctl check --help'.\n");
+}
+
+std::string oneLine(std::string text) {
+    std::string out;
+    bool blank = false;
+    for (const char c : text) {
+        const bool isBlank = c == ' ' || c == '\n';
+        if (isBlank && !blank && !out.empty()) {
+            out += ' ';
+        } else if (!isBlank) {
+            out += c;
+        }
+        blank = isBlank;
+    }
+    return out;
+}
+
+// What the README tells a script writer, held against what the tool does.
+TEST(Rtwctl, TheReadmesCommandsAndExitStatusHold) {
+    const TempFolder dir;
+    const std::string readme = oneLine(readAll(RTW_SOURCE_DIR "/README.md"));
+    const std::string statuses = "Exit status: 0 done, 1 problems found, unit unreachable or "
+                                 "transfer failed, 2 bad usage or a file that cannot be read or "
+                                 "written.";
+    EXPECT_NE(readme.find(statuses), std::string::npos);
+    const Outcome help = rtwctl(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(oneLine(help.out).find(statuses), std::string::npos) << help.out;
+
+    // Every command the README names exists and explains itself.
+    std::size_t named = 0;
+    for (std::size_t at = readme.find("`rtwctl "); at != std::string::npos;
+         at = readme.find("`rtwctl ", at + 1)) {
+        const std::size_t start = at + 8;
+        const std::string word = readme.substr(start, readme.find_first_of(" `", start) - start);
+        if (word.starts_with("-") || word == "COMMAND") {
+            continue;
+        }
+        ++named;
+        const Outcome commandHelp = rtwctl(dir, {word, "--help"});
+        EXPECT_EQ(commandHelp.status, 0) << word;
+        EXPECT_NE(commandHelp.out.find("Usage: rtwctl " + word), std::string::npos) << word;
+    }
+    EXPECT_GE(named, 6U);
+
+    const Outcome version = rtwctl(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("rtwctl ", 0), 0U) << version.out;
+    EXPECT_NE(readme.find("`rtwctl --version`"), std::string::npos);
+
+    writeAll(dir.file("bad.pff"), "[CAS]\r\nspinCAS=24\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"new", dir.file("ok.pff")}, 0},
+        {{"check", dir.file("ok.pff")}, 0},
+        {{"image", dir.file("ok.pff")}, 0},
+        {{"check", dir.file("bad.pff")}, 1},
+        {{"image", dir.file("bad.pff")}, 1},
+        {{"send", dir.file("ok.pff"), "--port", dir.file("no-tty")}, 1},
+        {{"new", dir.file("no/folder.pff")}, 2},
+        {{"read", dir.file("no/folder.pff"), "--port", dir.file("no-tty")}, 2},
+        {{"send", dir.file("missing.pff"), "--simulate"}, 2},
+        {{"check"}, 2},
+        {{"bogus"}, 2},
+        {{"send", dir.file("ok.pff"), "--simulate", "--timeout", "soon"}, 2},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = rtwctl(dir, c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args.back() << ": " << run.err;
+    }
+}
+
+TEST(Rtwctl, ReadRefusesAFileItCouldNotWriteBeforeAskingTheUnit) {
+    const TempFolder dir;
+    std::filesystem::create_directory(dir.file("folder.pff"));
+    for (const std::string& file : {dir.file("folder.pff"), dir.file("missing/x.pff")}) {
+        // The port does not exist: asked first, it would answer "Nicht verbunden".
+        const Outcome run = rtwctl(dir, {"read", file, "--port", dir.file("no-tty")});
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.err.rfind("rtwctl read: Unable to write to " + file + ": ", 0), 0U)
+            << run.err;
+        EXPECT_EQ(run.err.find("Nicht verbunden"), std::string::npos);
+    }
+}
+
+TEST(Rtwctl, AUtf8MarkIsNoted) {
+    const TempFolder dir;
+    ASSERT_EQ(rtwctl(dir, {"new", dir.file("plain.pff")}).status, 0);
+    writeAll(dir.file("marked.pff"), "\xEF\xBB\xBF" + readAll(dir.file("plain.pff")));
+    const Outcome run = rtwctl(dir, {"check", dir.file("marked.pff")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "rtwctl check: note: Die Datei marked.pff beginnt mit einer UTF-8-Kennung; "
+                       "der erste Abschnitt wird übergangen.\n");
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "config/DeviceConfig.h"
 #include "protocol/ConfigImage.h"
 #include "settings/SettingsFile.h"
+#include "sim/PtyServer.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace rtw::test {
@@ -47,7 +50,7 @@ class Child {
 public:
     // errFd, when not -1, is the child's stderr instead of the file err.
     Child(const std::vector<std::string>& args, const fs::path& out, const fs::path& err,
-          bool stdoutPipe = false, int errFd = -1) {
+          bool stdoutPipe = false, int errFd = -1, const std::vector<std::string>& wrapper = {}) {
         int pipeFds[2] = {-1, -1};
         if (stdoutPipe && ::pipe(pipeFds) != 0) {
             throw std::runtime_error("pipe");
@@ -58,18 +61,24 @@ public:
                 stdoutPipe ? pipeFds[1] : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e =
                 errFd >= 0 ? errFd : ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            // Unattended, as in a script: no terminal on standard input.
+            const int in = ::open("/dev/null", O_RDONLY);
+            ::dup2(in, STDIN_FILENO);
             ::dup2(o, STDOUT_FILENO);
             ::dup2(e, STDERR_FILENO);
             if (stdoutPipe) {
                 ::close(pipeFds[0]);
             }
             std::vector<char*> argv;
+            for (const std::string& w : wrapper) {
+                argv.push_back(const_cast<char*>(w.c_str()));
+            }
             argv.push_back(const_cast<char*>(kRtwctl));
             for (const std::string& a : args) {
                 argv.push_back(const_cast<char*>(a.c_str()));
             }
             argv.push_back(nullptr);
-            ::execv(kRtwctl, argv.data());
+            ::execv(argv[0], argv.data());
             ::_exit(127);
         }
         if (stdoutPipe) {
@@ -276,6 +285,20 @@ TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
                       std::string::npos);
             // The line is taken off again at the end.
             EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K");
+            // Only whole states are drawn, never a caption without its label.
+            const std::string clear = "\r\x1b[K";
+            for (std::size_t at = 0; at < shown.size();) {
+                const std::size_t next = shown.find(clear, at + 1);
+                const std::string drawn =
+                    shown.substr(at, next == std::string::npos ? next : next - at);
+                at = next == std::string::npos ? shown.size() : next;
+                const std::string line =
+                    drawn.starts_with(clear) ? drawn.substr(clear.size()) : drawn;
+                EXPECT_TRUE(line.empty() ||
+                            line == "Sende Daten: Enwarte ich Antwort... (Ctrl+C: cancel)" ||
+                            line.starts_with("Sende Daten: Sende Daten.Bitte warten... "))
+                    << line;
+            }
         }
     }
 }
@@ -405,15 +428,20 @@ private:
         static_cast<void>(::write(m_master, bytes.data(), bytes.size()));
     }
     void serve() {
-        // The other side opened the terminal once POLLHUP is gone; give it time to set it up.
-        while (!m_quit) {
+        // The other side opened the terminal once POLLHUP is gone. Greet once it has held it
+        // for a while: a presence probe closes again at once, and the real open purges what
+        // came before it, however slowly a loaded machine gets there.
+        auto openSince = Clock::now();
+        bool open = false;
+        while (!m_quit && !(open && Clock::now() - openSince >= 150ms)) {
             pollfd p{m_master, POLLIN, 0};
-            ::poll(&p, 1, 20);
-            if (!(p.revents & POLLHUP)) {
-                break;
+            ::poll(&p, 1, 5);
+            const bool nowOpen = (p.revents & POLLHUP) == 0;
+            if (nowOpen && !open) {
+                openSince = Clock::now();
             }
+            open = nowOpen;
         }
-        std::this_thread::sleep_for(150ms);
         if (m_stop == Stop::BeforeGreeting) {
             reachedStop = true;
             return;
@@ -484,6 +512,191 @@ TEST_F(RtwctlTransfer, CtrlCCancelsWhileTheUnitIsAwaitedOnly) {
             EXPECT_EQ(err.find(c.errLacks), std::string::npos) << err;
         }
     }
+}
+
+// The emulated unit on a pseudo-terminal, served on a thread of the test.
+class ServedUnit {
+public:
+    explicit ServedUnit(sim::PtyServerOptions options) : m_server(std::move(options)) {
+        m_thread = std::thread([this] { m_server.run(); });
+    }
+    ~ServedUnit() {
+        m_server.requestStop();
+        m_thread.join();
+    }
+    ServedUnit(const ServedUnit&) = delete;
+    ServedUnit& operator=(const ServedUnit&) = delete;
+    [[nodiscard]] const std::string& path() const { return m_server.path(); }
+
+private:
+    sim::PtyServer m_server;
+    std::thread m_thread;
+};
+
+sim::PtyServerOptions greetsOnly() {
+    sim::PtyServerOptions options;
+    options.paced = false;
+    options.faults.stopAnsweringAfter = 0; // greets, then answers nothing, the handshake neither
+    return options;
+}
+
+const std::string kSendSilent =
+    "Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht vollständig gesendet!";
+const std::string kReadSilent =
+    "Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!";
+
+TEST_F(RtwctlTransfer, TimeoutEndsTheWaitForTheHandshake) {
+    SaveSettingsFile(sample(), file("sent.pff").string());
+    ServedUnit unit(greetsOnly());
+    const Outcome send =
+        run({"send", file("sent.pff").string(), "--port", unit.path(), "--timeout", "0.5"});
+    EXPECT_EQ(send.status, 1) << send.err;
+    EXPECT_NE(send.err.find(kSendSilent), std::string::npos) << send.err;
+    EXPECT_EQ(send.err.find("cancelled"), std::string::npos) << send.err;
+
+    const Outcome read =
+        run({"read", file("got.pff").string(), "--port", unit.path(), "--timeout=1"});
+    EXPECT_EQ(read.status, 1) << read.err;
+    EXPECT_NE(read.err.find(kReadSilent), std::string::npos) << read.err;
+    EXPECT_FALSE(fs::exists(file("got.pff")));
+
+    for (const char* bad : {"-1", "x", "", "1e99", "nan"}) {
+        const Outcome r = run({"send", file("sent.pff").string(), "--simulate", "--timeout", bad});
+        EXPECT_EQ(r.status, 2) << bad << ": " << r.err;
+        EXPECT_NE(r.err.find("--timeout"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(RtwctlTransfer, WithoutATerminalTheHandshakeWaitEndsAfterThirtySeconds) {
+    SaveSettingsFile(sample(), file("sent.pff").string());
+    ServedUnit unit(greetsOnly());
+    const auto start = Clock::now();
+    const Outcome send = run({"send", file("sent.pff").string(), "--port", unit.path()}, 120s);
+    EXPECT_EQ(send.status, 1) << send.err;
+    EXPECT_NE(send.err.find(kSendSilent), std::string::npos) << send.err;
+    EXPECT_GE(Clock::now() - start, 30s);
+}
+
+// Waits until the trace shows the transfer in its data phase.
+bool awaitTrace(const fs::path& trace, const std::string& mark) {
+    const auto end = Clock::now() + 20s;
+    while (Clock::now() < end) {
+        if (slurp(trace).find(mark) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+struct SignalCase {
+    const char* name;
+    std::string command; // send or read
+    int signal;
+    std::string mark; // in the trace once the phase is reached; empty: at once
+    std::string errContains;
+};
+
+TEST_F(RtwctlTransfer, EndSignalsEndEveryPhaseCleanly) {
+    SaveSettingsFile(sample(), file("sent.pff").string());
+    sim::PtyServerOptions paced; // 9600 baud: a Send takes seconds, time to be interrupted
+    ServedUnit unit(paced);
+    const SignalCase cases[] = {
+        {"send, greeting wait", "send", SIGTERM, "", "stopped by SIGTERM"},
+        {"send, data phase", "send", SIGTERM, " write 18/18  00 30 ",
+         "Die Konfiguration wurde nicht vollständig gesendet!"},
+        {"send, data phase, hang-up", "send", SIGHUP, " write 18/18  00 30 ", "stopped by SIGHUP"},
+        {"read, data phase", "read", SIGTERM, " read  18/18  00 30 ",
+         "Die Konfiguration wurde nicht gelesen!"},
+    };
+    for (const SignalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file("trace.txt"));
+        const std::string target = c.command == "send" ? "sent.pff" : "got.pff";
+        Child child({c.command, file(target).string(), "--port", unit.path(), "--trace",
+                     file("trace.txt").string()},
+                    file("out.txt"), file("err.txt"));
+        if (!c.mark.empty()) {
+            ASSERT_TRUE(awaitTrace(file("trace.txt"), c.mark)) << slurp(file("err.txt"));
+        } else {
+            ASSERT_TRUE(awaitTrace(file("trace.txt"), "open"));
+        }
+        child.signal(c.signal);
+        const auto status = child.wait(10s);
+        const std::string err = slurp(file("err.txt"));
+        EXPECT_EQ(status, 1) << err;
+        EXPECT_NE(err.find(c.errContains), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(file("got.pff")));
+        EXPECT_NE(slurp(file("trace.txt")).find(" close"), std::string::npos);
+    }
+    // Each ended with the port given back, so the next client gets the unit at once.
+    const Outcome next =
+        run({"read", file("got.pff").string(), "--port", unit.path(), "--timeout", "10"});
+    EXPECT_EQ(next.status, 0) << next.err;
+}
+
+TEST_F(RtwctlTransfer, AKilledClientLeavesTheEmulatedUnitToTheNextUser) {
+    // As root every open gets past a terminal's exclusive mode; the fault shows for others.
+    std::vector<std::string> asUser;
+    if (::geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv")) {
+            GTEST_SKIP() << "setpriv is needed to run the clients as another user";
+        }
+        asUser = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        fs::permissions(m_dir, fs::perms::all);
+        Child probe({"--version"}, file("out.txt"), file("err.txt"), false, -1, asUser);
+        if (probe.wait(10s) != 0) {
+            GTEST_SKIP() << "the other user cannot run " << kRtwctl << " from here";
+        }
+    }
+    SaveSettingsFile(sample(), file("sent.pff").string());
+    fs::permissions(file("sent.pff"), fs::perms::all);
+    Child sim({"sim"}, {}, file("sim.txt"), true, -1, asUser);
+    const std::optional<std::string> pty = sim.firstLine(5s);
+    ASSERT_TRUE(pty.has_value()) << slurp(file("sim.txt"));
+
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGKILL ? "SIGKILL" : "SIGTERM");
+        const fs::path trace = file(std::to_string(signal) + "-trace.txt");
+        {
+            Child victim(
+                {"send", file("sent.pff").string(), "--port", *pty, "--trace", trace.string()},
+                file("out.txt"), file("err.txt"), false, -1, asUser);
+            ASSERT_TRUE(awaitTrace(trace, " write 18/18  00 20 ")) << slurp(file("err.txt"));
+            victim.signal(signal);
+            EXPECT_TRUE(victim.wait(10s).has_value());
+        }
+        Child next({"send", file("sent.pff").string(), "--port", *pty, "--timeout", "10"},
+                   file("out.txt"), file("err.txt"), false, -1, asUser);
+        EXPECT_EQ(next.wait(30s), 0) << slurp(file("err.txt"));
+    }
+    sim.signal(SIGTERM);
+    EXPECT_EQ(sim.wait(5s), 0);
+}
+
+TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
+    // A console named by mistake: nothing greets there, and it must not be left raw.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string path = ::ptsname(master);
+    const int observer = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(observer, 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(observer, &before), 0);
+    ASSERT_NE(before.c_lflag & ECHO, 0U);
+    SaveSettingsFile(sample(), file("sent.pff").string());
+
+    const Outcome r = run({"send", file("sent.pff").string(), "--port", path});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Falsche USB-Gerät !"), std::string::npos) << r.err;
+    termios after{};
+    ASSERT_EQ(::tcgetattr(observer, &after), 0);
+    EXPECT_EQ(std::tie(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
+              std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
+    ::close(observer);
+    ::close(master);
 }
 
 } // namespace

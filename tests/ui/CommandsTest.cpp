@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "protocol/ConfigImage.h"
+#include "ui/EndSignals.h"
 #include "ui/Gauge.h"
 #include "ui/MessageBoxes.h"
 
@@ -11,10 +12,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 using namespace rtw;
 using namespace rtw::ui;
@@ -80,6 +84,10 @@ private Q_SLOTS:
     void errorTextEndsWithAFullStop();
     void commandLine_data();
     void commandLine();
+    void theEndOfTheSessionEndsATransferCleanly_data();
+    void theEndOfTheSessionEndsATransferCleanly();
+    void openNotesAUtf8Mark();
+    void versionAndUsageNeedNoDisplay();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -337,6 +345,108 @@ void CommandsTest::commandLine() {
         QCOMPARE(parsed.options->fileToOpen, file);
     } else {
         QVERIFY(!parsed.error.isEmpty());
+    }
+}
+
+void CommandsTest::theEndOfTheSessionEndsATransferCleanly_data() {
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<bool>("awaitingTheUnit");
+    QTest::newRow("send, blocks moving") << true << false;
+    QTest::newRow("read, blocks moving") << false << false;
+    QTest::newRow("send, unit awaited") << true << true;
+}
+
+void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
+    QFETCH(bool, send);
+    QFETCH(bool, awaitingTheUnit);
+    Window& w = *m_window;
+    fillFullConfiguration(w.config());
+    const DeviceConfig before(w.config());
+    if (awaitingTheUnit) {
+        w.unit.faults().wrongHandshakeAnswers = 1'000'000; // the handshake never succeeds
+    }
+    ProgressDialog& dialog = send ? static_cast<ProgressDialog&>(w.programmer->fSend())
+                                  : static_cast<ProgressDialog&>(w.programmer->fRead());
+    // The real way in: SIGTERM, as a desktop session sends it on logging out.
+    const EndSignals endSignals([&] { w.main().endSession(); });
+    bool raised = false;
+    OnEveryPass terminate([&] {
+        const bool phase = awaitingTheUnit
+                               ? dialog.btnCancel->isVisible()
+                               : dialog.Gauge1->isVisible() && dialog.Gauge1->progress() >= 512;
+        if (!dialog.isVisible() || !phase) {
+            return false;
+        }
+        std::raise(SIGTERM);
+        raised = true;
+        return true;
+    });
+    BoxAnswerer boxes;
+    (send ? w.main().btnSend : w.main().btnRead)->click();
+
+    QVERIFY(raised);
+    QVERIFY(boxes.seen.empty()); // nobody is left to dismiss a box
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(w.main().isEnabled());
+    QVERIFY(!w.programmer->link().connected);
+    QVERIFY(!w.backend->isOpen());
+    QVERIFY(w.config().sameValues(before)); // a Read ended early changes nothing
+    if (send) {
+        // Stopped after the block under way: neither all blocks nor the clock went out.
+        QVERIFY(w.unit.stats().framesReceived < 255);
+        QVERIFY(!w.unit.clock().has_value());
+    }
+}
+
+void CommandsTest::openNotesAUtf8Mark() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("marked.pff"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF[TCV]\r\neditTCV1_1=112\r\n[CAS]\r\nspinCAS=7\r\n");
+    file.close();
+    BoxAnswerer boxes;
+    w.main().openSettingsFile(name);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen.front().text, u("Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
+                                        "erste Abschnitt wird übergangen."));
+    QCOMPARE(w.config().text("spinCAS"), std::string("7"));
+    QCOMPARE(w.config().text("editTCV1_1"), std::string());
+}
+
+void CommandsTest::versionAndUsageNeedNoDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    struct Case {
+        QStringList arguments;
+        int status;
+        QByteArray out;
+        QByteArray err;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--version")}, 0, "rtwprog " RTW_VERSION "\n", ""},
+        {{QStringLiteral("--help")}, 0, "Usage: ", ""},
+        {{QStringLiteral("--bogus")}, 2, "", "Unknown option 'bogus'.\nTry 'rtwprog --help'.\n"},
+        {{QStringLiteral("a.pff"), QStringLiteral("b.pff")}, 2, "", "Only one FILE"},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--port")},
+         2,
+         "",
+         "Missing value after '--port'."},
+    };
+    for (const Case& c : cases) {
+        QProcess rtwprog;
+        rtwprog.setProcessEnvironment(environment);
+        rtwprog.start(QStringLiteral(RTWPROG_PATH), c.arguments);
+        QVERIFY(rtwprog.waitForFinished(30'000));
+        QCOMPARE(rtwprog.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(rtwprog.exitCode(), c.status);
+        const QByteArray out = rtwprog.readAllStandardOutput();
+        const QByteArray err = rtwprog.readAllStandardError();
+        QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out), out.constData());
+        QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err), err.constData());
     }
 }
 

@@ -26,8 +26,9 @@ void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& o
         const std::string text = head(*c);
         out << "  " << text << std::string(width - text.size() + 2, ' ') << c->summary << "\n";
     }
-    out << "\nOptions:\n  -h, --help  show this help\n\n"
-        << "Exit status: 0 done, 1 problems found or the command failed, 2 wrong usage.\n";
+    out << "\nOptions:\n  -h, --help     show this help\n      --version  show the version\n\n"
+        << "Exit status: 0 done, 1 problems found, unit unreachable or transfer failed,\n"
+        << "2 bad usage or a file that cannot be read or written.\n";
 }
 
 std::string optionHead(const OptionSpec& o) {

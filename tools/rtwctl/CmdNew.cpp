@@ -4,6 +4,8 @@
 #include "rtwctl/Commands.h"
 #include "settings/SettingsFile.h"
 
+#include <ostream>
+
 namespace rtw::cli {
 namespace {
 
@@ -13,7 +15,9 @@ int cmdNew(Args& args) {
     try {
         SaveSettingsFile(config, args.operand(0));
     } catch (const SettingsWriteError& e) {
-        return args.failure(utf8FromCp1252(e.what()));
+        // A file that cannot be written is the caller's to mend, as for every command.
+        args.err() << "rtwctl new: " << utf8FromCp1252(e.what()) << '\n';
+        return kExitUsage;
     }
     return kExitOk;
 }
@@ -28,7 +32,8 @@ const CommandSpec kNewCommand{
     "write the default configuration into FILE",
     "Writes the default configuration (every field as Clear leaves it) into FILE, as the\n"
     "window's Save does right after Clear. An existing FILE keeps its other sections,\n"
-    "keys and comments; the file is replaced whole or not at all.",
+    "keys and comments; the file is replaced whole or not at all. Exit status 0 when it\n"
+    "is written, 2 for bad usage or when FILE cannot be written.",
     {},
     cmdNew,
 };

@@ -3,8 +3,10 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/TransferRun.h"
 #include "settings/SettingsFile.h"
+#include "settings/WriteCheck.h"
 
 #include <ostream>
+#include <string>
 
 namespace rtw::cli {
 namespace {
@@ -13,14 +15,22 @@ int cmdRead(Args& args) {
     if (const auto bad = transferUsageError(args)) {
         return *bad;
     }
+    const std::string& file = args.operand(0);
+    // A Read takes seconds of the unit's time; a file it could never write is said first.
+    if (const auto why = ini::whyNotWritable(file)) {
+        args.err() << "rtwctl read: " << utf8FromCp1252(SettingsWriteError(file).what()) << ": "
+                   << *why << '\n';
+        return kExitUsage;
+    }
     DeviceConfig config; // the defaults, for fields whose blocks do not arrive
-    if (const int status = runTransfer(
-            args, [&](TransferContext& context) { return btnReadClick(context, config); });
+    if (const int status =
+            runTransfer(args, TransferKind::Read,
+                        [&](TransferContext& context) { return btnReadClick(context, config); });
         status != kExitOk) {
         return status;
     }
     try {
-        SaveSettingsFile(config, args.operand(0));
+        SaveSettingsFile(config, file);
     } catch (const SettingsWriteError& e) {
         args.err() << "rtwctl read: " << utf8FromCp1252(e.what()) << '\n';
         return kExitUsage;
@@ -38,8 +48,11 @@ const CommandSpec kReadCommand{
     "read the unit's configuration into FILE",
     "Reads the unit's configuration as the window's Read does, starting from the\n"
     "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
-    "when the whole memory arrived. Exit status 0 on success, 1 when the unit could not\n"
-    "be reached or the transfer failed, 2 for bad usage or when FILE cannot be written.",
+    "when the whole memory arrived; a FILE that could not be written is refused before\n"
+    "the unit is asked. --timeout bounds the wait for the unit; SIGTERM and SIGHUP end\n"
+    "the Read cleanly, and FILE is then not written. Exit status 0 on success, 1 when the\n"
+    "unit could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
+    "FILE cannot be written.",
     transferOptions(),
     cmdRead,
 };

@@ -1,5 +1,6 @@
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
+#include "rtwctl/Output.h"
 #include "rtwctl/TransferRun.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
@@ -37,8 +38,8 @@ int cmdSend(Args& args) {
         return kExitUsage;
     }
     DeviceConfig config;
-    OpenSettingsFile(config, file);
-    return runTransfer(args,
+    openForCommand(args, file, config);
+    return runTransfer(args, TransferKind::Send,
                        [&](TransferContext& context) { return btnSendClick(context, config); });
 }
 
@@ -53,8 +54,10 @@ const CommandSpec kSendCommand{
     "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
     "does: the greeting, the handshake, all 254 blocks and the clock. The dialog's texts\n"
     "and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is\n"
-    "awaited. Exit status 0 when the unit took the whole configuration, 1 when it could\n"
-    "not be reached or the transfer failed, 2 for bad usage or an unreadable FILE.",
+    "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at\n"
+    "any point (after the block under way once blocks move). Exit status 0 when the unit\n"
+    "took the whole configuration, 1 when it could not be reached, the transfer failed or\n"
+    "was ended, 2 for bad usage or an unreadable FILE.",
     transferOptions(),
     cmdSend,
 };

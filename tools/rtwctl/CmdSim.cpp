@@ -56,6 +56,9 @@ std::string_view eventText(sim::PtyEvent event) {
         return "read completed";
     case sim::PtyEvent::MemoryDumped:
         return "memory dumped";
+    case sim::PtyEvent::LockedOut:
+        return "a client left the terminal in exclusive mode; only root can open it until "
+               "rtwctl sim is restarted";
     }
     return "event";
 }

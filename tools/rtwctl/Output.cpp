@@ -36,7 +36,10 @@ void openForCommand(const Args& args, const std::string& file, DeviceConfig& con
     case ini::FileState::Read:
         break;
     }
-    OpenSettingsFile(config, file);
+    if (const auto note = OpenSettingsFile(config, file)) {
+        args.err() << "rtwctl " << args.command().name << ": note: " << utf8FromCp1252(*note)
+                   << '\n';
+    }
 }
 
 } // namespace rtw::cli

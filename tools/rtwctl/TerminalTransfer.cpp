@@ -9,9 +9,14 @@ namespace rtw::cli {
 namespace {
 
 volatile std::sig_atomic_t g_interrupts = 0;
+volatile std::sig_atomic_t g_endSignal = 0;
 
 extern "C" void countInterrupt(int) {
     g_interrupts = g_interrupts + 1;
+}
+
+extern "C" void recordEndSignal(int signal) {
+    g_endSignal = signal;
 }
 
 constexpr int kGaugeMaximum = wire::kLastImageBlock;
@@ -38,13 +43,31 @@ int InterruptCounter::take() {
     return presses;
 }
 
+EndSignals::EndSignals() {
+    g_endSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = recordEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, &m_previousTerm);
+    sigaction(SIGHUP, &action, &m_previousHangUp);
+}
+
+EndSignals::~EndSignals() {
+    sigaction(SIGTERM, &m_previousTerm, nullptr);
+    sigaction(SIGHUP, &m_previousHangUp, nullptr);
+}
+
+int EndSignals::received() {
+    return g_endSignal;
+}
+
 TerminalView::TerminalView(DeviceLink& link, TransferFlags& flags, TransferHost& host,
                            std::ostream& out, bool draw)
     : ProgressView(link, flags, host), m_out(out), m_draw(draw) {}
 
 void TerminalView::show() {
     m_visible = true;
-    redraw();
 }
 
 void TerminalView::hide() {
@@ -54,27 +77,22 @@ void TerminalView::hide() {
 
 void TerminalView::setCaption(std::string_view caption) {
     m_caption = caption;
-    redraw();
 }
 
 void TerminalView::setLabel(std::string_view text) {
     m_label = text;
-    redraw();
 }
 
 void TerminalView::setGaugeVisible(bool visible) {
     m_gaugeVisible = visible;
-    redraw();
 }
 
 void TerminalView::setGaugeValue(int value) {
     m_gauge = std::clamp(value, 0, kGaugeMaximum);
-    redraw();
 }
 
 void TerminalView::setCancelVisible(bool visible) {
     m_cancelVisible = visible;
-    redraw();
 }
 
 std::string TerminalView::lineText() const {
@@ -89,7 +107,7 @@ std::string TerminalView::lineText() const {
     return line;
 }
 
-void TerminalView::redraw() {
+void TerminalView::paint() {
     if (!m_draw || !m_visible) {
         return;
     }
@@ -112,6 +130,20 @@ TerminalHost::TerminalHost(TransferFlags& flags, InterruptCounter& interrupts, s
     : m_flags(flags), m_interrupts(interrupts), m_out(out) {}
 
 void TerminalHost::processEvents() {
+    // While the unit is awaited an end is a Cancel; once blocks flow, endRequested()
+    // stops the transfer after the step under way.
+    if (m_view != nullptr && m_view->cancelOffered()) {
+        if (EndSignals::received() != 0) {
+            m_view->btnCancelClick();
+        } else if (m_limit && m_handshakeStart && m_limit->count() > 0 &&
+                   std::chrono::steady_clock::now() - *m_handshakeStart >= *m_limit) {
+            m_timedOut = true;
+            m_view->btnCancelClick();
+        }
+    }
+    if (m_view != nullptr) {
+        m_view->paint();
+    }
     if (m_view != nullptr && m_view->visible()) {
         if (const int presses = m_interrupts.take(); presses > 0) {
             if (m_view->cancelOffered()) {
@@ -138,6 +170,12 @@ void TerminalHost::startTimer1() {
 
 void TerminalHost::stopTimer1() {
     m_timerRunning = false;
+    // The greeting wait is over; the handshake's wait starts.
+    m_handshakeStart = std::chrono::steady_clock::now();
+}
+
+bool TerminalHost::endRequested() {
+    return EndSignals::received() != 0;
 }
 
 void TerminalSink::showMessage(std::string_view text) {

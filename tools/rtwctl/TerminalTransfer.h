@@ -1,13 +1,15 @@
 #pragma once
 // A transfer's dialog and window on a terminal: the dialog's texts and gauge become one
 // progress line on stderr, Timer1 runs on the steady clock, and Ctrl+C is the Cancel
-// button while the dialog offers one.
+// button while the dialog offers one. SIGTERM and SIGHUP end a transfer at any phase, and
+// a time limit ends the wait for the handshake, so nothing unattended hangs.
 #include "config/MessageSink.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -26,6 +28,23 @@ public:
 
 private:
     struct sigaction m_previous {};
+};
+
+// SIGTERM and SIGHUP (timeout, kill, a closed terminal) while a transfer runs: recorded
+// instead of ending the process, so the transfer can end cleanly and give the port back.
+// The previous handlers come back on destruction.
+class EndSignals {
+public:
+    EndSignals();
+    ~EndSignals();
+    EndSignals(const EndSignals&) = delete;
+    EndSignals& operator=(const EndSignals&) = delete;
+    // The signal that asked for the end, 0 while none has.
+    [[nodiscard]] static int received();
+
+private:
+    struct sigaction m_previousTerm {};
+    struct sigaction m_previousHangUp {};
 };
 
 class TerminalView final : public ProgressView {
@@ -48,10 +67,11 @@ public:
     void clearLine();
     // The progress line as it would be drawn, UTF-8.
     [[nodiscard]] std::string lineText() const;
+    // Draws the line when it changed. Called as the window would paint, when pending events
+    // run: a transfer sets the texts one by one, and only the whole state is worth showing.
+    void paint();
 
 private:
-    void redraw();
-
     std::ostream& m_out;
     bool m_draw;
     bool m_visible = false;
@@ -68,13 +88,19 @@ public:
     TerminalHost(TransferFlags& flags, InterruptCounter& interrupts, std::ostream& out);
     // Set once the view exists (they refer to each other).
     void setView(TerminalView& view) { m_view = &view; }
+    // The longest wait for the handshake, counted from the end of the greeting wait; when
+    // it runs out, Cancel is pressed. None: wait for as long as Cancel is not pressed.
+    void setHandshakeLimit(std::optional<std::chrono::milliseconds> limit) { m_limit = limit; }
 
     void setMainWindowEnabled(bool enabled) override { m_enabled = enabled; }
     void processEvents() override;
     void startTimer1() override;
     void stopTimer1() override;
+    [[nodiscard]] bool endRequested() override;
 
     [[nodiscard]] bool mainWindowEnabled() const { return m_enabled; }
+    // Whether the handshake limit ran out and cancelled the transfer.
+    [[nodiscard]] bool timedOut() const { return m_timedOut; }
 
 private:
     TransferFlags& m_flags;
@@ -84,6 +110,9 @@ private:
     bool m_enabled = true;
     bool m_timerRunning = false;
     std::chrono::steady_clock::time_point m_timerStart;
+    std::optional<std::chrono::milliseconds> m_limit;
+    std::optional<std::chrono::steady_clock::time_point> m_handshakeStart;
+    bool m_timedOut = false;
 };
 
 // The core's messages on stderr, as UTF-8, one per line.

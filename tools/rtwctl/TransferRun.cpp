@@ -9,10 +9,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace rtw::cli {
 namespace {
@@ -20,11 +28,56 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"port", 'p', "PATH", "the unit's serial device (a ttyUSB or a pseudo-terminal)"},
     {"simulate", 0, "", "use an emulated unit inside rtwctl instead of a real one"},
+    {"timeout", 't', "SECONDS",
+     "longest wait for the handshake (default: 30, none on a terminal; 0: none)"},
     {"trace", 0, "FILE", "log every byte written and read, time-stamped, in hex into FILE"},
     {"quiet", 'q', "", "show no progress line"},
 };
 
 using FileCloser = int (*)(std::FILE*);
+
+// Without a terminal nobody can press Ctrl+C, so a unit that never answers must not keep a
+// script waiting for ever.
+constexpr std::chrono::seconds kUnattendedHandshakeLimit{30};
+// A year: far beyond any wait a user means, and safe from overflow in the clock's ticks.
+constexpr double kLongestLimitSeconds = 365.0 * 24 * 3600;
+
+// SECONDS as given: a decimal number, 0 or more. None when it is not one.
+std::optional<std::chrono::milliseconds> parseSeconds(const std::string& text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, seconds);
+    if (text.empty() || error != std::errc() || at != end || !(seconds >= 0) ||
+        seconds > kLongestLimitSeconds) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000)));
+}
+
+std::optional<std::chrono::milliseconds> handshakeLimit(const Args& args) {
+    if (const auto given = args.value("timeout")) {
+        const auto limit = parseSeconds(*given);
+        if (!limit || limit->count() == 0) {
+            return std::nullopt;
+        }
+        return limit;
+    }
+    if (::isatty(STDIN_FILENO) == 1) {
+        return std::nullopt;
+    }
+    return kUnattendedHandshakeLimit;
+}
+
+std::string_view signalName(int signal) {
+    switch (signal) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
+}
 
 } // namespace
 
@@ -42,10 +95,13 @@ std::optional<int> transferUsageError(const Args& args) {
     if (const auto trace = args.value("trace"); trace && trace->empty()) {
         return args.usageError("--trace needs a file name");
     }
+    if (const auto timeout = args.value("timeout"); timeout && !parseSeconds(*timeout)) {
+        return args.usageError("--timeout needs a number of seconds, 0 or more");
+    }
     return std::nullopt;
 }
 
-int runTransfer(const Args& args, const Transfer& transfer) {
+int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
     LinkOptions options;
     options.serialPath = args.value("port").value_or("");
     if (args.has("simulate")) {
@@ -71,7 +127,9 @@ int runTransfer(const Args& args, const Transfer& transfer) {
     DeviceLink link(*api);
     TransferFlags flags;
     InterruptCounter interrupts;
+    const EndSignals endSignals;
     TerminalHost host(flags, interrupts, args.err());
+    host.setHandshakeLimit(handshakeLimit(args));
     TerminalView view(link, flags, host, args.err(),
                       !args.has("quiet") && ::isatty(STDERR_FILENO) == 1);
     host.setView(view);
@@ -79,16 +137,31 @@ int runTransfer(const Args& args, const Transfer& transfer) {
     sink.setView(view);
     TransferContext context{link, flags, view, host, sink};
 
-    switch (transfer(context)) {
+    const TransferResult result = transfer(context);
+    // A Send the unit took whole stays a success however late the signal came; a Read
+    // then ends as a failed one, so its file is not written.
+    if (const int signal = EndSignals::received();
+        signal != 0 && !(result == TransferResult::Done && kind == TransferKind::Send)) {
+        if (result == TransferResult::Done) {
+            sink.showMessage(unfinishedText(kind));
+        }
+        return args.failure("stopped by " + std::string(signalName(signal)));
+    }
+    switch (result) {
     case TransferResult::Done:
         return kExitOk;
     case TransferResult::Cancelled:
+        if (host.timedOut()) {
+            sink.showMessage(noAnswerText(kind));
+            return kExitFailure;
+        }
         // The dialog shows nothing on Cancel; a terminal should still say why it stopped.
         return args.failure("cancelled");
     case TransferResult::Invalid:
     case TransferResult::NotConnected:
     case TransferResult::WrongDevice:
     case TransferResult::NoAnswer:
+    case TransferResult::Stopped:
         break;
     }
     return kExitFailure;

@@ -11,7 +11,7 @@
 
 namespace rtw::cli {
 
-// --port, --simulate, --trace, --quiet.
+// --port, --simulate, --timeout, --trace, --quiet.
 [[nodiscard]] std::span<const OptionSpec> transferOptions();
 
 // The exit status for options that do not go together; none when they do.
@@ -20,8 +20,8 @@ namespace rtw::cli {
 using Transfer = std::function<TransferResult(TransferContext&)>;
 
 // Runs one transfer as the options say. Returns an exit status for the unit's part: 0 when
-// the transfer ended Done, 1 when the unit could not be reached or the transfer failed,
-// 2 for a trace file that cannot be written.
-[[nodiscard]] int runTransfer(const Args& args, const Transfer& transfer);
+// the transfer ended Done, 1 when the unit could not be reached, the transfer failed, ran
+// out of time or was ended by SIGTERM or SIGHUP, 2 for a trace file that cannot be written.
+[[nodiscard]] int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer);
 
 } // namespace rtw::cli

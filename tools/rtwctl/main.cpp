@@ -18,6 +18,10 @@ const rtw::cli::CommandSpec* const kCommands[] = {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "rtwctl " RTW_VERSION "\n" << std::flush;
+        return std::cout.good() ? rtw::cli::kExitOk : rtw::cli::kExitFailure;
+    }
     const int status = rtw::cli::runTool(kCommands, args, std::cout, std::cerr);
     std::cout.flush();
     return std::cout.good() ? status : rtw::cli::kExitFailure;
