@@ -2,6 +2,7 @@
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/TransferRun.h"
+#include "rtwctl/UnitHistory.h"
 #include "settings/SettingsFile.h"
 
 #include <ostream>
@@ -14,8 +15,15 @@ int cmdRead(Args& args) {
         return *bad;
     }
     DeviceConfig config; // the defaults, for fields whose blocks do not arrive
-    if (const int status = runTransfer(
-            args, [&](TransferContext& context) { return btnReadClick(context, config); });
+    if (const int status =
+            runTransfer(args,
+                        [&](TransferContext& context) {
+                            const TransferResult result = btnReadClick(context, config);
+                            if (result == TransferResult::Done) {
+                                keepInHistory(args, context.link, config, HistoryKind::Read);
+                            }
+                            return result;
+                        });
         status != kExitOk) {
         return status;
     }
@@ -38,7 +46,8 @@ const CommandSpec kReadCommand{
     "read the unit's configuration into FILE",
     "Reads the unit's configuration as the window's Read does, starting from the\n"
     "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
-    "when the whole memory arrived. Exit status 0 on success, 1 when the unit could not\n"
+    "when the whole memory arrived; the configuration is kept in the unit's history too\n"
+    "(see rtwctl history). Exit status 0 on success, 1 when the unit could not\n"
     "be reached or the transfer failed, 2 for bad usage or when FILE cannot be written.",
     transferOptions(),
     cmdRead,

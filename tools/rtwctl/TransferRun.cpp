@@ -69,6 +69,7 @@ int runTransfer(const Args& args, const Transfer& transfer) {
     }
 
     DeviceLink link(*api);
+    link.portName = options.serialPath;
     TransferFlags flags;
     InterruptCounter interrupts;
     TerminalHost host(flags, interrupts, args.err());
