@@ -159,7 +159,7 @@ NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {
     return result;
 }
 
-PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column) {
+PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column, bool header) {
     PhoneColumn result;
     std::size_t columns = 0;
     for (const CsvRecord& r : table.records) {
@@ -195,7 +195,8 @@ PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column) {
     const auto index = static_cast<std::size_t>(result.column - 1);
     for (std::size_t i = 0; i < table.records.size(); ++i) {
         const std::string cell = cellOf(table.records[i], index);
-        if (i == 0 && table.records.size() > 1 && !trimmed(cell).empty() && !hasDigit(cell)) {
+        if (header && i == 0 && table.records.size() > 1 && !trimmed(cell).empty() &&
+            !hasDigit(cell)) {
             result.headerLine = table.records[i].line;
             result.header = std::string(trimmed(cell));
             continue;

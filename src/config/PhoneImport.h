@@ -53,8 +53,10 @@ struct PhoneColumn {
 };
 
 // The cells of one column: the given one, or the first whose filled cells mostly hold
-// phone numbers. A first line whose cell holds no digit is a header and skipped.
-[[nodiscard]] PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column = {});
+// phone numbers. With `header`, a first line whose cell holds no digit is a header and
+// skipped.
+[[nodiscard]] PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column = {},
+                                      bool header = true);
 
 enum class LineOutcome : std::uint8_t {
     Taken,     // as it stood

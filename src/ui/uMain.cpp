@@ -3,6 +3,7 @@
 #include "config/Clear.h"
 #include "settings/SettingsFile.h"
 #include "ui/FieldControl.h"
+#include "ui/FileDrop.h"
 #include "ui/ProgressDialog.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
@@ -80,6 +81,7 @@ TfMain::TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags)
     connect(Timer1, &QTimer::timeout, this, &TfMain::Timer1Timer);
 
     m_observer = m_config.addObserver([this](const FieldChange& change) { mirror(change); });
+    acceptFileDrops(*this);
 
     resize(kClientWidth, kClientHeight);
     move(kPosition);
@@ -143,6 +145,7 @@ QFileDialog& TfMain::saveDialog() {
         SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
         prepareFileDialog(*SaveDialog, QFileDialog::AcceptSave);
     }
+    offerHistoryPlace(*SaveDialog);
     return *SaveDialog;
 }
 
@@ -152,6 +155,7 @@ QFileDialog& TfMain::openDialog() {
         OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         prepareFileDialog(*OpenDialog, QFileDialog::AcceptOpen);
     }
+    offerHistoryPlace(*OpenDialog);
     return *OpenDialog;
 }
 
@@ -178,12 +182,16 @@ TransferContext TfMain::transferContext(ProgressDialog& dialog) {
 
 void TfMain::btnSendClick() {
     TransferContext context = transferContext(*m_send);
-    rtw::btnSendClick(context, m_config);
+    if (rtw::btnSendClick(context, m_config) == TransferResult::Done) {
+        keepInHistory(HistoryKind::Send);
+    }
 }
 
 void TfMain::btnReadClick() {
     TransferContext context = transferContext(*m_read);
-    rtw::btnReadClick(context, m_config);
+    if (rtw::btnReadClick(context, m_config) == TransferResult::Done) {
+        keepInHistory(HistoryKind::Read);
+    }
 }
 
 void TfMain::FormCreate() {

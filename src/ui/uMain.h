@@ -4,6 +4,7 @@
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "settings/History.h"
 #include "ui/MessageBoxes.h"
 
 #include <QPoint>
@@ -56,8 +57,14 @@ public:
     void Timer1Timer();
 
     // Opens a settings file as Open does after its dialog; the Open dialog then starts
-    // with this name.
+    // with this name. Dropping a .pff file onto the window does this too.
     void openSettingsFile(const QString& fileName);
+
+    // Fills a list from `entry` on with the lines of a paste, each as if it were typed;
+    // what was refused is shown in one message box afterwards (uMainPaste.cpp).
+    void pasteIntoList(FieldId entry, const QString& text);
+    // Where every successful Read and Send is kept; tests hand in their own.
+    void setUnitHistory(UnitHistory history) { m_history = std::move(history); }
 
     // TransferHost
     void setMainWindowEnabled(bool enabled) override;
@@ -110,6 +117,10 @@ private:
     [[nodiscard]] QFileDialog& saveDialog();
     [[nodiscard]] QFileDialog& openDialog();
 
+    // The unit history and its place in the file dialogs (uMainHistory.cpp).
+    void keepInHistory(HistoryKind kind);
+    void offerHistoryPlace(QFileDialog& dialog);
+
     void takeEdit(FieldId id, const QString& text);
     void mirror(const FieldChange& change);
     [[nodiscard]] TransferContext transferContext(ProgressDialog& dialog);
@@ -124,6 +135,8 @@ private:
     int m_observer = 0;
     QString m_lastSaveName;
     QString m_lastOpenName;
+    UnitHistory m_history{defaultHistoryFolder()};
+    bool m_historyNoteShown = false; // a history that cannot be written is told once
 };
 
 } // namespace rtw::ui
