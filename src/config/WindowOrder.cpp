@@ -17,13 +17,9 @@ std::array<FieldId, kFieldCount> buildOrder() {
         }
     };
     for (int input = 1; input <= 2; ++input) {
-        addList(input == 1 ? ListId::TCV1 : ListId::TCV2);
-        add(field::memoSMSV(input));
-        add(field::memoSMSNV(input));
-        addList(input == 1 ? ListId::PZS1 : ListId::PZS2);
-        add(field::rbVST(input, field::Contact::NO));
-        add(field::rbVST(input, field::Contact::NC));
-        add(field::spinDELAY(input));
+        for (const FieldId id : inputPageFields(input)) {
+            add(id);
+        }
     }
     addList(ListId::TCZSSMS);
     add(field::spinINTERVAL);
@@ -50,6 +46,23 @@ std::array<FieldId, kFieldCount> buildOrder() {
 }
 
 } // namespace
+
+std::vector<FieldId> inputPageFields(int input) {
+    std::vector<FieldId> fields;
+    const auto addList = [&](ListId list) {
+        for (int k = 1; k <= listSize(list); ++k) {
+            fields.push_back(entryField(list, k));
+        }
+    };
+    addList(input == 1 ? ListId::TCV1 : ListId::TCV2);
+    fields.push_back(field::memoSMSV(input));
+    fields.push_back(field::memoSMSNV(input));
+    addList(input == 1 ? ListId::PZS1 : ListId::PZS2);
+    fields.push_back(field::rbVST(input, field::Contact::NO));
+    fields.push_back(field::rbVST(input, field::Contact::NC));
+    fields.push_back(field::spinDELAY(input));
+    return fields;
+}
 
 std::span<const FieldId> windowOrder() {
     static const std::array<FieldId, kFieldCount> order = buildOrder();

@@ -5,10 +5,14 @@
 #include "config/FieldTable.h"
 
 #include <span>
+#include <vector>
 
 namespace rtw {
 
 // All 207 fields, each once.
 [[nodiscard]] std::span<const FieldId> windowOrder();
+
+// The fields of the page "n. Eingang" from top to bottom, which is also its tab order.
+[[nodiscard]] std::vector<FieldId> inputPageFields(int input);
 
 } // namespace rtw
