@@ -1,7 +1,6 @@
 #pragma once
 // A settings file dropped anywhere onto the main window opens as Open opens it, also where
 // the drop lands on an entry or a text that would otherwise take the file's name as text.
-class QWidget;
 
 namespace rtw::ui {
 

@@ -139,6 +139,12 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
         rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv"), "--column", "0"})
             .status,
         2);
+    const Outcome beyond =
+        rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv"), "--column", "2"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err.rfind("rtwctl numbers: " + dir.file("pov1.csv") + " has no column 2\n", 0),
+              0u)
+        << beyond.err;
     const Outcome help = rtwctl(dir, {"numbers", "--help"});
     for (const char* alias :
          {"TCV1", "TCV2", "PZS1", "PZS2", "TCZSSMS", "POV1", "POV2", "POO1", "POO2"}) {

@@ -7,6 +7,7 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 
@@ -58,7 +59,15 @@ int importNumbers(const Args& args, DeviceConfig& config, ListId list) {
         args.err() << "rtwctl numbers: cannot read " << csvFile << '\n';
         return kExitUsage;
     }
-    const PhoneColumn cells = phoneColumn(parseCsv(cp1252FromFileText(content.bytes)), column);
+    const CsvTable table = parseCsv(cp1252FromFileText(content.bytes));
+    std::size_t columns = 0;
+    for (const CsvRecord& record : table.records) {
+        columns = std::max(columns, record.cells.size());
+    }
+    if (column && static_cast<std::size_t>(*column) > columns) {
+        return args.usageError(csvFile + " has no column " + std::to_string(*column));
+    }
+    const PhoneColumn cells = phoneColumn(table, column);
     const ImportReport report = rtw::importNumbers(
         config, list, cells.cells, args.has("append") ? FillMode::Append : FillMode::Replace);
 
