@@ -47,7 +47,7 @@ struct HistoryEntry {
 struct HistoryRecord {
     bool kept = false;
     std::string path;  // the new entry, when kept
-    std::string error; // why not, in German (CP1252), when not
+    std::string error; // why not, when not: a German reason or Save's own message (CP1252)
 };
 
 class UnitHistory {
