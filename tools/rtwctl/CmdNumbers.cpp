@@ -42,7 +42,7 @@ int exportNumbers(const Args& args, const DeviceConfig& config, ListId list) {
 
 int importNumbers(const Args& args, DeviceConfig& config, ListId list) {
     if (args.operands().size() < 4) {
-        return args.usageError("import needs IN.csv");
+        return args.usageError("import needs the CSV file to read");
     }
     std::optional<int> column;
     if (const auto text = args.value("column")) {
@@ -126,13 +126,13 @@ int cmdNumbers(Args& args) {
 
 const CommandSpec kNumbersCommand{
     "numbers",
-    "export FILE.pff LIST [OUT.csv] | import FILE.pff LIST IN.csv",
+    "export|import FILE.pff LIST [CSV]",
     3,
     4,
     "export a phone list as CSV, or import one from CSV",
     "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
-    "number a line) into OUT.csv, or onto the standard output.\n"
-    "import puts the numbers of IN.csv into LIST and saves FILE.pff. IN.csv may be written\n"
+    "number a line) into the file CSV, or onto the standard output without it.\n"
+    "import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written\n"
     "by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted\n"
     "cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.\n"
     "The first column that holds phone numbers is taken, or the one given by --column.\n"
