@@ -26,6 +26,7 @@ void Connect(DeviceLink& link, MessageSink& messages) {
     if (link.connected || link.devicePort) {
         Disconnect(link);
     }
+    link.serialNumber.clear();
     link.devicePort = std::make_unique<tftdichip>(link.library);
     tftdichip& port = *link.devicePort;
 
@@ -57,6 +58,7 @@ void Connect(DeviceLink& link, MessageSink& messages) {
         link.devicePort.reset();
         return;
     }
+    link.serialNumber = serialNumber;
     if (!port.resetDevice()) {
         tell(messages, kResetFailed);
     }

@@ -4,6 +4,7 @@
 #include "link/tftdichip.h"
 
 #include <memory>
+#include <string>
 
 namespace rtw {
 
@@ -14,6 +15,11 @@ struct DeviceLink {
     ftdi::D2xxApi& library; // the backend chosen for this run
     std::unique_ptr<tftdichip> devicePort;
     bool connected = false;
+    // Who the unit is, for its history: the serial number its chip told at the last
+    // successful Connect (empty where the backend cannot tell, as on a pseudo-terminal),
+    // and the serial device the user named, if any.
+    std::string serialNumber;
+    std::string portName;
 };
 
 // Every failure ends in a fixed German message through the sink and no connection;

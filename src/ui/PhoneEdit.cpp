@@ -4,7 +4,12 @@
 #include "ui/Palette.h"
 #include "ui/QtText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 
 #include <algorithm>
@@ -53,6 +58,10 @@ void PhoneEdit::mirror(ChangeKind kind) {
 }
 
 void PhoneEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() && pasteSeveralLines()) {
+        event->accept();
+        return;
+    }
     if (const auto typed = typedCharacter(*event); typed && !filterKeeps(m_filter, *typed)) {
         event->accept();
         return;
@@ -65,6 +74,44 @@ void PhoneEdit::inputMethodEvent(QInputMethodEvent* event) {
     filtered.setCommitString(filteredCommitString(event->commitString(), m_filter),
                              event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
+}
+
+bool PhoneEdit::pasteSeveralLines() {
+    const QString text = QGuiApplication::clipboard()->text();
+    QString unified = text;
+    unified.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QStringList lines = unified.split(u'\n');
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    if (lines.size() >= 2) {
+        Q_EMIT severalLinesPasted(fieldId(), text);
+        return true;
+    }
+    if (unified.contains(u'\n')) {
+        // A spreadsheet copies one cell with a line break behind it, which has no place in
+        // a one-line entry.
+        insert(lines.isEmpty() ? QString() : lines.constFirst());
+        return true;
+    }
+    return false;
+}
+
+void PhoneEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Newer Qt names its actions; older ones are known by their (translated) text only.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] {
+                if (!pasteSeveralLines()) {
+                    paste();
+                }
+            });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 bool PhoneEdit::event(QEvent* event) {

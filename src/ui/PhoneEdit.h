@@ -19,14 +19,21 @@ public:
 Q_SIGNALS:
     // The user changed the text (typing, deleting, pasting).
     void edited(rtw::FieldId id, const QString& text);
+    // The user pasted several lines here: they are for this entry and the following ones,
+    // and the entry itself has not changed.
+    void severalLinesPasted(rtw::FieldId id, const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     class LimitValidator;
+    // Hands a clipboard text of several lines on, or pastes its one line without the line
+    // break; false for a text without line breaks, which the edit pastes as ever.
+    bool pasteSeveralLines();
     KeyFilter m_filter;
 };
 

@@ -98,7 +98,10 @@ std::unique_ptr<ftdi::D2xxApi> backendFor(const ProgrammerOptions& options) {
 
 // The backend lives as long as the program, so a simulated unit keeps its memory: a Read
 // gives back what a Send wrote.
-Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor(options)) {}
+Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor(options)) {
+    // A unit on a serial device whose chip tells no serial number is known by the device.
+    m_link.portName = options.serialPath;
+}
 
 Programmer::Programmer(std::unique_ptr<ftdi::D2xxApi> backend)
     : m_backend(std::move(backend)), m_link(*m_backend) {

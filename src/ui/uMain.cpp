@@ -4,6 +4,7 @@
 #include "config/Cp1252.h"
 #include "settings/SettingsFile.h"
 #include "ui/FieldControl.h"
+#include "ui/FileDrop.h"
 #include "ui/ProgressDialog.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
@@ -83,6 +84,7 @@ TfMain::TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags)
     connect(Timer1, &QTimer::timeout, this, &TfMain::Timer1Timer);
 
     m_observer = m_config.addObserver([this](const FieldChange& change) { mirror(change); });
+    acceptFileDrops(*this);
 
     resize(kClientWidth, kClientHeight);
     move(kPosition);
@@ -146,6 +148,7 @@ QFileDialog& TfMain::saveDialog() {
         SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
         prepareFileDialog(*SaveDialog, QFileDialog::AcceptSave);
     }
+    offerHistoryPlace(*SaveDialog);
     return *SaveDialog;
 }
 
@@ -155,6 +158,7 @@ QFileDialog& TfMain::openDialog() {
         OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         prepareFileDialog(*OpenDialog, QFileDialog::AcceptOpen);
     }
+    offerHistoryPlace(*OpenDialog);
     return *OpenDialog;
 }
 
@@ -207,12 +211,16 @@ void TfMain::endSession() {
 
 void TfMain::btnSendClick() {
     TransferContext context = transferContext(*m_send);
-    rtw::btnSendClick(context, m_config);
+    if (rtw::btnSendClick(context, m_config) == TransferResult::Done) {
+        keepInHistory(HistoryKind::Send);
+    }
 }
 
 void TfMain::btnReadClick() {
     TransferContext context = transferContext(*m_read);
-    rtw::btnReadClick(context, m_config);
+    if (rtw::btnReadClick(context, m_config) == TransferResult::Done) {
+        keepInHistory(HistoryKind::Read);
+    }
 }
 
 void TfMain::FormCreate() {

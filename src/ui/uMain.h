@@ -4,6 +4,7 @@
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "settings/History.h"
 #include "ui/MessageBoxes.h"
 
 #include <QPoint>
@@ -56,13 +57,18 @@ public:
     void Timer1Timer();
 
     // Opens a settings file as Open does after its dialog; the Open dialog then starts
-    // with this name.
+    // with this name. Dropping a .pff file onto the window does this too.
     void openSettingsFile(const QString& fileName);
 
     // The desktop session or the process is ending (SIGTERM, SIGHUP, the session manager):
     // a running transfer ends as Cancel ends it while the unit is awaited, or after the
     // step under way once blocks flow, without a message box; then the program quits.
     void endSession();
+    // Fills a list from `entry` on with the lines of a paste, each as if it were typed;
+    // what was refused is shown in one message box afterwards (uMainPaste.cpp).
+    void pasteIntoList(FieldId entry, const QString& text);
+    // Where every successful Read and Send is kept; tests hand in their own.
+    void setUnitHistory(UnitHistory history) { m_history = std::move(history); }
 
     // TransferHost
     void setMainWindowEnabled(bool enabled) override;
@@ -127,6 +133,10 @@ private:
     [[nodiscard]] QFileDialog& saveDialog();
     [[nodiscard]] QFileDialog& openDialog();
 
+    // The unit history and its place in the file dialogs (uMainHistory.cpp).
+    void keepInHistory(HistoryKind kind);
+    void offerHistoryPlace(QFileDialog& dialog);
+
     void takeEdit(FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
@@ -145,6 +155,8 @@ private:
     int m_observer = 0;
     QString m_lastSaveName;
     QString m_lastOpenName;
+    UnitHistory m_history{defaultHistoryFolder()};
+    bool m_historyNoteShown = false; // a history that cannot be written is told once
 };
 
 } // namespace rtw::ui

@@ -1,4 +1,5 @@
 // The command buttons of the main window and its focus order.
+#include "config/WindowOrder.h"
 #include "ui/Palette.h"
 #include "ui/uMain.h"
 
@@ -91,13 +92,9 @@ void TfMain::buildFocusOrder() {
 
     order.push_back(PageControl1);
     for (int input = 1; input <= 2; ++input) {
-        addList(input == 1 ? ListId::TCV1 : ListId::TCV2);
-        add(field::memoSMSV(input));
-        add(field::memoSMSNV(input));
-        addList(input == 1 ? ListId::PZS1 : ListId::PZS2);
-        add(field::rbVST(input, field::Contact::NO));
-        add(field::rbVST(input, field::Contact::NC));
-        add(field::spinDELAY(input));
+        for (const FieldId id : inputPageFields(input)) {
+            add(id);
+        }
     }
 
     for (QWidget* button : {btnClear, btnSave, btnOpen, btnSend, btnRead}) {

@@ -133,6 +133,9 @@ void TfMain::addEntry(ListId list, int entry, QWidget* parent, int labelX, int l
         break;
     }
     connect(edit, &PhoneEdit::edited, this, handler);
+    connect(edit, &PhoneEdit::severalLinesPasted, this, [this](FieldId at, const QString& text) {
+        runCommand(*this, [&] { pasteIntoList(at, text); });
+    });
 }
 
 void TfMain::addMemo(FieldId id, QWidget* parent, int x, int y, int height) {

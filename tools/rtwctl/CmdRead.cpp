@@ -2,6 +2,7 @@
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/TransferRun.h"
+#include "rtwctl/UnitHistory.h"
 #include "settings/SettingsFile.h"
 #include "settings/WriteCheck.h"
 
@@ -25,7 +26,13 @@ int cmdRead(Args& args) {
     DeviceConfig config; // the defaults, for fields whose blocks do not arrive
     if (const int status =
             runTransfer(args, TransferKind::Read,
-                        [&](TransferContext& context) { return btnReadClick(context, config); });
+                        [&](TransferContext& context) {
+                            const TransferResult result = btnReadClick(context, config);
+                            if (result == TransferResult::Done) {
+                                keepInHistory(args, context.link, config, HistoryKind::Read);
+                            }
+                            return result;
+                        });
         status != kExitOk) {
         return status;
     }
@@ -48,10 +55,16 @@ const CommandSpec kReadCommand{
     "read the unit's configuration into FILE",
     "Reads the unit's configuration as the window's Read does, starting from the\n"
     "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
-    "when the whole memory arrived; a FILE that could not be written is refused before\n"
-    "the unit is asked. --timeout bounds the wait for the unit; SIGTERM and SIGHUP end\n"
-    "the Read cleanly, and FILE is then not written. Exit status 0 on success, 1 when the\n"
-    "unit could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
+    "when the whole memory arrived; a FILE that could not be written is refused before
+"
+    "the unit is asked. The configuration is kept in the unit's history too (see rtwctl
+"
+    "history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read
+"
+    "cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit
+"
+    "could not be reached, the transfer failed or was ended, 2 for bad usage or when
+"
     "FILE cannot be written.",
     transferOptions(),
     cmdRead,

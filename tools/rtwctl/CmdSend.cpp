@@ -1,46 +1,67 @@
+#include "config/Cp1252.h"
 #include "config/DeviceConfig.h"
+#include "config/Validation.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
 #include "rtwctl/TransferRun.h"
-#include "settings/FileAccess.h"
+#include "rtwctl/UnitHistory.h"
 #include "settings/SettingsFile.h"
 
-#include <optional>
 #include <ostream>
-#include <string_view>
+#include <vector>
 
 namespace rtw::cli {
 namespace {
 
-// Send has nothing to send from a file it cannot read, unlike the window's Open, which
-// opens such a file as an empty one.
-std::optional<std::string_view> unreadable(ini::FileState state) {
-    switch (state) {
-    case ini::FileState::Read:
-        return std::nullopt;
-    case ini::FileState::Missing:
-        return "does not exist";
-    case ini::FileState::TooLarge:
-        return "is too large for a settings file";
-    case ini::FileState::Unreadable:
-        break;
-    }
-    return "cannot be read";
-}
+const std::vector<OptionSpec> kSendOptions = [] {
+    std::vector<OptionSpec> options(transferOptions().begin(), transferOptions().end());
+    options.push_back({"backup", 'b', "FILE",
+                       "first read the unit into FILE (and its history); no Send if that fails"});
+    return options;
+}();
 
 int cmdSend(Args& args) {
     if (const auto bad = transferUsageError(args)) {
         return *bad;
     }
+    const std::optional<std::string> backup = args.value("backup");
+    if (backup && backup->empty()) {
+        return args.usageError("--backup needs a file name");
+    }
     const std::string& file = args.operand(0);
-    if (const auto why = unreadable(ini::readFileBounded(file).state)) {
-        args.err() << "rtwctl send: " << file << ' ' << *why << '\n';
+    // Send has nothing to send from a file it cannot read, unlike the window's Open, which
+    // opens such a file as an empty one.
+    DeviceConfig config;
+    if (!openExisting(args, file, config)) {
         return kExitUsage;
     }
-    DeviceConfig config;
-    openForCommand(args, file, config);
-    return runTransfer(args, TransferKind::Send,
-                       [&](TransferContext& context) { return btnSendClick(context, config); });
+    bool backupUnwritable = false;
+    const int status = runTransfer(args, TransferKind::Send, [&](TransferContext& context) {
+        // A configuration that cannot be sent is refused by the Send itself, before the unit
+        // is touched; reading it first would be for nothing.
+        if (backup && validateForSend(config).empty()) {
+            // What the unit holds is kept before anything overwrites it; without it, no Send.
+            DeviceConfig unit;
+            const TransferResult read = btnReadClick(context, unit);
+            if (read != TransferResult::Done) {
+                return read;
+            }
+            keepInHistory(args, context.link, unit, HistoryKind::Read);
+            try {
+                SaveSettingsFile(unit, *backup);
+            } catch (const SettingsWriteError& e) {
+                args.err() << "rtwctl send: " << utf8FromCp1252(e.what()) << "; nothing was sent\n";
+                backupUnwritable = true;
+                return TransferResult::Done;
+            }
+        }
+        const TransferResult sent = btnSendClick(context, config);
+        if (sent == TransferResult::Done) {
+            keepInHistory(args, context.link, config, HistoryKind::Send);
+        }
+        return sent;
+    });
+    return backupUnwritable ? kExitUsage : status;
 }
 
 } // namespace
@@ -54,11 +75,20 @@ const CommandSpec kSendCommand{
     "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
     "does: the greeting, the handshake, all 254 blocks and the clock. The dialog's texts\n"
     "and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is\n"
-    "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at\n"
-    "any point (after the block under way once blocks move). Exit status 0 when the unit\n"
-    "took the whole configuration, 1 when it could not be reached, the transfer failed or\n"
-    "was ended, 2 for bad usage or an unreadable FILE.",
-    transferOptions(),
+    "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at
+"
+    "any point (after the block under way once blocks move). What was sent is kept in
+"
+    "the unit's history (see rtwctl history). With --backup the unit is read first and
+"
+    "what it held is saved into that file and the history; the Send starts only when
+"
+    "that worked. Exit status 0 when the unit took the whole configuration, 1 when it
+"
+    "could not be reached, the transfer failed or was ended, 2 for bad usage, an
+"
+    "unreadable FILE or a backup file that cannot be written.",
+    kSendOptions,
     cmdSend,
 };
 

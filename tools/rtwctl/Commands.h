@@ -11,5 +11,8 @@ extern const CommandSpec kImageCommand;
 extern const CommandSpec kSendCommand;
 extern const CommandSpec kReadCommand;
 extern const CommandSpec kSimCommand;
+extern const CommandSpec kDiffCommand;
+extern const CommandSpec kNumbersCommand;
+extern const CommandSpec kHistoryCommand;
 
 } // namespace rtw::cli

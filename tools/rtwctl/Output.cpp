@@ -42,4 +42,24 @@ void openForCommand(const Args& args, const std::string& file, DeviceConfig& con
     }
 }
 
+bool openExisting(const Args& args, const std::string& file, DeviceConfig& config) {
+    const char* why = nullptr;
+    switch (ini::readFileBounded(file).state) {
+    case ini::FileState::Read:
+        openForCommand(args, file, config);
+        return true;
+    case ini::FileState::Missing:
+        why = "does not exist";
+        break;
+    case ini::FileState::TooLarge:
+        why = "is too large for a settings file";
+        break;
+    case ini::FileState::Unreadable:
+        why = "cannot be read";
+        break;
+    }
+    args.err() << "rtwctl " << args.command().name << ": " << file << ' ' << why << '\n';
+    return false;
+}
+
 } // namespace rtw::cli

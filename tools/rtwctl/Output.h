@@ -19,4 +19,8 @@ void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines);
 // a note on the error output says so, since every field then reads as empty.
 void openForCommand(const Args& args, const std::string& file, DeviceConfig& config);
 
+// Opens FILE as Open does, but only a file that can be read whole; otherwise says why on
+// the error output ("rtwctl <command>: FILE does not exist") and returns false.
+[[nodiscard]] bool openExisting(const Args& args, const std::string& file, DeviceConfig& config);
+
 } // namespace rtw::cli

@@ -125,6 +125,7 @@ int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
     }
 
     DeviceLink link(*api);
+    link.portName = options.serialPath;
     TransferFlags flags;
     InterruptCounter interrupts;
     const EndSignals endSignals;

@@ -10,8 +10,9 @@ namespace {
 
 // One line per command.
 const rtw::cli::CommandSpec* const kCommands[] = {
-    &rtw::cli::kNewCommand,  &rtw::cli::kCheckCommand, &rtw::cli::kImageCommand,
-    &rtw::cli::kSendCommand, &rtw::cli::kReadCommand,  &rtw::cli::kSimCommand,
+    &rtw::cli::kNewCommand,  &rtw::cli::kCheckCommand,   &rtw::cli::kImageCommand,
+    &rtw::cli::kSendCommand, &rtw::cli::kReadCommand,    &rtw::cli::kSimCommand,
+    &rtw::cli::kDiffCommand, &rtw::cli::kNumbersCommand, &rtw::cli::kHistoryCommand,
 };
 
 } // namespace

@@ -1,0 +1,287 @@
+#include "config/PhoneImport.h"
+
+#include "config/Cp1252.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace rtw {
+namespace {
+
+constexpr std::size_t kShownCharacters = 40;
+constexpr int kPhoneLikeDigits = 5; // fewer could be a count or a position, not a number
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\xA0'; // 0xA0: the no-break space of CP1252
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool hasDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int digitCount(std::string_view text) {
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+bool phoneLike(std::string_view cell) {
+    const NormalisedNumber n = normalisePhoneNumber(cell);
+    return n.verdict == NumberVerdict::Taken && digitCount(n.number) >= kPhoneLikeDigits;
+}
+
+std::string cellOf(const CsvRecord& record, std::size_t column) {
+    return column < record.cells.size() ? record.cells[column] : std::string();
+}
+
+// A cell as a report line shows it: on one line, and not endless.
+std::string shownText(std::string_view text) {
+    std::string out;
+    for (const char c : trimmed(text)) {
+        out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+    }
+    if (out.size() > kShownCharacters) {
+        out.resize(kShownCharacters);
+        out += '\x85'; // the ellipsis of CP1252
+    }
+    return out;
+}
+
+std::string quotedCp1252(std::string_view cp1252) {
+    return cp1252FromUtf8("„") + std::string(cp1252) + cp1252FromUtf8("“");
+}
+
+} // namespace
+
+std::optional<ListId> findList(std::string_view name) {
+    const std::string wanted = lowered(name);
+    for (int i = 0; i < kListCount; ++i) {
+        const auto list = static_cast<ListId>(i);
+        const std::string prefix = lowered(listKeyPrefix(list));
+        if (wanted == lowered(listAlias(list)) || wanted == prefix ||
+            wanted == prefix.substr(0, prefix.size() - 1)) {
+            return list;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string listKeyPrefix(ListId list) {
+    const std::string& first = fieldInfo(entryField(list, 1)).name; // "editPOV1_1"
+    return first.substr(0, first.size() - 1);
+}
+
+std::string listAlias(ListId list) {
+    std::string alias = listKeyPrefix(list).substr(4); // without "edit"
+    if (alias.ends_with('_')) {
+        alias.pop_back();
+    }
+    return alias;
+}
+
+std::string listTitle(ListId list) {
+    const FieldInfo& first = fieldInfo(entryField(list, 1));
+    std::string title = first.group;
+    while (title.ends_with(' ')) {
+        title.pop_back();
+    }
+    for (const std::string* part : {&first.page, &first.heading}) {
+        if (!part->empty()) {
+            title += " / " + *part;
+        }
+    }
+    return title;
+}
+
+NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {
+    std::string_view text = trimmed(cp1252);
+    // A spreadsheet's way to keep the leading zero: ="0301234".
+    if (text.size() >= 3 && text.starts_with("=\"") && text.ends_with('"')) {
+        text = trimmed(text.substr(2, text.size() - 3));
+    }
+    if (lowered(text.substr(0, 4)) == "tel:") {
+        text = trimmed(text.substr(4));
+    }
+    NormalisedNumber result;
+    if (text.empty()) {
+        return result;
+    }
+    std::string number;
+    for (const char c : text) {
+        if (!isBlank(c) && c != '/' && c != '-' && c != '.') {
+            number += c;
+        }
+    }
+    // "(0)" is the trunk zero dialled inside the country only; abroad it is left out.
+    if (number.starts_with('+') || number.starts_with("00")) {
+        for (auto at = number.find("(0)"); at != std::string::npos; at = number.find("(0)")) {
+            number.erase(at, 3);
+        }
+    }
+    std::erase_if(number, [](char c) { return c == '(' || c == ')'; });
+
+    result.verdict = NumberVerdict::Refused;
+    const auto bad = std::find_if(number.begin(), number.end(),
+                                  [](char c) { return !(c == '+' || (c >= '0' && c <= '9')); });
+    if (!hasDigit(number)) {
+        result.reason = "enthält keine Ziffern";
+    } else if (bad != number.end()) {
+        result.reason = "enthält das Zeichen " +
+                        utf8FromCp1252(quotedCp1252(std::string(1, *bad))) +
+                        ", das in keiner Telefonnummer steht";
+    } else if (number.size() > static_cast<std::size_t>(kNumberLimit)) {
+        result.reason = "ist mit " + std::to_string(number.size()) +
+                        " Zeichen zu lang, ein Eintrag fasst " + std::to_string(kNumberLimit);
+    } else {
+        result.verdict = NumberVerdict::Taken;
+        result.number = std::move(number);
+        return result;
+    }
+    result.reason = cp1252FromUtf8(result.reason);
+    return result;
+}
+
+PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column, bool header) {
+    PhoneColumn result;
+    std::size_t columns = 0;
+    for (const CsvRecord& r : table.records) {
+        columns = std::max(columns, r.cells.size());
+    }
+    if (column) {
+        result.column = std::max(1, *column);
+    } else {
+        std::size_t best = 0;
+        int bestPhones = 0;
+        bool chosen = false;
+        for (std::size_t c = 0; c < columns && !chosen; ++c) {
+            int filled = 0;
+            int phones = 0;
+            for (std::size_t i = 0; i < table.records.size(); ++i) {
+                const std::string cell = cellOf(table.records[i], c);
+                if (trimmed(cell).empty() || (i == 0 && !hasDigit(cell))) {
+                    continue; // blank, or perhaps the header
+                }
+                ++filled;
+                phones += phoneLike(cell) ? 1 : 0;
+            }
+            if (phones > 0 && phones * 2 >= filled) {
+                best = c;
+                chosen = true;
+            } else if (phones > bestPhones) {
+                best = c;
+                bestPhones = phones;
+            }
+        }
+        result.column = static_cast<int>(best) + 1;
+    }
+    const auto index = static_cast<std::size_t>(result.column - 1);
+    for (std::size_t i = 0; i < table.records.size(); ++i) {
+        const std::string cell = cellOf(table.records[i], index);
+        if (header && i == 0 && table.records.size() > 1 && !trimmed(cell).empty() &&
+            !hasDigit(cell)) {
+            result.headerLine = table.records[i].line;
+            result.header = std::string(trimmed(cell));
+            continue;
+        }
+        result.cells.push_back({table.records[i].line, cell});
+    }
+    return result;
+}
+
+int ImportReport::count(LineOutcome outcome) const {
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const LineResult& l) { return l.outcome == outcome; }));
+}
+
+ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<PhoneCell>& cells,
+                           FillMode mode, int firstEntry) {
+    ImportReport report;
+    report.list = list;
+    const int size = listSize(list);
+    const int used = config.usedEntries(list);
+    int entry = 1;
+    if (mode == FillMode::Append) {
+        entry = used + 1;
+    } else if (mode == FillMode::Overwrite) {
+        // An entry behind the first empty one is greyed; nothing can be written there.
+        entry = std::clamp(firstEntry, 1, used + 1);
+    }
+    std::map<std::string, std::string> seen; // number -> where it stands already (UTF-8)
+    for (int k = 1; k < entry; ++k) {
+        seen.emplace(config.text(entryField(list, k)), "Eintrag " + std::to_string(k));
+    }
+    for (const PhoneCell& cell : cells) {
+        const NormalisedNumber n = normalisePhoneNumber(cell.text);
+        if (n.verdict == NumberVerdict::Empty) {
+            continue;
+        }
+        LineResult line{cell.line, LineOutcome::Refused, cell.text, n.number, n.reason, 0};
+        if (n.verdict == NumberVerdict::Refused) {
+            report.lines.push_back(std::move(line));
+            continue;
+        }
+        if (const auto it = seen.find(n.number); it != seen.end()) {
+            line.outcome = LineOutcome::Duplicate;
+            line.reason = cp1252FromUtf8("steht schon in " + it->second);
+        } else if (entry > size) {
+            line.outcome = LineOutcome::LeftOut;
+            line.reason.clear();
+        } else {
+            line.outcome =
+                n.number == trimmed(cell.text) ? LineOutcome::Taken : LineOutcome::Changed;
+            line.reason.clear();
+            line.entry = entry;
+            config.setText(entryField(list, entry), n.number);
+            seen.emplace(n.number, "Zeile " + std::to_string(cell.line));
+            ++entry;
+        }
+        report.lines.push_back(std::move(line));
+    }
+    if (mode == FillMode::Replace && report.taken() > 0 && entry <= size) {
+        config.setText(entryField(list, entry), ""); // the fill rule empties the rest
+    }
+    return report;
+}
+
+std::string describeLine(const LineResult& line, ListId list) {
+    std::string out = cp1252FromUtf8("Zeile " + std::to_string(line.line) + " ") +
+                      quotedCp1252(shownText(line.text)) + " ";
+    switch (line.outcome) {
+    case LineOutcome::Taken:
+        out += cp1252FromUtf8("in Eintrag " + std::to_string(line.entry));
+        break;
+    case LineOutcome::Changed:
+        out += cp1252FromUtf8("als ") + quotedCp1252(line.number) +
+               cp1252FromUtf8(" in Eintrag " + std::to_string(line.entry));
+        break;
+    case LineOutcome::Refused:
+    case LineOutcome::Duplicate:
+        out += line.reason;
+        break;
+    case LineOutcome::LeftOut:
+        out += cp1252FromUtf8("hat keinen Platz mehr, die Liste fasst " +
+                              std::to_string(listSize(list)) + " Nummern");
+        break;
+    }
+    return out;
+}
+
+} // namespace rtw

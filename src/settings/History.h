@@ -1,0 +1,85 @@
+#pragma once
+// The history of every unit: each successful Read and Send keeps the configuration as a
+// settings file in a per-user folder, one folder per unit, so what a Send overwrote can be
+// had back. Writing it never fails a transfer: a failure is only reported.
+#include "config/DeviceConfig.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtw {
+
+enum class HistoryKind : std::uint8_t { Read, Send };
+
+// Local wall-clock time to the second.
+struct HistoryStamp {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+[[nodiscard]] HistoryStamp localStampNow();
+
+// A unit keeps at most this many entries; the oldest go first.
+inline constexpr std::size_t kHistoryLimit = 100;
+
+// $XDG_DATA_HOME/rtwprog/history, else ~/.local/share/rtwprog/history; on Windows
+// %LOCALAPPDATA%\rtwprog\history. Empty when the environment names no such place.
+[[nodiscard]] std::string defaultHistoryFolder();
+
+// The folder name of a unit: its chip's serial number, or where the chip tells none, the
+// serial device's name without "/dev/" ("pts-3"). Characters other than letters, digits,
+// '.', '_' and '-' become '_', so every name is one safe path component.
+[[nodiscard]] std::string unitFolderName(std::string_view serialNumber, std::string_view portName);
+
+struct HistoryEntry {
+    std::string name; // e.g. "2026-12-11T14-05-09-read.pff"
+    std::string path;
+};
+
+struct HistoryRecord {
+    bool kept = false;
+    std::string path;  // the new entry, when kept
+    std::string error; // why not, when not: a German reason or Save's own message (CP1252)
+};
+
+class UnitHistory {
+public:
+    explicit UnitHistory(std::string folder, std::function<HistoryStamp()> clock = localStampNow);
+
+    [[nodiscard]] const std::string& folder() const { return m_folder; }
+
+    // Saves the configuration as the unit's newest entry, "<time>-read.pff" or
+    // "<time>-send.pff" (a second entry within one second gets "-2", "-3", ...), with the
+    // atomic Save, then removes the oldest entries beyond kHistoryLimit.
+    [[nodiscard]] HistoryRecord record(const std::string& unit, const DeviceConfig& config,
+                                       HistoryKind kind) const;
+
+    // The units with a folder, by name.
+    [[nodiscard]] std::vector<std::string> units() const;
+    // A unit's entries, oldest first; files of other names in its folder are no entries.
+    [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const;
+    // The unit's folder as it is spelled on disk, for a name given in any letter case.
+    [[nodiscard]] std::optional<std::string> findUnit(std::string_view unit) const;
+
+private:
+    std::string m_folder;
+    std::function<HistoryStamp()> m_clock;
+};
+
+// "2026-12-11 14:05:09" and "read"/"send" of an entry's name; nothing for another name.
+struct EntryName {
+    std::string time;
+    HistoryKind kind = HistoryKind::Read;
+    int sequence = 1;
+};
+[[nodiscard]] std::optional<EntryName> parseEntryName(std::string_view name);
+
+} // namespace rtw

@@ -1,0 +1,48 @@
+// The unit history in the window: every successful Read and Send is kept, and the file
+// dialogs offer the history's folder as a place of their own.
+#include "ui/QtText.h"
+#include "ui/uMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace rtw::ui {
+
+void TfMain::keepInHistory(HistoryKind kind) {
+    const HistoryRecord record =
+        m_history.record(unitFolderName(m_link.serialNumber, m_link.portName), m_config, kind);
+    if (record.kept || m_historyNoteShown) {
+        return;
+    }
+    // The transfer itself worked; this is worth one note per run, not an error each time.
+    m_historyNoteShown = true;
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                    QStringLiteral("Die Übertragung ist gelungen, aber sie konnte nicht im "
+                                   "Verlauf des Geräts gesichert werden:\n") +
+                        qStringFromCp1252(record.error),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TfMain::offerHistoryPlace(QFileDialog& dialog) {
+    if (m_history.folder().empty()) {
+        return;
+    }
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_history.folder()));
+    // There from the start, so Open reaches it before the first transfer has made it.
+    if (!QDir().mkpath(folder)) {
+        return;
+    }
+    const QUrl place = QUrl::fromLocalFile(folder);
+    QList<QUrl> places = dialog.sidebarUrls();
+    if (!places.contains(place)) {
+        places.append(place);
+        dialog.setSidebarUrls(places);
+    }
+}
+
+} // namespace rtw::ui

@@ -1,0 +1,55 @@
+// Several lines pasted into an entry of a list: a spreadsheet's column or an address book's
+// numbers fill that entry and the following ones.
+#include "config/CsvText.h"
+#include "config/PhoneImport.h"
+#include "ui/QtText.h"
+#include "ui/uMain.h"
+
+#include <QMessageBox>
+
+namespace rtw::ui {
+namespace {
+
+constexpr int kLinesShown = 15; // a box taller than the screen helps nobody
+
+QString refusedText(const ImportReport& report) {
+    const int count = report.notTaken();
+    QString text = count == 1 ? QStringLiteral("1 Nummer wurde nicht übernommen:")
+                              : QStringLiteral("%1 Nummern wurden nicht übernommen:").arg(count);
+    int shown = 0;
+    for (const LineResult& line : report.lines) {
+        if (line.outcome != LineOutcome::Refused && line.outcome != LineOutcome::LeftOut) {
+            continue;
+        }
+        if (shown++ == kLinesShown) {
+            text += QStringLiteral("\n… und %1 weitere").arg(count - kLinesShown);
+            break;
+        }
+        text += QLatin1Char('\n') + qStringFromCp1252(describeLine(line, report.list));
+    }
+    return text;
+}
+
+} // namespace
+
+void TfMain::pasteIntoList(FieldId entry, const QString& text) {
+    const FieldInfo& field = fieldInfo(entry);
+    if (!field.list) {
+        return;
+    }
+    // Every line counts here, the first too: a header the user copied along is shown as
+    // refused rather than dropped unseen.
+    const PhoneColumn column = phoneColumn(parseCsv(cp1252FromQString(text)), {}, false);
+    const ImportReport report =
+        importNumbers(m_config, *field.list, column.cells, FillMode::Overwrite, field.entry);
+    if (report.notTaken() == 0) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, windowTitle(), refusedText(report), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("pasteReport"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace rtw::ui

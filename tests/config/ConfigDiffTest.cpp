@@ -1,0 +1,90 @@
+// Comparing two configurations field by field, named as the window shows them.
+#include "config/ConfigDiff.h"
+#include "config/Cp1252.h"
+#include "config/WindowOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rtw {
+namespace {
+
+std::vector<std::string> describe(const DeviceConfig& a, const DeviceConfig& b) {
+    std::vector<std::string> lines;
+    for (const FieldDifference& d : compareConfigs(a, b)) {
+        lines.push_back(utf8FromCp1252(describeDifference(d)));
+    }
+    return lines;
+}
+
+TEST(ConfigDiff, EqualConfigurationsHaveNoDifference) {
+    const DeviceConfig a;
+    const DeviceConfig b;
+    EXPECT_TRUE(compareConfigs(a, b).empty());
+}
+
+TEST(ConfigDiff, EveryKindOfFieldIsNamedWithBothValuesInTheWindowsOrder) {
+    DeviceConfig a;
+    DeviceConfig b;
+    // Set in file order; they must come out in the window's order, left to right.
+    b.setText("editPOV2_1", "0301");
+    a.setText("editTCV1_1", "0301");
+    a.setText("editTCV1_2", "0302");
+    b.setText("editTCV1_1", "0301");
+    b.setText("editTCV1_2", "0309");
+    a.setText("memoSMSV1", "Alarm\r\nTor 1");
+    b.setText("memoSMSV1", "Alarm\r\nTor 2");
+    b.setText("MemoDTMFZAP2", "1234");
+    a.setText("spinKREDIT", "5");
+    b.setText("spinDELAY2", "30");
+    b.setSelected("rbVST1_2", true);
+    b.setText("editTCZSSMS_1", "0049\"1\\");
+
+    EXPECT_EQ(describe(a, b),
+              (std::vector<std::string>{
+                  "Tel. Nr. für SMS-Versand / 1. Eingang / 2.Nummer: \"0302\" | \"0309\"",
+                  "Tel. Nr. für SMS-Versand / 1. Eingang / Text SMS bei Eingang Auslösen: "
+                  "\"Alarm\\r\\nTor 1\" | \"Alarm\\r\\nTor 2\" (ab Zeichen 12)",
+                  "Tel. Nr. für SMS-Versand / 1. Eingang / Art der Eingang / NO: ausgewählt | "
+                  "nicht ausgewählt",
+                  "Tel. Nr. für SMS-Versand / 1. Eingang / Art der Eingang / NC: nicht "
+                  "ausgewählt | ausgewählt",
+                  "Tel. Nr. für SMS-Versand / 2. Eingang / Verzögerung (sek.): \"1\" | \"30\"",
+                  "Tel. Nr. für Status-SMS / 1.Nummer: \"\" | \"0049\\\"1\\\\\"",
+                  "Tel. Nr. für Status-SMS / Kredit (€): \"5\" | \"0\"",
+                  "SMS für Ausgang Fernsteuerung / 2.Ausgang / DTMF-Code einschalten: \"\" | "
+                  "\"1234\"",
+                  "Telefon Nummern für Ausgang Fernsteuerung / 2.Ausgang - Empfang / 1.Num.: "
+                  "\"\" | \"0301\"",
+              }));
+}
+
+TEST(ConfigDiff, AnSmsTextNamesItsFirstDifferingCharacter) {
+    struct Case {
+        const char* left;
+        const char* right;
+        std::size_t position;
+    };
+    for (const Case c :
+         {Case{"AUS", "AN", 2}, Case{"", "EIN", 1}, Case{"EIN", "EIN 1", 4}, Case{"x", "", 1}}) {
+        DeviceConfig a;
+        DeviceConfig b;
+        a.setText("memoSMSZAP1", c.left);
+        b.setText("memoSMSZAP1", c.right);
+        const auto d = compareConfigs(a, b);
+        ASSERT_EQ(d.size(), 1u) << c.left;
+        EXPECT_EQ(d[0].firstDifference, c.position) << c.left << " / " << c.right;
+    }
+}
+
+TEST(ConfigDiff, TheWindowsOrderNamesEveryFieldOnce) {
+    const auto order = windowOrder();
+    ASSERT_EQ(order.size(), allFields().size());
+    EXPECT_EQ(fieldInfo(order.front()).name, "editTCV1_1");
+    EXPECT_EQ(fieldInfo(order.back()).name, "editPOO2_8");
+}
+
+} // namespace
+} // namespace rtw

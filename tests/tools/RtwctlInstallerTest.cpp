@@ -1,0 +1,215 @@
+// What an installer does with rtwctl beyond Send and Read: comparing configurations, phone
+// lists in and out, and the history of every unit, run as the installed program.
+#include "RunRtwctl.h"
+
+#include "config/DeviceConfig.h"
+#include "settings/History.h"
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rtw {
+namespace {
+
+using testing::fixture;
+using testing::readAll;
+using testing::TempFolder;
+using testing::writeAll;
+
+// Each test keeps its history in its own folder.
+class RtwctlInstaller : public ::testing::Test {
+protected:
+    RtwctlInstaller() { ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1); }
+
+    [[nodiscard]] std::string historyOf(const std::string& unit) const {
+        return dir.file("data/rtwprog/history/" + unit);
+    }
+    [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const {
+        return UnitHistory(dir.file("data/rtwprog/history")).entries(unit);
+    }
+
+    TempFolder dir;
+};
+
+std::string savedWith(const TempFolder& dir, const std::string& name,
+                      const std::vector<std::pair<const char*, const char*>>& texts) {
+    DeviceConfig config;
+    for (const auto& [field, text] : texts) {
+        config.setText(field, text);
+    }
+    SaveSettingsFile(config, dir.file(name));
+    return dir.file(name);
+}
+
+TEST_F(RtwctlInstaller, DiffPrintsOneLinePerDifferingFieldAndExitsByTheOutcome) {
+    const std::string a = savedWith(dir, "a.pff", {{"editPOV1_1", "0301"}, {"spinCAS", "7"}});
+    const std::string b = savedWith(
+        dir, "b.pff", {{"editPOV1_1", "0301"}, {"editPOV1_2", "0302"}, {"memoSMSVYP2", "AUS"}});
+    const Outcome same = rtwctl(dir, {"diff", a, a});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const Outcome differ = rtwctl(dir, {"diff", a, b});
+    EXPECT_EQ(differ.status, 1) << differ.err;
+    EXPECT_EQ(differ.out,
+              "Tel. Nr. für Status-SMS / Zeitpunkt: (00:Uhr): \"7\" | \"0\"\n"
+              "SMS für Ausgang Fernsteuerung / 2.Ausgang / Text SMS - auschalten: \"\" | \"AUS\" "
+              "(ab Zeichen 1)\n"
+              "Telefon Nummern für Ausgang Fernsteuerung / 1.Ausgang - Empfang / 2.Num.: \"\" | "
+              "\"0302\"\n");
+
+    // Trouble is 2: a file that is not there would otherwise compare as an empty one.
+    const Outcome missing = rtwctl(dir, {"diff", a, dir.file("fehlt.pff")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "rtwctl diff: " + dir.file("fehlt.pff") + " does not exist\n");
+    EXPECT_EQ(rtwctl(dir, {"diff", a}).status, 2);
+    EXPECT_EQ(rtwctl(dir, {"diff", a, b, "--simulate"}).status, 2);
+}
+
+TEST_F(RtwctlInstaller, DiffWithTheUnitReadsItAndKeepsItInTheHistory) {
+    const Outcome same = rtwctl(dir, {"diff", fixture("cleared.pff"), "--simulate"});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const std::string changed =
+        savedWith(dir, "k.pff", {{"editTCZSSMS_1", "0301"}, {"spinDELAY2", "9"}});
+    const Outcome differ = rtwctl(dir, {"diff", changed, "--simulate"});
+    EXPECT_EQ(differ.status, 1) << differ.err;
+    // The same as comparing with what a Read of the unit gives.
+    ASSERT_EQ(rtwctl(dir, {"read", dir.file("unit.pff"), "--simulate"}).status, 0);
+    EXPECT_EQ(differ.out, rtwctl(dir, {"diff", changed, dir.file("unit.pff")}).out);
+    EXPECT_NE(differ.out.find("Tel. Nr. für Status-SMS / 1.Nummer: \"0301\" | \"\"\n"),
+              std::string::npos)
+        << differ.out;
+
+    // Three Reads of the unit: both diffs and the read.
+    EXPECT_EQ(entries("RTW00001").size(), 3u);
+}
+
+TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasTaken) {
+    const std::string file = savedWith(dir, "tor.pff", {{"spinCAS", "5"}});
+    const Outcome run =
+        rtwctl(dir, {"numbers", "import", file, "POV1", fixture("csv/contacts-utf8-bom.csv")});
+    EXPECT_EQ(run.status, 1) << run.err; // "Büro" was refused
+    EXPECT_EQ(run.out,
+              "POV1 (Telefon Nummern für Ausgang Fernsteuerung / 1.Ausgang - Empfang), Spalte 2 "
+              "von " +
+                  fixture("csv/contacts-utf8-bom.csv") +
+                  ":\n"
+                  "Zeile 1 „Telefon“ ist die Kopfzeile\n"
+                  "Zeile 2 „+49 (0) 30 / 123-45“ als „+493012345“ in Eintrag 1\n"
+                  "Zeile 3 „Büro“ enthält keine Ziffern\n"
+                  "Zeile 5 „030 1234567“ steht schon in Zeile 4\n"
+                  "Zeile 6 „+421 905 123 456“ als „+421905123456“ in Eintrag 3\n"
+                  "Übernommen: 3 (davon 2 umgeschrieben), nicht übernommen: 1, doppelt: 1, ohne "
+                  "Platz: 0.\n"
+                  "Die Liste steht jetzt in " +
+                  file + " (3 von 64 Einträgen belegt).\n");
+    DeviceConfig saved;
+    OpenSettingsFile(saved, file);
+    EXPECT_EQ(saved.text("editPOV1_3"), "+421905123456");
+    EXPECT_EQ(saved.text("spinCAS"), "5");
+
+    // Out again, as a spreadsheet reads it; and that file goes in with every line taken.
+    const Outcome out = rtwctl(dir, {"numbers", "export", file, "editPOV1_"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out, "Nummer\r\n+493012345\r\n0301234567\r\n+421905123456\r\n");
+    ASSERT_EQ(rtwctl(dir, {"numbers", "export", file, "pov1", dir.file("pov1.csv")}).status, 0);
+    EXPECT_EQ(readAll(dir.file("pov1.csv")), out.out);
+    const Outcome back = rtwctl(dir, {"numbers", "import", file, "TCZSSMS", dir.file("pov1.csv")});
+    EXPECT_EQ(back.status, 0) << back.out;
+
+    // Nothing taken: the file is not touched.
+    writeAll(dir.file("leer.csv"), "Name;Telefon\r\nBüro;Büro\r\n");
+    const std::string before = readAll(file);
+    const Outcome none = rtwctl(dir, {"numbers", "import", file, "POO1", dir.file("leer.csv")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(readAll(file), before);
+
+    // Usage: a list that is none, an action that is none, a column that is no number.
+    EXPECT_EQ(rtwctl(dir, {"numbers", "import", file, "POV3", dir.file("pov1.csv")}).status, 2);
+    EXPECT_EQ(rtwctl(dir, {"numbers", "copy", file, "POV1"}).status, 2);
+    EXPECT_EQ(
+        rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv"), "--column", "0"})
+            .status,
+        2);
+    const Outcome beyond =
+        rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv"), "--column", "2"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err.rfind("rtwctl numbers: " + dir.file("pov1.csv") + " has no column 2\n", 0),
+              0u)
+        << beyond.err;
+    const Outcome help = rtwctl(dir, {"numbers", "--help"});
+    for (const char* alias :
+         {"TCV1", "TCV2", "PZS1", "PZS2", "TCZSSMS", "POV1", "POV2", "POO1", "POO2"}) {
+        EXPECT_NE(help.out.find(std::string("  ") + alias + " "), std::string::npos) << alias;
+    }
+}
+
+TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
+    const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
+    ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);
+    ASSERT_EQ(rtwctl(dir, {"send", file, "--simulate"}).status, 0);
+
+    const auto kept = entries("RTW00001");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(parseEntryName(kept[0].name)->kind, HistoryKind::Read);
+    EXPECT_EQ(parseEntryName(kept[1].name)->kind, HistoryKind::Send);
+
+    const Outcome units = rtwctl(dir, {"history"});
+    EXPECT_EQ(units.status, 0) << units.err;
+    EXPECT_EQ(units.out,
+              "RTW00001  2 entries, newest " + parseEntryName(kept[1].name)->time + " send\n");
+    const Outcome list = rtwctl(dir, {"history", "rtw00001"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, parseEntryName(kept[0].name)->time + "  read  " + kept[0].path + "\n" +
+                            parseEntryName(kept[1].name)->time + "  send  " + kept[1].path + "\n");
+
+    const Outcome last = rtwctl(dir, {"history", "--last", "RTW00001", dir.file("zuletzt.pff")});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_EQ(readAll(dir.file("zuletzt.pff")), readAll(kept[1].path));
+    EXPECT_EQ(readAll(kept[1].path), readAll(file));
+
+    EXPECT_EQ(rtwctl(dir, {"history", "NIEMAND"}).status, 1);
+    EXPECT_EQ(rtwctl(dir, {"history", "--last", "RTW00001"}).status, 2);
+}
+
+TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept) {
+    const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
+    const Outcome run =
+        rtwctl(dir, {"send", file, "--simulate", "--backup", dir.file("vorher.pff")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    DeviceConfig before;
+    OpenSettingsFile(before, dir.file("vorher.pff"));
+    EXPECT_TRUE(before.sameValues(DeviceConfig())); // the emulated unit starts with the defaults
+    const auto kept = entries("RTW00001");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(readAll(kept[0].path), readAll(dir.file("vorher.pff")));
+    EXPECT_EQ(parseEntryName(kept[1].name)->kind, HistoryKind::Send);
+
+    // A backup that cannot be written: no Send.
+    const Outcome blocked =
+        rtwctl(dir, {"send", file, "--simulate", "--backup", dir.file("fehlt/vorher.pff")});
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_NE(blocked.err.find("nothing was sent"), std::string::npos) << blocked.err;
+    EXPECT_EQ(entries("RTW00001").size(), 3u); // the Read only
+    EXPECT_EQ(parseEntryName(entries("RTW00001").back().name)->kind, HistoryKind::Read);
+}
+
+TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {
+    writeAll(dir.file("data"), "a file where the folder should be");
+    const Outcome read = rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"});
+    EXPECT_EQ(read.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("r.pff")));
+    EXPECT_EQ(read.err.rfind("rtwctl read: note: not kept in the unit's history: ", 0), 0u)
+        << read.err;
+}
+
+} // namespace
+} // namespace rtw

@@ -1,0 +1,103 @@
+#include "rtwctl/Commands.h"
+#include "settings/FileAccess.h"
+#include "settings/History.h"
+
+#include <ostream>
+
+namespace rtw::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"last", 'l', "UNIT", "write the unit's newest entry into FILE"},
+};
+
+std::string_view kindWord(HistoryKind kind) {
+    return kind == HistoryKind::Read ? "read" : "send";
+}
+
+int listUnits(const Args& args, const UnitHistory& history) {
+    const std::vector<std::string> units = history.units();
+    if (units.empty()) {
+        args.err() << "rtwctl history: no unit has a history in " << history.folder() << " yet\n";
+    }
+    for (const std::string& unit : units) {
+        const std::vector<HistoryEntry> entries = history.entries(unit);
+        args.out() << unit << "  " << entries.size()
+                   << (entries.size() == 1 ? " entry" : " entries");
+        if (!entries.empty()) {
+            const EntryName last = *parseEntryName(entries.back().name);
+            args.out() << ", newest " << last.time << ' ' << kindWord(last.kind);
+        }
+        args.out() << '\n';
+    }
+    return kExitOk;
+}
+
+int cmdHistory(Args& args) {
+    const UnitHistory history(defaultHistoryFolder());
+    if (history.folder().empty()) {
+        return args.failure("no folder for the history: HOME is not set");
+    }
+    const std::optional<std::string> last = args.value("last");
+    if (!last) {
+        if (args.operands().empty()) {
+            return listUnits(args, history);
+        }
+        if (args.operands().size() > 1) {
+            return args.usageError("unexpected operand '" + args.operand(1) + "'");
+        }
+    } else if (args.operands().size() != 1) {
+        return args.usageError("--last needs UNIT and the FILE to write");
+    }
+    const std::string& wanted = last ? *last : args.operand(0);
+    const std::optional<std::string> unit = history.findUnit(wanted);
+    if (!unit) {
+        return args.failure("no history of a unit '" + wanted + "' in " + history.folder());
+    }
+    const std::vector<HistoryEntry> entries = history.entries(*unit);
+    if (!last) {
+        for (const HistoryEntry& entry : entries) {
+            const EntryName name = *parseEntryName(entry.name);
+            args.out() << name.time << "  " << kindWord(name.kind) << "  " << entry.path << '\n';
+        }
+        return kExitOk;
+    }
+    if (entries.empty()) {
+        return args.failure("the history of " + *unit + " holds no entry");
+    }
+    const ini::FileContent newest = ini::readFileBounded(entries.back().path);
+    if (newest.state != ini::FileState::Read) {
+        return args.failure("cannot read " + entries.back().path);
+    }
+    const std::string& file = args.operand(0);
+    if (!ini::replaceFileAtomically(file, newest.bytes)) {
+        args.err() << "rtwctl history: cannot write " << file << '\n';
+        return kExitUsage;
+    }
+    args.err() << "rtwctl history: " << entries.back().path << " -> " << file << '\n';
+    return kExitOk;
+}
+
+} // namespace
+
+const CommandSpec kHistoryCommand{
+    "history",
+    "[UNIT | --last UNIT FILE]",
+    0,
+    2,
+    "list the units' history, or fetch a unit's newest entry",
+    "Every successful Read and Send, of rtwctl and of the window, keeps the configuration\n"
+    "as a settings file in the unit's history, a folder per unit under\n"
+    "$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by\n"
+    "its USB chip's serial number, or by its serial device where the chip tells none. Each\n"
+    "unit keeps its newest 100 entries.\n"
+    "Without operands, lists the units with the number of entries and the newest one.\n"
+    "With UNIT, lists that unit's entries, oldest first: time, read or send, and the file.\n"
+    "With --last UNIT FILE, writes the unit's newest entry into FILE, as it is.\n"
+    "Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE\n"
+    "that cannot be written.",
+    kOptions,
+    cmdHistory,
+};
+
+} // namespace rtw::cli

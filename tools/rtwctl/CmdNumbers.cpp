@@ -1,0 +1,162 @@
+#include "config/Cp1252.h"
+#include "config/CsvText.h"
+#include "config/DeviceConfig.h"
+#include "config/PhoneImport.h"
+#include "rtwctl/Commands.h"
+#include "rtwctl/Output.h"
+#include "settings/FileAccess.h"
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+
+namespace rtw::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"column", 'c', "N", "import: take the numbers from column N (from 1)"},
+    {"append", 'a', "", "import: add after the list's last number instead of replacing it"},
+};
+
+int exportNumbers(const Args& args, const DeviceConfig& config, ListId list) {
+    // One column under a header, CR LF as spreadsheets on Windows write it; the numbers are
+    // plain ASCII, so every dialect reads them.
+    std::string csv = "Nummer\r\n";
+    for (int k = 1; k <= listSize(list); ++k) {
+        const std::string& number = config.text(entryField(list, k));
+        if (!number.empty()) {
+            csv += number + "\r\n";
+        }
+    }
+    if (args.operands().size() < 4) {
+        args.out() << csv;
+        return kExitOk;
+    }
+    if (!ini::replaceFileAtomically(args.operand(3), csv)) {
+        args.err() << "rtwctl numbers: cannot write " << args.operand(3) << '\n';
+        return kExitUsage;
+    }
+    return kExitOk;
+}
+
+int importNumbers(const Args& args, DeviceConfig& config, ListId list) {
+    if (args.operands().size() < 4) {
+        return args.usageError("import needs the CSV file to read");
+    }
+    std::optional<int> column;
+    if (const auto text = args.value("column")) {
+        int n = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
+        if (error != std::errc{} || end != text->data() + text->size() || n < 1) {
+            return args.usageError("--column needs a column number from 1");
+        }
+        column = n;
+    }
+    const std::string& csvFile = args.operand(3);
+    const ini::FileContent content = ini::readFileBounded(csvFile);
+    if (content.state != ini::FileState::Read) {
+        args.err() << "rtwctl numbers: cannot read " << csvFile << '\n';
+        return kExitUsage;
+    }
+    const CsvTable table = parseCsv(cp1252FromFileText(content.bytes));
+    std::size_t columns = 0;
+    for (const CsvRecord& record : table.records) {
+        columns = std::max(columns, record.cells.size());
+    }
+    if (column && static_cast<std::size_t>(*column) > columns) {
+        return args.usageError(csvFile + " has no column " + std::to_string(*column));
+    }
+    const PhoneColumn cells = phoneColumn(table, column);
+    const ImportReport report = rtw::importNumbers(
+        config, list, cells.cells, args.has("append") ? FillMode::Append : FillMode::Replace);
+
+    std::ostream& out = args.out();
+    out << listAlias(list) << " (" << listTitle(list) << "), Spalte " << cells.column << " von "
+        << csvFile << ":\n";
+    if (cells.headerLine != 0) {
+        out << "Zeile " << cells.headerLine << " „" << utf8FromCp1252(cells.header)
+            << "“ ist die Kopfzeile\n";
+    }
+    for (const LineResult& line : report.lines) {
+        if (line.outcome != LineOutcome::Taken) {
+            printLine(out, describeLine(line, list));
+        }
+    }
+    out << "Übernommen: " << report.taken() << " (davon " << report.count(LineOutcome::Changed)
+        << " umgeschrieben), nicht übernommen: " << report.count(LineOutcome::Refused)
+        << ", doppelt: " << report.count(LineOutcome::Duplicate)
+        << ", ohne Platz: " << report.count(LineOutcome::LeftOut) << ".\n";
+
+    const std::string& file = args.operand(1);
+    if (report.taken() == 0) {
+        out << file << " bleibt, wie sie war: keine Nummer wurde übernommen.\n";
+    } else {
+        try {
+            SaveSettingsFile(config, file);
+        } catch (const SettingsWriteError& e) {
+            args.err() << "rtwctl numbers: " << utf8FromCp1252(e.what()) << '\n';
+            return kExitUsage;
+        }
+        out << "Die Liste steht jetzt in " << file << " (" << config.usedEntries(list) << " von "
+            << listSize(list) << " Einträgen belegt).\n";
+    }
+    return report.notTaken() == 0 ? kExitOk : kExitFailure;
+}
+
+int cmdNumbers(Args& args) {
+    const std::string& action = args.operand(0);
+    if (action != "export" && action != "import") {
+        return args.usageError("the first operand is export or import, not '" + action + "'");
+    }
+    const std::optional<ListId> list = findList(args.operand(2));
+    if (!list) {
+        return args.usageError("no list '" + args.operand(2) +
+                               "'; rtwctl numbers --help names them");
+    }
+    DeviceConfig config;
+    if (!openExisting(args, args.operand(1), config)) {
+        return kExitUsage;
+    }
+    return action == "export" ? exportNumbers(args, config, *list)
+                              : importNumbers(args, config, *list);
+}
+
+} // namespace
+
+const CommandSpec kNumbersCommand{
+    "numbers",
+    "export|import FILE.pff LIST [CSV]",
+    3,
+    4,
+    "export a phone list as CSV, or import one from CSV",
+    "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
+    "number a line) into the file CSV, or onto the standard output without it.\n"
+    "import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written\n"
+    "by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted\n"
+    "cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.\n"
+    "The first column that holds phone numbers is taken, or the one given by --column.\n"
+    "Blanks, '/', '-', '.' and parentheses are dropped, and \"(0)\" too in a number that\n"
+    "begins with + or 00 (\"+49 (0) 30\"); a leading + or 00 stays. A line that is then\n"
+    "not a phone number of at most 14 digits and '+' is refused, a number already taken\n"
+    "is dropped, and what does not fit into the list is left out. The list is replaced\n"
+    "from its first entry (--append: continued). A report names every line that was\n"
+    "changed, refused, dropped or left out. FILE.pff is saved only when at least one\n"
+    "number was taken.\n"
+    "Exit status 0 when every line was taken (duplicates dropped), 1 when a line was\n"
+    "refused or left out, 2 for bad usage or a file that cannot be read or written.\n\n"
+    "LIST, by its short name or its key in the settings file:\n"
+    "  TCV1     editTCV1_      8 numbers texted when input 1 changes state\n"
+    "  TCV2     editTCV2_      8 numbers texted when input 2 changes state\n"
+    "  PZS1     editPZS1_      8 numbers for the voice messages of input 1\n"
+    "  PZS2     editPZS2_      8 numbers for the voice messages of input 2\n"
+    "  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS\n"
+    "  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)\n"
+    "  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)\n"
+    "  POO1     editPOO1_      8 numbers that switch output 1 by SMS\n"
+    "  POO2     editPOO2_      8 numbers that switch output 2 by SMS",
+    kOptions,
+    cmdNumbers,
+};
+
+} // namespace rtw::cli

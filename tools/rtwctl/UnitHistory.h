@@ -1,0 +1,15 @@
+#pragma once
+// Keeping what a transfer moved in the unit's history, from rtwctl.
+#include "config/DeviceConfig.h"
+#include "link/Connection.h"
+#include "rtwctl/Args.h"
+#include "settings/History.h"
+
+namespace rtw::cli {
+
+// Records the configuration for the unit the link last reached. A history that cannot be
+// written is a note on the error output, never a failure of the command.
+void keepInHistory(const Args& args, const DeviceLink& link, const DeviceConfig& config,
+                   HistoryKind kind);
+
+} // namespace rtw::cli
