@@ -3,7 +3,7 @@
 #include <QFont>
 
 class QGroupBox;
-class QTabBar;
+class QWidget;
 
 namespace rtw::ui {
 
@@ -13,7 +13,7 @@ namespace rtw::ui {
 
 // Tabs as narrow as the page controls of the window's platform, so four captions fit on
 // one row of the page control that holds them.
-void useCompactTabs(QTabBar& tabs);
+void useCompactTabs(QWidget& tabs);
 
 // A group frame drawn as a plain etched line, so the whole box shows its own colour: some
 // styles shade the inside of the frame.

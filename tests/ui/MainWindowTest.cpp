@@ -6,6 +6,7 @@
 #include "ui/KeyTyping.h"
 #include "ui/Palette.h"
 
+#include "ui/PageControl.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -195,10 +195,11 @@ void MainWindowTest::pasteIsNotFilteredButCtrlKeysAreInSmsTexts() {
 
 void MainWindowTest::groupsShowTheirColourInsideTheirFrames_data() {
     QTest::addColumn<QString>("group");
-    QTest::addColumn<QPoint>("inside"); // inside the frame, clear of every control
+    // Inside the frame, clear of every control; a negative x counts from the right edge.
+    QTest::addColumn<QPoint>("inside");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("left") << "GroupBox1" << QPoint(3, 300) << QColor(255, 225, 230);
-    QTest::newRow("status") << "GroupBox4" << QPoint(168, 150) << QColor(255, 255, 223);
+    QTest::newRow("status") << "GroupBox4" << QPoint(-7, 150) << QColor(255, 255, 223);
     QTest::newRow("output SMS") << "GroupBox5" << QPoint(3, 100) << QColor(223, 223, 255);
     QTest::newRow("output numbers") << "GroupBox6" << QPoint(2, 300) << QColor(223, 223, 255);
 }
@@ -209,6 +210,9 @@ void MainWindowTest::groupsShowTheirColourInsideTheirFrames() {
     QFETCH(QColor, colour);
     QWidget* box = m_window->main().findChild<QWidget*>(group);
     QVERIFY(box != nullptr);
+    if (inside.x() < 0) {
+        inside.rx() += box->width();
+    }
     QCOMPARE(box->grab().toImage().pixelColor(inside), colour);
 }
 
