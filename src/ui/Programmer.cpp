@@ -3,6 +3,7 @@
 #include "link/Backends.h"
 #include "sim/EmulatedLink.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -93,6 +94,7 @@ Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor
 
 Programmer::Programmer(std::unique_ptr<ftdi::D2xxApi> backend)
     : m_backend(std::move(backend)), m_link(*m_backend) {
+    QApplication::setWindowIcon(programIcon());
     // The main window first, then the two progress dialogs, hidden.
     m_main = std::make_unique<TfMain>(m_config, m_link, m_flags);
     m_send = std::make_unique<TfSend>(m_link, m_flags, *m_main);
@@ -154,18 +156,14 @@ int runProgrammer(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rtwprog"));
     QApplication::setApplicationVersion(QStringLiteral(RTW_VERSION));
+    // Lets the desktop match the windows with the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rtwprog"));
     if (ownStyle) {
         // One look on every desktop: the colours of the window are set against it.
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
 
-    // Qt's own dialogs, buttons and edit menus speak German like the window, whatever the
-    // user's locale.
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtGerman);
-    }
+    useGermanQtTexts();
 
     const ParsedArguments parsed = parseArguments(QApplication::arguments());
     if (!parsed.options) {

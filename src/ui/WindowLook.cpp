@@ -7,6 +7,12 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+// The icon's resource lives in this static library; naming it keeps the linker from
+// dropping it. Qt's macro must stand outside any namespace.
+static void initialiseIconResource() {
+    Q_INIT_RESOURCE(rtw_icon);
+}
+
 namespace rtw::ui {
 namespace {
 
@@ -63,6 +69,12 @@ QFont windowFont() {
     }
     font.setPixelSize(kFontPixels);
     return font;
+}
+
+QIcon programIcon() {
+    static const bool initialised = (initialiseIconResource(), true);
+    (void)initialised;
+    return QIcon(QStringLiteral(":/rtwprog.svg"));
 }
 
 void useCompactTabs(QWidget& tabs) {

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void focusOrderRunsRightToLeftThenButtons();
     void hintsComeFromTheNearestControlThatHasOne_data();
     void hintsComeFromTheNearestControlThatHasOne();
+    void restingMouseShowsTheHintOfAGreyEntry_data();
+    void restingMouseShowsTheHintOfAGreyEntry();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -474,6 +476,34 @@ void MainWindowTest::hintsComeFromTheNearestControlThatHasOne() {
     if (!hint.isEmpty()) {
         QCOMPARE(QToolTip::text(), hint);
     }
+}
+
+void MainWindowTest::restingMouseShowsTheHintOfAGreyEntry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("own hint") << "editTCV1_2"
+                              << "Telefon Nummer an welche Info bei Statusänderung der "
+                                 "Eingänge versendet wird";
+    QTest::newRow("page's hint") << "editPOV1_7"
+                                 << "Telefon Nummern für 1.Ausgang Empfang-Fernsteuerung";
+    QTest::newRow("group's hint") << "editTCZSSMS_3"
+                                  << "Text Nachricht mit Status-Meldungen an folgende Nummern";
+}
+
+// The mouse rests on the grey entry as a user's would: the platform's own events, not a
+// hint request sent to the entry.
+void MainWindowTest::restingMouseShowsTheHintOfAGreyEntry() {
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    Window& w = *m_window;
+    QWidget* entry = w.control(control.toStdString());
+    QVERIFY(!entry->isEnabled());
+    QToolTip::hideText();
+    QTest::mouseMove(entry, entry->rect().center() - QPoint(3, 0));
+    QTest::mouseMove(entry, entry->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
+    QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(MainWindowTest)
