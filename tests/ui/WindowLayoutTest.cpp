@@ -82,6 +82,7 @@ private Q_SLOTS:
     void everyTextShowsWholeAndNothingOverlaps();
     void everyTabIsVisibleAndReachable();
     void tabsWrapOntoRowsWhenNarrow();
+    void ctrlTabTurnsThePageFromInsideItsFields();
 
 private:
     // Sets the family and size on the window; false when the family is not installed.
@@ -289,6 +290,22 @@ void WindowLayoutTest::tabsWrapOntoRowsWhenNarrow() {
     // Twice as wide, two tabs share each row.
     pages.resize(2 * widest, pages.height());
     QCOMPARE(tabs.rowCount(), 2);
+}
+
+void WindowLayoutTest::ctrlTabTurnsThePageFromInsideItsFields() {
+    TfMain& main = m_window->main();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    for (const char* name : {"memoSMSZAP1", "editPOV1_1", "editTCV1_1", "spinDELAY1"}) {
+        QWidget* field = main.control(std::string_view(name));
+        auto* pages = qobject_cast<PageControl*>(field->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY2(pages != nullptr, name);
+        pages->setCurrentIndex(0);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY2(pages->currentIndex() == 1, name);
+        pages->setCurrentIndex(0);
+    }
 }
 
 QTEST_MAIN(WindowLayoutTest)
