@@ -105,7 +105,7 @@ private:
     void addEntry(ListId list, int entry, QWidget* parent, int labelX, QPoint at);
     void addMemo(FieldId id, QWidget* parent, QRect place);
     void addCaptionedMemo(FieldId id, QWidget* parent, QPoint caption, QRect place, int roomBottom);
-    QRect addNumber(FieldId id, QWidget* parent, QPoint at);
+    void addNumber(FieldId id, QWidget* parent, QPoint at);
     void addCaptionedNumber(FieldId id, QWidget* parent, int captionX, QPoint at);
     void addChoice(FieldId id, QWidget* parent, QRect place);
     // Scales the design to the font in use and sizes the window to it.

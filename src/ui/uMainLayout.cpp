@@ -158,13 +158,12 @@ void TfMain::addCaptionedMemo(FieldId id, QWidget* parent, QPoint caption, QRect
     addMemo(id, parent, place);
 }
 
-QRect TfMain::addNumber(FieldId id, QWidget* parent, QPoint at) {
+void TfMain::addNumber(FieldId id, QWidget* parent, QPoint at) {
     auto* number = new NumberEdit(m_config, id, parent);
     const QRect place(at, QSize(kNumberWidth, kNumberHeight));
     m_layout.field(number, place, QString(fieldInfo(id).typedLimit, QLatin1Char('0')));
     registerControl(number);
     connect(number, &NumberEdit::edited, this, &TfMain::takeEdit);
-    return place;
 }
 
 void TfMain::addCaptionedNumber(FieldId id, QWidget* parent, int captionX, QPoint at) {
@@ -324,8 +323,14 @@ QRect placeGroup(QGroupBox& group, const LayoutScale& scale, QRect design, int t
 } // namespace
 
 void TfMain::arrange() {
-    const LayoutScale scale = m_layout.measure();
+    // What a style puts around a text can depend on the control's size: once the controls
+    // stand at their new sizes, measuring again settles it.
+    LayoutScale scale = m_layout.measure();
     m_layout.apply(scale);
+    if (const LayoutScale again = m_layout.measure(); again.x != scale.x || again.y != scale.y) {
+        scale = again;
+        m_layout.apply(scale);
+    }
 
     const QRect status = GroupBox4->geometry();
     const QRect outputSms = placeGroup(*GroupBox5, scale, kOutputSmsGroup, status.bottom() + 1,

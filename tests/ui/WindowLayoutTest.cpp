@@ -298,7 +298,8 @@ void WindowLayoutTest::ctrlTabTurnsThePageFromInsideItsFields() {
     QVERIFY(QTest::qWaitForWindowActive(&main));
     for (const char* name : {"memoSMSZAP1", "editPOV1_1", "editTCV1_1", "spinDELAY1"}) {
         QWidget* field = main.control(std::string_view(name));
-        auto* pages = qobject_cast<PageControl*>(field->parentWidget()->parentWidget()->parentWidget());
+        auto* pages =
+            qobject_cast<PageControl*>(field->parentWidget()->parentWidget()->parentWidget());
         QVERIFY2(pages != nullptr, name);
         pages->setCurrentIndex(0);
         field->setFocus();
