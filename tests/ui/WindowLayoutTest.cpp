@@ -5,7 +5,9 @@
 // With RTW_SCREENSHOT_DIR set, each case leaves a picture of the window there.
 #include "UiTestSupport.h"
 
+#include "ui/Gauge.h"
 #include "ui/PageControl.h"
+#include "ui/ProgressDialog.h"
 #include "ui/ScaledLayout.h"
 #include "ui/WindowLook.h"
 
@@ -219,6 +221,24 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
     }
     for (PageControl* pages : {main.PageControl1, main.PageControl4, main.PageControl6}) {
         pages->setCurrentIndex(0);
+    }
+
+    // The progress dialogs' message line and Cancel button, in the same font.
+    for (ProgressDialog* dialog : {static_cast<ProgressDialog*>(&m_window->programmer->fSend()),
+                                   static_cast<ProgressDialog*>(&m_window->programmer->fRead())}) {
+        dialog->setFont(main.font());
+        for (const char* message : {"Enwarte ich Antwort...", "Laden Daten.Bitte warten..."}) {
+            dialog->setLabel(message);
+            if (!QRect(QPoint(0, 0), dialog->size()).contains(dialog->Label1->geometry()) ||
+                dialog->Label1->geometry().intersects(dialog->Gauge1->geometry())) {
+                faults << QStringLiteral("message cut: %1").arg(describe(dialog->Label1));
+            }
+        }
+        const QSize cancel =
+            dialog->btnCancel->fontMetrics().size(Qt::TextShowMnemonic, dialog->btnCancel->text());
+        if (cancel.width() > textRoom(*dialog->btnCancel).width()) {
+            faults << QStringLiteral("button caption cut: %1").arg(describe(dialog->btnCancel));
+        }
     }
 
     const QSize size = main.size();
