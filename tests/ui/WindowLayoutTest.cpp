@@ -307,6 +307,9 @@ void WindowLayoutTest::tabsWrapOntoRowsWhenNarrow() {
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(i).center());
         QCOMPARE(pages.currentIndex(), i);
     }
+    if (const QString dir = qEnvironmentVariable("RTW_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QVERIFY(pages.grab().save(dir + QStringLiteral("/tabs-on-rows.png")));
+    }
     // Twice as wide, two tabs share each row.
     pages.resize(2 * widest, pages.height());
     QCOMPARE(tabs.rowCount(), 2);
