@@ -8,6 +8,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # The window's own font (see windowFont()) and Qt's German texts for its dialogs.
     fonts-liberation2 qt6-translations-l10n
+    # The X11 client library's headers let the progress dialogs tell the window manager
+    # which functions their frame offers.
+    libxcb1-dev
     # The other desktop families the window is tested with.
     fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
     # The manual pages' and the bash completion's tests.

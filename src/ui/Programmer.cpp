@@ -5,6 +5,7 @@
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
+#include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -105,6 +106,7 @@ Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor
 
 Programmer::Programmer(std::unique_ptr<ftdi::D2xxApi> backend)
     : m_backend(std::move(backend)), m_link(*m_backend) {
+    QApplication::setWindowIcon(programIcon());
     // The main window first, then the two progress dialogs, hidden.
     m_main = std::make_unique<TfMain>(m_config, m_link, m_flags);
     m_send = std::make_unique<TfSend>(m_link, m_flags, *m_main);
@@ -221,19 +223,12 @@ int runProgrammer(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(RTW_VERSION));
     // Wayland desktops find the icon and name through the installed .desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral("rtwprog"));
-    QApplication::setWindowIcon(programIcon());
     if (ownStyle) {
         // One look on every desktop: the colours of the window are set against it.
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
 
-    // Qt's own dialogs, buttons and edit menus speak German like the window, whatever the
-    // user's locale.
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtGerman);
-    }
+    useGermanQtTexts();
 
     const ParsedArguments parsed = parseArguments(QApplication::arguments());
     if (!parsed.options) {

@@ -1,5 +1,6 @@
 #include "ui/ProgressDialog.h"
 
+#include "ui/DialogFrame.h"
 #include "ui/Gauge.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
@@ -19,8 +20,9 @@ constexpr int kClientHeight = 87;
 
 ProgressDialog::ProgressDialog(const ProgressDialogLook& look, DeviceLink& link,
                                TransferFlags& flags, TfMain& mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ProgressView(link, flags, mainWindow), m_mainWindow(mainWindow) {
+    : QDialog(nullptr), ProgressView(link, flags, mainWindow), m_mainWindow(mainWindow),
+      m_sizeable(look.sizeable) {
+    useTitleOnlyFrame(*this, m_sizeable);
     // Not a child of the main window: the transfer disables that window, and a child
     // window would be disabled with it.
     setWindowTitle(look.caption);
@@ -55,8 +57,10 @@ void ProgressDialog::show() {
     if (QWindow* own = windowHandle()) {
         own->setTransientParent(m_mainWindow.windowHandle());
     }
+    announceTitleOnlyFrame(*this, m_sizeable);
     centreOverMainWindow();
     QDialog::show();
+    announceTitleOnlyFrame(*this, m_sizeable);
     raise();
     activateWindow();
 }

@@ -50,6 +50,7 @@ private:
     void centreOverMainWindow();
 
     QWidget& m_mainWindow;
+    bool m_sizeable;
 };
 
 } // namespace rtw::ui

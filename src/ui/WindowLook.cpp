@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QTabBar>
 #include <qdrawutil.h>
 
 namespace rtw::ui {
@@ -66,7 +65,7 @@ QFont windowFont() {
     return font;
 }
 
-void useCompactTabs(QTabBar& tabs) {
+void useCompactTabs(QWidget& tabs) {
     tabs.setStyle(&windowLookStyle());
 }
 

@@ -3,17 +3,20 @@
 #include <QFont>
 
 class QGroupBox;
-class QTabBar;
+class QWidget;
 
 namespace rtw::ui {
 
-// The window's font: 11 pixels (8 point) high, of the family the window was drawn for
-// where it is installed, else of one with the same metrics.
+// The window's font, chosen here and nowhere else: 11 pixels (8 point) high, as the
+// window was drawn for, of the family it was drawn for where it is installed, else of one
+// close to its widths: Liberation Sans (Arial's metrics), which scripts/deps.sh and the
+// package bring, before the desktop's usual families. The window measures whatever it
+// gets and scales its layout to fit (ScaledLayout), so any family shows whole.
 [[nodiscard]] QFont windowFont();
 
-// Tabs as narrow as the page controls of the window's platform, so four captions fit on
-// one row of the page control that holds them.
-void useCompactTabs(QTabBar& tabs);
+// Tabs as narrow as the page controls of the window's platform, so their titles take as
+// few rows as they can.
+void useCompactTabs(QWidget& tabs);
 
 // A group frame drawn as a plain etched line, so the whole box shows its own colour: some
 // styles shade the inside of the frame.

@@ -24,8 +24,6 @@
 namespace rtw::ui {
 namespace {
 
-constexpr int kClientWidth = 792; // an outer size of 800 x 600 with the frame
-constexpr int kClientHeight = 573;
 constexpr QPoint kPosition{341, 147};
 
 const QString kWindowCaption = QStringLiteral("Programmer für RTW 53  zem - USB");
@@ -77,6 +75,7 @@ TfMain::TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags)
     buildOutputNumbersGroup();
     buildButtons();
     buildFocusOrder();
+    m_built = true;
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -86,8 +85,8 @@ TfMain::TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags)
     m_observer = m_config.addObserver([this](const FieldChange& change) { mirror(change); });
     acceptFileDrops(*this);
 
-    resize(kClientWidth, kClientHeight);
-    move(kPosition);
+    arrange();
+    placeOnScreen(kPosition);
     FormCreate();
 }
 
@@ -245,6 +244,21 @@ void TfMain::startTimer1() {
 
 void TfMain::stopTimer1() {
     Timer1->stop();
+}
+
+void TfMain::changeEvent(QEvent* event) {
+    // Another font, or another screen's rendering of it, measures anew.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && m_built) {
+        arrange();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TfMain::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal && m_built) {
+        arrange();
+    }
+    return QWidget::event(event);
 }
 
 void TfMain::closeEvent(QCloseEvent* event) {

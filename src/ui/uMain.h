@@ -6,12 +6,11 @@
 #include "protocol/Transfers.h"
 #include "settings/History.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScaledLayout.h"
 
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-
-#include <initializer_list>
 
 #include <vector>
 
@@ -19,12 +18,12 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class QTimer;
 
 namespace rtw::ui {
 
 class FieldControl;
+class PageControl;
 class ProgressDialog;
 
 class TfMain : public QWidget, public TransferHost {
@@ -69,6 +68,8 @@ public:
     void pasteIntoList(FieldId entry, const QString& text);
     // Where every successful Read and Send is kept; tests hand in their own.
     void setUnitHistory(UnitHistory history) { m_history = std::move(history); }
+    // The factors the window's design is scaled by to fit its font.
+    [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
 
     // TransferHost
     void setMainWindowEnabled(bool enabled) override;
@@ -81,9 +82,9 @@ public:
     QGroupBox* GroupBox4 = nullptr;
     QGroupBox* GroupBox5 = nullptr;
     QGroupBox* GroupBox6 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControl4 = nullptr;
-    QTabWidget* PageControl6 = nullptr;
+    PageControl* PageControl1 = nullptr;
+    PageControl* PageControl4 = nullptr;
+    PageControl* PageControl6 = nullptr;
     QPushButton* btnClear = nullptr;
     QPushButton* btnSave = nullptr;
     QPushButton* btnOpen = nullptr;
@@ -95,6 +96,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The transfers' messages: boxes, except once the session ends, when nobody would
@@ -119,14 +122,17 @@ private:
     void buildOutputSmsPage(QWidget* page, int output);
     void buildReceptionPage(QWidget* page, ListId list);
     void buildSmsControlPage(QWidget* page, ListId list);
-    QWidget* addPage(QTabWidget* pages, const char* name, WindowPage texts, int number);
-    QLabel* addLabel(QWidget* parent, std::string_view utf8, int x, int y);
-    // The lines of a field's label, one under another at the given places.
-    void addLabelLines(QWidget* parent, FieldId id, std::initializer_list<QPoint> at);
-    void addEntry(ListId list, int entry, QWidget* parent, int labelX, int labelY, int x, int y);
-    void addMemo(FieldId id, QWidget* parent, int x, int y, int height);
-    void addNumber(FieldId id, QWidget* parent, int x, int y);
-    void addChoice(FieldId id, QWidget* parent, int x, int y);
+    QWidget* addPage(PageControl* pages, const char* name, WindowPage texts, int number);
+    QLabel* addCaption(QWidget* parent, std::string_view utf8, QRect room, Qt::Alignment alignment);
+    void addEntry(ListId list, int entry, QWidget* parent, int labelX, QPoint at);
+    void addMemo(FieldId id, QWidget* parent, QRect place);
+    void addCaptionedMemo(FieldId id, QWidget* parent, QPoint caption, QRect place, int roomBottom);
+    void addNumber(FieldId id, QWidget* parent, QPoint at);
+    void addCaptionedNumber(FieldId id, QWidget* parent, int captionX, QPoint at);
+    void addChoice(FieldId id, QWidget* parent, QRect place);
+    // Scales the design to the font in use and sizes the window to it.
+    void arrange();
+    void placeOnScreen(QPoint wanted);
     void registerControl(FieldControl* control);
 
     // The dialogs' last names, kept for the run.
@@ -152,6 +158,9 @@ private:
     ProgressDialog* m_send = nullptr;
     ProgressDialog* m_read = nullptr;
     std::vector<FieldControl*> m_controls; // by field id
+    ScaledLayout m_layout;
+    LayoutScale m_scale;
+    bool m_built = false;
     int m_observer = 0;
     QString m_lastSaveName;
     QString m_lastOpenName;

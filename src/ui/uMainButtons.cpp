@@ -1,10 +1,10 @@
 // The command buttons of the main window and its focus order.
 #include "config/WindowOrder.h"
+#include "ui/PageControl.h"
 #include "ui/Palette.h"
 #include "ui/uMain.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <vector>
 
@@ -43,10 +43,11 @@ void TfMain::buildButtons() {
     for (const Button& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(b.x, kButtonTop, kButtonWidth, kButtonHeight);
+        m_layout.button(button, {b.x, kButtonTop, kButtonWidth, kButtonHeight});
         button->setToolTip(QString::fromUtf8(b.hint));
         button->setAutoDefault(false);
-        QFont font = button->font();
+        // Only weight and size are the button's own; the family follows the window's.
+        QFont font;
         font.setBold(true);
         if (std::string_view(b.name) == "btnSend") {
             font.setPixelSize(kSendCaptionPixels);

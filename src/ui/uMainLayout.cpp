@@ -1,8 +1,11 @@
-// The arrangement of the main window: positions in pixels from the top left corner of the
-// enclosing control, nothing anchored, so resizing moves nothing.
+// The arrangement of the main window. Places are the design's, in pixels from the top left
+// corner of the enclosing control; arrange() scales them to the font in use (ScaledLayout)
+// and grows the page controls by the rows their tabs need. Nothing is anchored, so
+// resizing the window moves nothing.
 #include "ui/ChoiceButton.h"
 #include "ui/MemoEdit.h"
 #include "ui/NumberEdit.h"
+#include "ui/PageControl.h"
 #include "ui/Palette.h"
 #include "ui/PhoneEdit.h"
 #include "ui/WindowLook.h"
@@ -10,14 +13,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPoint>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
-#include <initializer_list>
-#include <stdexcept>
-#include <string>
-#include <vector>
+#include <algorithm>
 
 namespace rtw::ui {
 namespace {
@@ -27,20 +27,29 @@ constexpr int kEntryHeight = 21;
 constexpr int kMemoWidth = 98;
 constexpr int kNumberWidth = 45;
 constexpr int kNumberHeight = 22;
-constexpr int kChoiceWidth = 113;
 constexpr int kChoiceHeight = 17;
 constexpr int kRowPitch = 23;
 constexpr int kStatusRowPitch = 24;
+constexpr int kLabelGap = 2; // between a caption's room and its control
+
+// The design's places of the groups and page controls; their heights follow the pages.
+constexpr QRect kInputsGroup{0, 0, 177, 573};
+constexpr QRect kStatusGroup{177, 0, 175, 305};
+constexpr QRect kOutputSmsGroup{177, 305, 175, 249};
+constexpr QRect kOutputNumbersGroup{352, 0, 440, 553};
+constexpr QRect kInputPages{5, 14, 169, 556};
+constexpr QRect kOutputSmsPages{5, 16, 165, 230};
+constexpr QRect kOutputNumbersPages{4, 14, 433, 535};
+constexpr int kGroupBottomMargin = 3;
+constexpr int kPageBottomMargin = 3;
 
 QString u8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QGroupBox* makeGroup(QWidget* window, const char* name, WindowGroup texts, const QColor& colour,
-                     QRect geometry) {
+QGroupBox* makeGroup(QWidget* window, const char* name, WindowGroup texts, const QColor& colour) {
     auto* group = new QGroupBox(u8(groupCaption(texts)), window);
     group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(geometry);
     group->setPalette(facePalette(group->palette(), colour));
     group->setAutoFillBackground(true);
     group->setToolTip(u8(groupHint(texts)));
@@ -49,23 +58,29 @@ QGroupBox* makeGroup(QWidget* window, const char* name, WindowGroup texts, const
 }
 
 // Page controls keep the ordinary face colour; only the group around them is coloured.
-QTabWidget* makePages(QGroupBox* group, const char* name, QRect geometry,
-                      const QString& hint = {}) {
-    auto* pages = new QTabWidget(group);
+PageControl* makePages(QGroupBox* group, const char* name, const QString& hint = {}) {
+    auto* pages = new PageControl(group);
     pages->setObjectName(QString::fromLatin1(name));
-    pages->setGeometry(geometry);
     pages->setPalette(facePalette(pages->palette(), clBtnFace()));
     pages->setToolTip(hint);
-    pages->tabBar()->setExpanding(false);
-    pages->tabBar()->setUsesScrollButtons(false);
-    pages->tabBar()->setElideMode(Qt::ElideNone);
-    useCompactTabs(*pages->tabBar());
     return pages;
+}
+
+// The room of the caption left of a control: from the caption's left edge to the control,
+// as high as the control, so the caption stands level with the control's text.
+QRect roomLeftOf(int captionX, QRect control) {
+    return {captionX, control.y(), control.x() - kLabelGap - captionX, control.height()};
+}
+
+QString widestEntry(FieldId id) {
+    // Digits share one width in the window's fonts; the one '+' a number starts with is
+    // narrower than a digit in some, so a run of digits is the widest text.
+    return QString(fieldInfo(id).typedLimit, QLatin1Char('0'));
 }
 
 } // namespace
 
-QWidget* TfMain::addPage(QTabWidget* pages, const char* name, WindowPage texts, int number) {
+QWidget* TfMain::addPage(PageControl* pages, const char* name, WindowPage texts, int number) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     page->setToolTip(u8(pageHint(texts, number)));
@@ -73,22 +88,12 @@ QWidget* TfMain::addPage(QTabWidget* pages, const char* name, WindowPage texts, 
     return page;
 }
 
-QLabel* TfMain::addLabel(QWidget* parent, std::string_view utf8, int x, int y) {
+QLabel* TfMain::addCaption(QWidget* parent, std::string_view utf8, QRect room,
+                           Qt::Alignment alignment) {
     auto* label = new QLabel(u8(utf8), parent);
-    label->move(x, y);
-    label->adjustSize();
+    label->setAlignment(Qt::AlignLeft | alignment);
+    m_layout.caption(label, room);
     return label;
-}
-
-void TfMain::addLabelLines(QWidget* parent, FieldId id, std::initializer_list<QPoint> at) {
-    const std::vector<std::string> lines = labelLines(fieldInfo(id));
-    if (lines.size() != at.size()) {
-        throw std::logic_error("a label line without its place: " + fieldInfo(id).name);
-    }
-    auto line = lines.begin();
-    for (const QPoint& point : at) {
-        addLabel(parent, *line++, point.x(), point.y());
-    }
 }
 
 void TfMain::registerControl(FieldControl* control) {
@@ -100,12 +105,12 @@ void TfMain::registerControl(FieldControl* control) {
     m_controls.at(control->fieldId()) = control;
 }
 
-void TfMain::addEntry(ListId list, int entry, QWidget* parent, int labelX, int labelY, int x,
-                      int y) {
+void TfMain::addEntry(ListId list, int entry, QWidget* parent, int labelX, QPoint at) {
     const FieldId id = entryField(list, entry);
-    addLabel(parent, fieldInfo(id).label, labelX, labelY);
+    const QRect place(at, QSize(kEntryWidth, kEntryHeight));
+    addCaption(parent, fieldInfo(id).label, roomLeftOf(labelX, place), Qt::AlignVCenter);
     auto* edit = new PhoneEdit(m_config, id, KeyFilter::Numbers, parent);
-    edit->setGeometry(x, y, kEntryWidth, kEntryHeight);
+    m_layout.field(edit, place, widestEntry(id));
     registerControl(edit);
 
     void (TfMain::*handler)(FieldId, const QString&) = nullptr;
@@ -138,25 +143,42 @@ void TfMain::addEntry(ListId list, int entry, QWidget* parent, int labelX, int l
     });
 }
 
-void TfMain::addMemo(FieldId id, QWidget* parent, int x, int y, int height) {
+void TfMain::addMemo(FieldId id, QWidget* parent, QRect place) {
     const KeyFilter filter =
         fieldInfo(id).kind == FieldKind::SmsText ? KeyFilter::Text : KeyFilter::Numbers;
     auto* memo = new MemoEdit(m_config, id, filter, parent);
-    memo->setGeometry(x, y, kMemoWidth, height);
+    m_layout.place(memo, place);
     registerControl(memo);
     connect(memo, &MemoEdit::edited, this, &TfMain::takeEdit);
 }
 
-void TfMain::addNumber(FieldId id, QWidget* parent, int x, int y) {
+// A memo with its caption of several lines beside its top; the caption may use the height
+// down to `roomBottom`.
+void TfMain::addCaptionedMemo(FieldId id, QWidget* parent, QPoint caption, QRect place,
+                              int roomBottom) {
+    addCaption(parent, fieldInfo(id).label,
+               QRect(caption, QPoint(place.x() - kLabelGap - 1, roomBottom - 1)), Qt::AlignTop);
+    addMemo(id, parent, place);
+}
+
+void TfMain::addNumber(FieldId id, QWidget* parent, QPoint at) {
     auto* number = new NumberEdit(m_config, id, parent);
-    number->setGeometry(x, y, kNumberWidth, kNumberHeight);
+    const QRect place(at, QSize(kNumberWidth, kNumberHeight));
+    m_layout.field(number, place, QString(fieldInfo(id).typedLimit, QLatin1Char('0')));
     registerControl(number);
     connect(number, &NumberEdit::edited, this, &TfMain::takeEdit);
 }
 
-void TfMain::addChoice(FieldId id, QWidget* parent, int x, int y) {
+void TfMain::addCaptionedNumber(FieldId id, QWidget* parent, int captionX, QPoint at) {
+    addCaption(parent, fieldInfo(id).label,
+               roomLeftOf(captionX, QRect(at, QSize(kNumberWidth, kNumberHeight))),
+               Qt::AlignVCenter);
+    addNumber(id, parent, at);
+}
+
+void TfMain::addChoice(FieldId id, QWidget* parent, QRect place) {
     auto* choice = new ChoiceButton(m_config, id, u8(fieldInfo(id).label), parent);
-    choice->setGeometry(x, y, kChoiceWidth, kChoiceHeight);
+    m_layout.button(choice, place);
     registerControl(choice);
 }
 
@@ -164,34 +186,33 @@ void TfMain::buildInputPage(QWidget* page, int input) {
     const ListId messages = input == 1 ? ListId::TCV1 : ListId::TCV2;
     const ListId voice = input == 1 ? ListId::PZS1 : ListId::PZS2;
     for (int k = 1; k <= 8; ++k) {
-        addEntry(messages, k, page, 4, 5 + kRowPitch * (k - 1), 58, 1 + kRowPitch * (k - 1));
+        addEntry(messages, k, page, 4, {58, 1 + kRowPitch * (k - 1)});
     }
-    addLabelLines(page, field::memoSMSV(input), {{0, 186}, {0, 198}, {0, 210}});
-    addMemo(field::memoSMSV(input), page, 58, 186, 36);
-    addLabelLines(page, field::memoSMSNV(input), {{0, 224}, {0, 236}, {0, 248}});
-    addMemo(field::memoSMSNV(input), page, 58, 224, 36);
-    addLabel(page, fieldInfo(entryField(voice, 1)).heading, 0, 272);
+    // Each three-line caption may reach down to the next one; the first starts a little
+    // above its memo to have the room of three lines.
+    addCaptionedMemo(field::memoSMSV(input), page, {0, 184}, {58, 186, kMemoWidth, 36}, 224);
+    addCaptionedMemo(field::memoSMSNV(input), page, {0, 224}, {58, 224, kMemoWidth, 36}, 272);
+    addCaption(page, fieldInfo(entryField(voice, 1)).heading, {0, 272, 156, 17}, Qt::AlignTop);
     for (int k = 1; k <= 8; ++k) {
-        addEntry(voice, k, page, 4, 293 + kRowPitch * (k - 1), 58, 289 + kRowPitch * (k - 1));
+        addEntry(voice, k, page, 4, {58, 289 + kRowPitch * (k - 1)});
     }
     const FieldId no = field::rbVST(input, field::Contact::NO);
-    addLabel(page, fieldInfo(no).heading, 16, 471);
-    addChoice(no, page, 8, 485);
-    addChoice(field::rbVST(input, field::Contact::NC), page, 80, 485);
-    addLabelLines(page, field::spinDELAY(input), {{6, 509}});
-    addNumber(field::spinDELAY(input), page, 102, 506);
+    addCaption(page, fieldInfo(no).heading, {16, 471, 140, 14}, Qt::AlignTop);
+    // The two choices share their row: each is as wide as the row leaves it.
+    addChoice(no, page, {8, 485, 72, kChoiceHeight});
+    addChoice(field::rbVST(input, field::Contact::NC), page, {80, 485, 76, kChoiceHeight});
+    addCaptionedNumber(field::spinDELAY(input), page, 6, {102, 506});
 }
 
 void TfMain::buildOutputSmsPage(QWidget* page, int output) {
-    addLabelLines(page, field::memoSMSZAP(output), {{0, 8}, {0, 24}});
-    addMemo(field::memoSMSZAP(output), page, 58, 5, 76);
-    addLabelLines(page, field::memoSMSVYP(output), {{0, 104}, {0, 120}});
-    addMemo(field::memoSMSVYP(output), page, 58, 96, 76);
-    addLabelLines(page, field::SpinCASRELE(output), {{0, 189}});
-    addNumber(field::SpinCASRELE(output), page, 110, 184);
+    // The design's captions "- einschalten" and "- auschalten" run under their memo at its
+    // own font; their room ends at the memo, so the scaling moves the memo clear of them.
+    addCaptionedMemo(field::memoSMSZAP(output), page, {0, 8}, {58, 5, kMemoWidth, 76}, 96);
+    addCaptionedMemo(field::memoSMSVYP(output), page, {0, 104}, {58, 96, kMemoWidth, 76}, 184);
+    addCaptionedNumber(field::SpinCASRELE(output), page, 0, {110, 184});
     // The DTMF codes belong to this page but are never shown.
-    addMemo(field::MemoDTMFZAP(output), page, 58, 5, kEntryHeight);
-    addMemo(field::MemoDTMFVYP(output), page, 58, 96, kEntryHeight);
+    addMemo(field::MemoDTMFZAP(output), page, {58, 5, kMemoWidth, kEntryHeight});
+    addMemo(field::MemoDTMFVYP(output), page, {58, 96, kMemoWidth, kEntryHeight});
 }
 
 void TfMain::buildReceptionPage(QWidget* page, ListId list) {
@@ -212,63 +233,143 @@ void TfMain::buildReceptionPage(QWidget* page, ListId list) {
             if (column.last - column.first == 21 && fromEnd < 2) {
                 top = kLowRowTops[1 - fromEnd];
             }
-            addEntry(list, k, page, column.labelX, top + 4, column.entryX, top);
+            addEntry(list, k, page, column.labelX, {column.entryX, top});
         }
     }
 }
 
 void TfMain::buildSmsControlPage(QWidget* page, ListId list) {
     for (int k = 1; k <= 8; ++k) {
-        addEntry(list, k, page, 0, 5 + kRowPitch * (k - 1), 56, 1 + kRowPitch * (k - 1));
+        addEntry(list, k, page, 0, {56, 1 + kRowPitch * (k - 1)});
     }
 }
 
 void TfMain::buildInputsGroup() {
-    GroupBox1 =
-        makeGroup(this, "GroupBox1", WindowGroup::Inputs, kInputsGroupColour, {0, 0, 177, 573});
-    PageControl1 = makePages(GroupBox1, "PageControl1", {5, 14, 169, 556});
+    GroupBox1 = makeGroup(this, "GroupBox1", WindowGroup::Inputs, kInputsGroupColour);
+    m_layout.groupTitle(GroupBox1, kInputsGroup.width());
+    PageControl1 = makePages(GroupBox1, "PageControl1");
+    m_layout.tabs(PageControl1, kInputPages.width());
     buildInputPage(addPage(PageControl1, "TabSheet1", WindowPage::Input, 1), 1);
     buildInputPage(addPage(PageControl1, "TabSheet2", WindowPage::Input, 2), 2);
 }
 
 void TfMain::buildStatusGroup() {
-    GroupBox4 =
-        makeGroup(this, "GroupBox4", WindowGroup::Status, kStatusGroupColour, {177, 0, 175, 305});
+    GroupBox4 = makeGroup(this, "GroupBox4", WindowGroup::Status, kStatusGroupColour);
+    m_layout.place(GroupBox4, kStatusGroup);
+    m_layout.groupTitle(GroupBox4, kStatusGroup.width(), 21);
     for (int k = 1; k <= 8; ++k) {
-        addEntry(ListId::TCZSSMS, k, GroupBox4, 10, 24 + kStatusRowPitch * (k - 1), 63,
-                 21 + kStatusRowPitch * (k - 1));
+        addEntry(ListId::TCZSSMS, k, GroupBox4, 10, {63, 21 + kStatusRowPitch * (k - 1)});
     }
-    addLabelLines(GroupBox4, field::spinINTERVAL, {{14, 232}});
-    addNumber(field::spinINTERVAL, GroupBox4, 85, 228);
-    addLabel(GroupBox4, fieldInfo(field::spinINTERVAL).unit, 132, 232);
-    addLabelLines(GroupBox4, field::spinCAS, {{14, 267}});
-    addNumber(field::spinCAS, GroupBox4, 85, 265);
-    addLabel(GroupBox4, fieldInfo(field::spinCAS).unit, 132, 269);
+    constexpr QRect kUnitRoom{132, 0, 39, kNumberHeight};
+    addCaptionedNumber(field::spinINTERVAL, GroupBox4, 14, {85, 228});
+    addCaption(GroupBox4, fieldInfo(field::spinINTERVAL).unit, kUnitRoom.translated(0, 228),
+               Qt::AlignVCenter);
+    addCaptionedNumber(field::spinCAS, GroupBox4, 14, {85, 265});
+    addCaption(GroupBox4, fieldInfo(field::spinCAS).unit, kUnitRoom.translated(0, 265),
+               Qt::AlignVCenter);
     // The credit threshold and its unit belong to this group but are never shown.
-    addNumber(field::spinKREDIT, GroupBox4, 85, 265);
-    addLabel(GroupBox4, fieldInfo(field::spinKREDIT).unit, 132, 269)->hide();
+    addNumber(field::spinKREDIT, GroupBox4, {85, 265});
+    addCaption(GroupBox4, fieldInfo(field::spinKREDIT).unit, kUnitRoom.translated(0, 265),
+               Qt::AlignVCenter)
+        ->hide();
 }
 
 void TfMain::buildOutputSmsGroup() {
-    GroupBox5 = makeGroup(this, "GroupBox5", WindowGroup::OutputSms, kOutputsGroupColour,
-                          {177, 304, 175, 249});
-    PageControl6 = makePages(GroupBox5, "PageControl6", {5, 16, 165, 230});
+    GroupBox5 = makeGroup(this, "GroupBox5", WindowGroup::OutputSms, kOutputsGroupColour);
+    m_layout.groupTitle(GroupBox5, kOutputSmsGroup.width());
+    PageControl6 = makePages(GroupBox5, "PageControl6");
+    m_layout.tabs(PageControl6, kOutputSmsPages.width());
     buildOutputSmsPage(addPage(PageControl6, "TabSheet3", WindowPage::Output, 1), 1);
     buildOutputSmsPage(addPage(PageControl6, "TabSheet4", WindowPage::Output, 2), 2);
 }
 
 void TfMain::buildOutputNumbersGroup() {
-    GroupBox6 = makeGroup(this, "GroupBox6", WindowGroup::OutputNumbers, kOutputsGroupColour,
-                          {351, 0, 441, 553});
+    GroupBox6 = makeGroup(this, "GroupBox6", WindowGroup::OutputNumbers, kOutputsGroupColour);
+    m_layout.groupTitle(GroupBox6, kOutputNumbersGroup.width());
     // The page control has the group's hint.
-    PageControl4 = makePages(GroupBox6, "PageControl4", {4, 14, 433, 535},
-                             u8(groupHint(WindowGroup::OutputNumbers)));
+    PageControl4 = makePages(GroupBox6, "PageControl4", u8(groupHint(WindowGroup::OutputNumbers)));
+    m_layout.tabs(PageControl4, kOutputNumbersPages.width());
     buildReceptionPage(addPage(PageControl4, "TabSheet9", WindowPage::Reception, 1), ListId::POV1);
     buildReceptionPage(addPage(PageControl4, "TabSheet10", WindowPage::Reception, 2), ListId::POV2);
     buildSmsControlPage(addPage(PageControl4, "TabSheet5", WindowPage::SmsControl, 1),
                         ListId::POO1);
     buildSmsControlPage(addPage(PageControl4, "TabSheet6", WindowPage::SmsControl, 2),
                         ListId::POO2);
+}
+
+namespace {
+
+// A page control at its scaled place, below its group's title, as high as its tabs and its
+// tallest page need.
+QRect placePages(PageControl& pages, const LayoutScale& scale, QRect design) {
+    QRect place = scale.map(design);
+    const auto& group = static_cast<const QGroupBox&>(*pages.parentWidget());
+    place.moveTop(std::max(place.top(), titleRoom(group).bottom() + 1));
+    int content = 0;
+    for (int i = 0; i < pages.count(); ++i) {
+        content = std::max(content, pages.widget(i)->childrenRect().bottom() + 1);
+    }
+    place.setHeight(std::max(
+        place.height(), pages.heightFor(place.width(), content + scale.top(kPageBottomMargin))));
+    pages.setGeometry(place);
+    return place;
+}
+
+// A group from one scaled edge to another, down to below its page control.
+QRect placeGroup(QGroupBox& group, const LayoutScale& scale, QRect design, int top, QRect pages) {
+    const QRect place = scale.map(design);
+    group.setGeometry(place.x(), top, place.width(),
+                      pages.bottom() + 1 + scale.top(kGroupBottomMargin));
+    return group.geometry();
+}
+
+} // namespace
+
+void TfMain::arrange() {
+    // What a style puts around a text can depend on the control's size: once the controls
+    // stand at their new sizes, measuring again settles it.
+    LayoutScale scale = m_layout.measure();
+    m_layout.apply(scale);
+    if (const LayoutScale again = m_layout.measure(); again.x != scale.x || again.y != scale.y) {
+        scale = again;
+        m_layout.apply(scale);
+    }
+
+    const QRect status = GroupBox4->geometry();
+    const QRect outputSms = placeGroup(*GroupBox5, scale, kOutputSmsGroup, status.bottom() + 1,
+                                       placePages(*PageControl6, scale, kOutputSmsPages));
+    const QRect outputNumbers = placeGroup(*GroupBox6, scale, kOutputNumbersGroup, 0,
+                                           placePages(*PageControl4, scale, kOutputNumbersPages));
+    const QRect inputPages = placePages(*PageControl1, scale, kInputPages);
+
+    // The buttons stand under the groups of the middle and the right.
+    const int buttonsTop = std::max(outputSms.bottom(), outputNumbers.bottom()) + 1;
+    int bottom = inputPages.bottom() + 1 + scale.top(kGroupBottomMargin);
+    for (QPushButton* button : {btnClear, btnSave, btnOpen, btnRead, btnSend}) {
+        button->move(button->x(), buttonsTop);
+        bottom = std::max(bottom, button->geometry().bottom() + 1);
+    }
+    GroupBox1->setGeometry(0, 0, scale.map(kInputsGroup).width(), bottom);
+    m_scale = scale;
+    resize(outputNumbers.right() + 1, bottom);
+}
+
+void TfMain::placeOnScreen(QPoint wanted) {
+    // The design's place, moved up and left as far as needed to show the whole window.
+    // Before the window is shown its frame is unknown: a usual one is assumed.
+    QMargins margins(4, 32, 4, 4);
+    if (QWindow* window = windowHandle(); window != nullptr && !window->frameMargins().isNull()) {
+        margins = window->frameMargins();
+    }
+    QRect frame(wanted, size().grownBy(margins));
+    if (QScreen* own = screen()) {
+        const QRect available = own->availableGeometry();
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
 }
 
 } // namespace rtw::ui

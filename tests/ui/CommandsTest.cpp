@@ -3,13 +3,16 @@
 #include "UiTestSupport.h"
 
 #include "protocol/ConfigImage.h"
+#include "ui/DialogFrame.h"
 #include "ui/EndSignals.h"
 #include "ui/Gauge.h"
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -88,6 +91,9 @@ private Q_SLOTS:
     void theEndOfTheSessionEndsATransferCleanly();
     void openNotesAUtf8Mark();
     void versionAndUsageNeedNoDisplay();
+    void fileDialogSpeaksGerman();
+    void progressDialogsOfferNeitherCloseNorMinimiseNorMaximise();
+    void windowsShowTheProgramIcon();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -447,6 +453,63 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
         const QByteArray err = rtwprog.readAllStandardError();
         QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out), out.constData());
         QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err), err.constData());
+void CommandsTest::fileDialogSpeaksGerman() {
+    Window& w = *m_window;
+    QStringList buttons;
+    QStringList labels;
+    OnEveryPass look([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return false;
+        }
+        for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+            buttons << b->text().remove(QLatin1Char('&'));
+        }
+        for (QLabel* l : dialog->findChildren<QLabel*>()) {
+            labels << l->text().remove(QLatin1Char('&'));
+        }
+        dialog->reject();
+        return true;
+    });
+    w.main().btnSave->click();
+    QVERIFY2(buttons.contains(u("Speichern")), qPrintable(buttons.join(u(", "))));
+    QVERIFY2(buttons.contains(u("Abbrechen")), qPrintable(buttons.join(u(", "))));
+    QVERIFY2(labels.contains(u("Dateiname:")), qPrintable(labels.join(u(", "))));
+}
+
+void CommandsTest::progressDialogsOfferNeitherCloseNorMinimiseNorMaximise() {
+    Window& w = *m_window;
+    for (ProgressDialog* dialog : {static_cast<ProgressDialog*>(&w.programmer->fSend()),
+                                   static_cast<ProgressDialog*>(&w.programmer->fRead())}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        for (Qt::WindowType refused :
+             {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+              Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint}) {
+            QVERIFY(!flags.testFlag(refused));
+        }
+    }
+    // What an X11 window manager is told: the functions are named, so it offers no other.
+    for (bool sizeable : {false, true}) {
+        const MotifWmHints hints = titleOnlyFrameHints(sizeable);
+        QCOMPARE(hints.flags, MotifWmHints::kFunctionsGiven | MotifWmHints::kDecorationsGiven);
+        QCOMPARE(hints.functions,
+                 MotifWmHints::kFunctionMove | (sizeable ? MotifWmHints::kFunctionResize : 0U));
+        QCOMPARE(hints.decorations & (MotifWmHints::kDecorMenu | MotifWmHints::kDecorMinimize |
+                                      MotifWmHints::kDecorMaximize),
+                 0U);
+        QVERIFY(hints.decorations & MotifWmHints::kDecorTitle);
+    }
+}
+
+void CommandsTest::windowsShowTheProgramIcon() {
+    Window& w = *m_window;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&w.main()), static_cast<QWidget*>(&w.programmer->fSend())}) {
+        const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.pixelColor(16, 16).alpha() > 0 || icon.pixelColor(26, 30).alpha() > 0);
     }
 }
 

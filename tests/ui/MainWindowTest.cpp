@@ -6,6 +6,7 @@
 #include "ui/KeyTyping.h"
 #include "ui/Palette.h"
 
+#include "ui/PageControl.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -98,6 +98,8 @@ private Q_SLOTS:
     void focusOrderRunsRightToLeftThenButtons();
     void hintsComeFromTheNearestControlThatHasOne_data();
     void hintsComeFromTheNearestControlThatHasOne();
+    void restingMouseShowsTheHintOfAGreyEntry_data();
+    void restingMouseShowsTheHintOfAGreyEntry();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -195,10 +197,11 @@ void MainWindowTest::pasteIsNotFilteredButCtrlKeysAreInSmsTexts() {
 
 void MainWindowTest::groupsShowTheirColourInsideTheirFrames_data() {
     QTest::addColumn<QString>("group");
-    QTest::addColumn<QPoint>("inside"); // inside the frame, clear of every control
+    // Inside the frame, clear of every control; a negative x counts from the right edge.
+    QTest::addColumn<QPoint>("inside");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("left") << "GroupBox1" << QPoint(3, 300) << QColor(255, 225, 230);
-    QTest::newRow("status") << "GroupBox4" << QPoint(168, 150) << QColor(255, 255, 223);
+    QTest::newRow("status") << "GroupBox4" << QPoint(-7, 150) << QColor(255, 255, 223);
     QTest::newRow("output SMS") << "GroupBox5" << QPoint(3, 100) << QColor(223, 223, 255);
     QTest::newRow("output numbers") << "GroupBox6" << QPoint(2, 300) << QColor(223, 223, 255);
 }
@@ -209,6 +212,9 @@ void MainWindowTest::groupsShowTheirColourInsideTheirFrames() {
     QFETCH(QColor, colour);
     QWidget* box = m_window->main().findChild<QWidget*>(group);
     QVERIFY(box != nullptr);
+    if (inside.x() < 0) {
+        inside.rx() += box->width();
+    }
     QCOMPARE(box->grab().toImage().pixelColor(inside), colour);
 }
 
@@ -470,6 +476,34 @@ void MainWindowTest::hintsComeFromTheNearestControlThatHasOne() {
     if (!hint.isEmpty()) {
         QCOMPARE(QToolTip::text(), hint);
     }
+}
+
+void MainWindowTest::restingMouseShowsTheHintOfAGreyEntry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("own hint") << "editTCV1_2"
+                              << "Telefon Nummer an welche Info bei Statusänderung der "
+                                 "Eingänge versendet wird";
+    QTest::newRow("page's hint") << "editPOV1_7"
+                                 << "Telefon Nummern für 1.Ausgang Empfang-Fernsteuerung";
+    QTest::newRow("group's hint") << "editTCZSSMS_3"
+                                  << "Text Nachricht mit Status-Meldungen an folgende Nummern";
+}
+
+// The mouse rests on the grey entry as a user's would: the platform's own events, not a
+// hint request sent to the entry.
+void MainWindowTest::restingMouseShowsTheHintOfAGreyEntry() {
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    Window& w = *m_window;
+    QWidget* entry = w.control(control.toStdString());
+    QVERIFY(!entry->isEnabled());
+    QToolTip::hideText();
+    QTest::mouseMove(entry, entry->rect().center() - QPoint(3, 0));
+    QTest::mouseMove(entry, entry->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
+    QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(MainWindowTest)
