@@ -138,8 +138,8 @@ void TfMain::addEntry(ListId list, int entry, QWidget* parent, int labelX, QPoin
         break;
     }
     connect(edit, &PhoneEdit::edited, this, handler);
-    connect(edit, &PhoneEdit::severalLinesPasted, this, [this](FieldId at, const QString& text) {
-        runCommand(*this, [&] { pasteIntoList(at, text); });
+    connect(edit, &PhoneEdit::severalLinesPasted, this, [this](FieldId first, const QString& text) {
+        runCommand(*this, [&] { pasteIntoList(first, text); });
     });
 }
 

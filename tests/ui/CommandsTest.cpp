@@ -453,6 +453,9 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
         const QByteArray err = rtwprog.readAllStandardError();
         QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out), out.constData());
         QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err), err.constData());
+    }
+}
+
 void CommandsTest::fileDialogSpeaksGerman() {
     Window& w = *m_window;
     QStringList buttons;

@@ -27,7 +27,7 @@ int cmdDiff(Args& args) {
     }
     DeviceConfig right; // the defaults, for fields whose blocks do not arrive
     if (withUnit) {
-        const int status = runTransfer(args, [&](TransferContext& context) {
+        const int status = runTransfer(args, TransferKind::Read, [&](TransferContext& context) {
             const TransferResult result = btnReadClick(context, right);
             if (result == TransferResult::Done) {
                 keepInHistory(args, context.link, right, HistoryKind::Read);
