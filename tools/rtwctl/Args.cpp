@@ -1,5 +1,7 @@
 #include "rtwctl/Args.h"
 
+#include "rtwctl/Platform.h"
+
 #include <algorithm>
 #include <exception>
 #include <ostream>
@@ -28,6 +30,9 @@ void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& o
     }
     out << "\nOptions:\n  -h, --help  show this help\n\n"
         << "Exit status: 0 done, 1 problems found or the command failed, 2 wrong usage.\n";
+    if (const std::string_view limits = platformLimits(); !limits.empty()) {
+        out << "\n" << limits;
+    }
 }
 
 std::string optionHead(const OptionSpec& o) {

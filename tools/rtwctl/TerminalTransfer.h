@@ -25,7 +25,9 @@ public:
     [[nodiscard]] int take();
 
 private:
+#ifndef _WIN32
     struct sigaction m_previous {};
+#endif
 };
 
 class TerminalView final : public ProgressView {
