@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. In CI (CI=true) warnings are
-# errors and the sanitizer build runs the tests a second time.
+# errors, the sanitizer build runs the tests a second time, and the Windows stage
+# cross-builds and tests under Wine (RTW_WINDOWS=1 runs that stage too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,4 +18,8 @@ if [ "${CI:-}" = true ] || [ "${RTW_ASAN:-0}" = 1 ]; then
     cmake --preset asan -DRTW_WERROR=$werror >/dev/null
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
+fi
+
+if [ "${CI:-}" = true ] || [ "${RTW_WINDOWS:-0}" = 1 ]; then
+    scripts/test-windows.sh
 fi

@@ -38,6 +38,14 @@ void restoreInterrupts();
 #endif
 
 // What this platform's rtwctl cannot do, for the tool's help; empty where it lacks nothing.
-[[nodiscard]] std::string_view platformLimits();
+[[nodiscard]] constexpr std::string_view platformLimits() {
+#ifdef _WIN32
+    return "On Windows the unit is reached through the chip maker's library (FTD2XX.DLL) or\n"
+           "its COM port (--port COM3); libftdi1 and the pseudo-terminal of 'sim' are not\n"
+           "available there, so there is no 'sim' command.\n";
+#else
+    return {};
+#endif
+}
 
 } // namespace rtw::cli

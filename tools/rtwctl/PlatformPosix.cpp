@@ -14,8 +14,4 @@ std::FILE* openTextForWriting(const std::string& utf8Path) {
     return std::fopen(utf8Path.c_str(), "w");
 }
 
-std::string_view platformLimits() {
-    return {};
-}
-
 } // namespace rtw::cli

@@ -82,10 +82,4 @@ void restoreInterrupts() {
     g_handler = nullptr;
 }
 
-std::string_view platformLimits() {
-    return "On Windows the unit is reached through the chip maker's library (FTD2XX.DLL) or\n"
-           "its COM port (--port COM3); libftdi1 and the pseudo-terminal of 'sim' are not\n"
-           "available there, so there is no 'sim' command.\n";
-}
-
 } // namespace rtw::cli
