@@ -75,6 +75,12 @@ same check "$work/fehlt.pff"
 winrun new "$work/windows.pff"
 cmp -s "$work/linux.pff" "$work/windows.pff" || fail "new: the files differ"
 
+# What Windows lacks is said, not ignored.
+winrun --help | grep -q "no 'sim' command" || fail "--help does not say that sim is missing"
+status=0
+winrun send --port /dev/ttyUSB0 tests/fixtures/windows.pff 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "send --port /dev/ttyUSB0: exit $status instead of 2"
+
 # A folder with a non-ASCII name, through the command line and the file system.
 mkdir "$work/Wählgeräte"
 winrun new "$work/Wählgeräte/neu.pff" || fail "new into Wählgeräte failed"

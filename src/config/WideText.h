@@ -8,6 +8,9 @@
 
 namespace rtw {
 
+// Appends the UTF-8 form of a code point up to U+10FFFF.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 // UTF-16 where wchar_t has 16 bits (Windows), UTF-32 elsewhere. A byte sequence that is
 // no UTF-8 becomes U+FFFD.
 [[nodiscard]] std::wstring wideFromUtf8(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 namespace rtw::cli {
+
 ConsoleSession::ConsoleSession() = default;
 ConsoleSession::~ConsoleSession() = default;
 

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <csignal>
-#include <io.h>
 
 namespace rtw::cli {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 // most of it to disconnect.
 constexpr DWORD kCloseGraceMs = 4500;
 
-volatile InterruptHandler g_handler = nullptr;
+// Windows calls the console handler on a thread of its own.
+std::atomic<InterruptHandler> g_handler{nullptr};
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
     const InterruptHandler handler = g_handler;
