@@ -21,8 +21,7 @@ wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=wine
 
 cmake --preset windows -DRTW_WERROR=$werror >/dev/null
-# The prefix is made once, before test programs start in parallel (the build lists their
-# tests under Wine).
+# The prefix is made once, before test programs start in parallel.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init >/dev/null 2>&1 || true
 fi
@@ -54,7 +53,7 @@ winrun() {
     "$wine" "$windows" "$@"
 }
 # Runs a command on both builds; status, stdout and stderr must agree (but for the
-# console's CR LF), and so must the file named by $out_linux/$out_windows if given.
+# console's CR LF).
 same() {
     local status_l=0 status_w=0
     "$linux" "$@" >"$work/l.out" 2>"$work/l.err" || status_l=$?
@@ -100,6 +99,8 @@ cp build/windows/tests/link/librtw_d2xx_standin_unit.dll "$work/vendor/FTD2XX.DL
     fail "send through FTD2XX.DLL failed"
 "$wine" "$work/vendor/rtwctl.exe" read --quiet "$work/vendor.pff" ||
     fail "read through FTD2XX.DLL failed"
+# A fresh emulated unit in each process, as with --simulate.
+cmp -s "$work/read-linux.pff" "$work/vendor.pff" || fail "read through FTD2XX.DLL: file differs"
 
 # The COM port backend: Wine's COM33 is a pseudo-terminal served by the Linux rtwctl sim,
 # which keeps its memory, so a Read gives back what the Send wrote.
