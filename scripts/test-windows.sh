@@ -30,7 +30,10 @@ ctest --preset windows -j "$jobs"
 
 linux=build/default/tools/rtwctl
 windows=build/windows/tools/rtwctl.exe
-[ -x "$linux" ] || cmake --build --preset default --target rtwctl
+if [ ! -x "$linux" ]; then
+    cmake --preset default >/dev/null
+    cmake --build --preset default --target rtwctl
+fi
 work=$(mktemp -d "$PWD/build/windows/check.XXXXXX")
 sim_pid=""
 cleanup() {
