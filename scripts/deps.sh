@@ -26,6 +26,11 @@ fi
 if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
+# The Windows stage: MinGW-w64's posix-thread C++ compiler (the win32-thread one is not
+# used), Wine to run what it builds, and GoogleTest's sources to build it with them.
+if [ "${RTW_WITH_WINDOWS:-0}" = 1 ]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test (the USB tests in a virtual machine
-# included) and checks the Debian package. In CI (CI=true) warnings are errors and the
-# sanitizer build runs the tests a second time.
+# included) and checks the Debian package. In CI (CI=true) warnings are errors, the
+# sanitizer build runs the tests a second time, and the Windows stage cross-builds and
+# tests under Wine (RTW_WINDOWS=1 runs that stage too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -26,4 +27,8 @@ if [ "${CI:-}" = true ] || [ "${RTW_ASAN:-0}" = 1 ]; then
     cmake --preset asan -DRTW_WERROR=$werror >/dev/null
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
+fi
+
+if [ "${CI:-}" = true ] || [ "${RTW_WINDOWS:-0}" = 1 ]; then
+    scripts/test-windows.sh
 fi

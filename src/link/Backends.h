@@ -15,9 +15,10 @@ struct LinkOptions {
     std::function<std::unique_ptr<ftdi::D2xxApi>()> emulatedUnit;
 };
 
-// A named serial terminal when one is given. Otherwise the first way that opens the unit:
-// the chip maker's library if it is installed, then libftdi1, then the kernel driver's
-// terminal. When none can even look (no USB permission), opening simply fails.
+// A named serial terminal (a COM port on Windows) when one is given. Otherwise the first way
+// that opens the unit: the chip maker's library if it is installed, then libftdi1, then the
+// kernel driver's terminal; on Windows the library, then the chip's COM port. When none can
+// even look (no USB permission), opening simply fails.
 [[nodiscard]] std::unique_ptr<ftdi::D2xxApi> chooseBackend(const LinkOptions& options);
 
 } // namespace rtw

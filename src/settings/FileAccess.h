@@ -1,5 +1,6 @@
 #pragma once
-// Reading a settings file with a bound, and replacing it whole or not at all.
+// Reading a settings file with a bound, and replacing it whole or not at all. Paths are
+// UTF-8. FileAccess.cpp implements it for POSIX, FileAccessWin.cpp for Windows.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "config/Cp1252.h"
+#include "config/WideText.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
 
@@ -13,8 +14,8 @@ namespace {
 // The name as the user's dialog would have given it: a full path.
 std::string fullName(const std::string& fileName) {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(fileName, ec);
-    return ec || fileName.empty() ? fileName : absolute.string();
+    const auto absolute = std::filesystem::absolute(pathFromUtf8(fileName), ec);
+    return ec || fileName.empty() ? fileName : utf8FromPath(absolute);
 }
 
 } // namespace

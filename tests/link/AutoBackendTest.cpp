@@ -3,7 +3,11 @@
 #include "RecordingSink.h"
 #include "link/Backends.h"
 #include "link/Connection.h"
+#ifdef _WIN32
+#include "link/WinSerial.h"
+#else
 #include "link/PosixSerial.h"
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,7 +122,13 @@ TEST(AutoBackend, ConnectGoesThroughTheWayThatFoundTheUnit) {
 TEST(ChooseBackend, OneDecisionForEveryWay) {
     RecordingD2xx* emulated = nullptr;
     LinkOptions options;
+#ifdef _WIN32
+    options.serialPath = "COM3";
+    using NamedSerial = link::WinSerial;
+#else
     options.serialPath = "/dev/ttyUSB0";
+    using NamedSerial = link::PosixSerial;
+#endif
     options.emulatedUnit = [&]() -> std::unique_ptr<ftdi::D2xxApi> {
         auto unit = std::make_unique<RecordingD2xx>();
         emulated = unit.get();
@@ -128,7 +138,7 @@ TEST(ChooseBackend, OneDecisionForEveryWay) {
     EXPECT_EQ(chosen.get(), emulated);
 
     options.emulatedUnit = nullptr;
-    EXPECT_NE(dynamic_cast<link::PosixSerial*>(chooseBackend(options).get()), nullptr);
+    EXPECT_NE(dynamic_cast<NamedSerial*>(chooseBackend(options).get()), nullptr);
     options.serialPath.clear();
     EXPECT_NE(dynamic_cast<AutoBackend*>(chooseBackend(options).get()), nullptr);
 }

@@ -1,10 +1,6 @@
-#include "FakeFtdi.h"
 #include "LinkUnderTest.h"
-#include "PseudoTerminal.h"
 #include "RecordingD2xx.h"
 #include "Standin.h"
-#include "link/LibFtdi.h"
-#include "link/PosixSerial.h"
 #include "link/VendorLibrary.h"
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
@@ -13,6 +9,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+
+#ifndef _WIN32
+#include "FakeFtdi.h"
+#include "PseudoTerminal.h"
+#include "link/LibFtdi.h"
+#include "link/PosixSerial.h"
+#endif
 
 namespace rtw::test {
 namespace {
@@ -29,6 +32,7 @@ private:
     RecordingD2xx m_chip;
 };
 
+#ifndef _WIN32
 class PtyTarget final : public LinkUnderTest {
 public:
     ftdi::D2xxApi& api() override { return m_serial; }
@@ -39,6 +43,8 @@ private:
     PseudoTerminal m_unit;
     link::PosixSerial m_serial{link::SerialOptions{m_unit.slavePath()}};
 };
+
+#endif
 
 class StandinTarget final : public LinkUnderTest {
 public:
@@ -63,6 +69,7 @@ private:
     std::unique_ptr<link::VendorLibrary> m_library;
 };
 
+#ifndef _WIN32
 class LibFtdiTarget final : public LinkUnderTest {
 public:
     ftdi::D2xxApi& api() override { return m_library; }
@@ -81,6 +88,7 @@ private:
     FakeUsbBus m_bus;
     link::LibFtdi m_library{m_bus.factory(), m_bus.clock()};
 };
+#endif
 
 // Instant pacing keeps every byte the unit sends waiting at once, while the machine's clock
 // lets the read time-out run in real milliseconds, as on the other backends. The unit
@@ -114,9 +122,11 @@ template <typename Target> ContractTarget target(const char* name) {
 
 std::vector<ContractTarget> contractTargets() {
     return {
-        target<FakeTarget>("RecordingFake"),           target<PtyTarget>("PosixSerialOnPty"),
-        target<StandinTarget>("VendorLibraryStandin"), target<LibFtdiTarget>("LibFtdiOverFake"),
+        target<FakeTarget>("RecordingFake"),    target<StandinTarget>("VendorLibraryStandin"),
         target<EmulatedTarget>("EmulatedUnit"),
+#ifndef _WIN32
+        target<PtyTarget>("PosixSerialOnPty"),  target<LibFtdiTarget>("LibFtdiOverFake"),
+#endif
     };
 }
 

@@ -34,10 +34,17 @@ protected:
 };
 
 TEST(VendorLibraryLoading, FileNameOfThePlatformAndMissingLibraries) {
+#ifdef _WIN32
+    EXPECT_STREQ(VendorLibrary::defaultFileName(), "FTD2XX.DLL");
+    EXPECT_FALSE(VendorLibrary::load("C:/nonexistent/FTD2XX.DLL"));
+    // A library that loads but has none of the calls.
+    EXPECT_FALSE(VendorLibrary::load("KERNEL32.DLL"));
+#else
     EXPECT_STREQ(VendorLibrary::defaultFileName(), "libftd2xx.so");
     EXPECT_FALSE(VendorLibrary::load("/nonexistent/libftd2xx.so"));
     // A library that loads but has none of the calls.
     EXPECT_FALSE(VendorLibrary::load("libm.so.6"));
+#endif
 }
 
 TEST_F(VendorLibraryTest, ConnectAndTransferThroughTheLoadedLibrary) {

@@ -208,7 +208,7 @@ TEST(SettingsFile, OpenAppliesEachKeyInTurn) {
 TEST(SettingsFile, AnUnreadableFileOpensAsAnEmptyOne) {
     const TempFolder dir;
     writeAll(dir.file("plain.txt"), "nothing of ours\r\n");
-    const std::string names[] = {dir.file("missing.pff"), dir.path(), dir.file("plain.txt"),
+    const std::string names[] = {dir.file("missing.pff"), dir.file(""), dir.file("plain.txt"),
                                  dir.file("plain.txt/below.pff")};
     for (const std::string& name : names) {
         const DeviceConfig c = reopened(name);

@@ -1,5 +1,9 @@
 #pragma once
-// A fresh folder per test, removed with everything in it afterwards.
+// A fresh folder per test, removed with everything in it afterwards. Paths are UTF-8.
+#include "config/WideText.h"
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +17,27 @@ namespace rtw::testing {
 class TempFolder {
 public:
     TempFolder() {
+#ifdef _WIN32
+        // No mkdtemp: a name of the time and a count, made only if it is new.
+        static std::atomic<unsigned> s_count{0};
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (int attempt = 0; m_path.empty(); ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() /
+                ("rtw-settings-" + std::to_string(stamp) + "-" + std::to_string(s_count++));
+            if (std::filesystem::create_directory(candidate)) {
+                m_path = candidate;
+            } else if (attempt > 100) {
+                throw std::runtime_error("cannot make a temporary folder");
+            }
+        }
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / "rtw-settings-XXXXXX");
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
         m_path = pattern;
+#endif
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -33,20 +53,24 @@ public:
         std::filesystem::remove_all(m_path, ec);
     }
 
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-    [[nodiscard]] std::string file(std::string_view name) const { return m_path / name; }
+    [[nodiscard]] const std::filesystem::path& path() const {
+        return m_path;
+    }
+    [[nodiscard]] std::string file(std::string_view name) const {
+        return utf8FromPath(m_path / pathFromUtf8(name));
+    }
 
 private:
     std::filesystem::path m_path;
 };
 
 inline std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void writeAll(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(pathFromUtf8(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

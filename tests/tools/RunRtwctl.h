@@ -4,17 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include "config/WideText.h"
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace rtw {
 
@@ -24,14 +32,82 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the built rtwctl (its path comes from the test's environment) with stdout and
-// stderr caught in files.
-inline Outcome rtwctl(const testing::TempFolder& dir, const std::vector<std::string>& args) {
-    const char* program = std::getenv("RTWCTL");
-    if (program == nullptr) {
-        ADD_FAILURE() << "RTWCTL names no program";
-        return {};
+inline constexpr int kNotStarted = -2;
+
+#ifdef _WIN32
+// The console's text mode ends lines with CR LF; the tests compare lines.
+inline std::string textOf(std::string bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+            out += bytes[i];
+        }
     }
+    return out;
+}
+
+// An argument as the C runtime splits the command line again: quoted, with backslashes
+// doubled before a quote.
+inline std::wstring quoted(const std::string& arg) {
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : wideFromUtf8(arg)) {
+        if (c == L'\\') {
+            ++backslashes;
+        } else {
+            if (c == L'"') {
+                out.append(backslashes + 1, L'\\'); // those before it doubled, it escaped
+            }
+            backslashes = 0;
+        }
+        out += c;
+    }
+    out.append(backslashes, L'\\'); // doubled before the closing quote
+    return out + L"\"";
+}
+
+inline HANDLE inheritableFile(const std::string& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return ::CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+inline int spawnWindows(const char* program, const std::vector<std::string>& args,
+                        const std::string& outFile, const std::string& errFile) {
+    std::wstring commandLine = quoted(program);
+    for (const std::string& a : args) {
+        commandLine += L" " + quoted(a);
+    }
+    const HANDLE out = inheritableFile(outFile);
+    const HANDLE err = inheritableFile(errFile);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    const bool started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                          nullptr, nullptr, &startup, &process) != 0;
+    ::CloseHandle(out);
+    ::CloseHandle(err);
+    if (!started) {
+        return kNotStarted;
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(process.hThread);
+    return static_cast<int>(code);
+}
+#else
+inline std::string textOf(std::string bytes) {
+    return bytes;
+}
+
+inline int spawnPosix(const char* program, const std::vector<std::string>& args,
+                      const std::string& outFile, const std::string& errFile) {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
@@ -39,9 +115,6 @@ inline Outcome rtwctl(const testing::TempFolder& dir, const std::vector<std::str
         cargv.push_back(a.data());
     }
     cargv.push_back(nullptr);
-
-    const std::string outFile = dir.file(".stdout");
-    const std::string errFile = dir.file(".stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -52,15 +125,37 @@ inline Outcome rtwctl(const testing::TempFolder& dir, const std::vector<std::str
     const int spawned = posix_spawn(&pid, program, &actions, nullptr, cargv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        return {};
+        return kNotStarted;
     }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+#endif
+
+// Runs the built rtwctl (its path comes from the test's environment) with stdout and
+// stderr caught in files.
+inline Outcome rtwctl(const testing::TempFolder& dir, const std::vector<std::string>& args) {
+    const char* program = std::getenv("RTWCTL");
+    if (program == nullptr) {
+        ADD_FAILURE() << "RTWCTL names no program";
+        return {};
+    }
+    const std::string outFile = dir.file(".stdout");
+    const std::string errFile = dir.file(".stderr");
+#ifdef _WIN32
+    const int status = spawnWindows(program, args, outFile, errFile);
+#else
+    const int status = spawnPosix(program, args, outFile, errFile);
+#endif
+    if (status == kNotStarted) {
+        ADD_FAILURE() << "cannot start " << program;
+        return {};
+    }
     Outcome run;
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.out = testing::readAll(outFile);
-    run.err = testing::readAll(errFile);
+    run.status = status;
+    run.out = textOf(testing::readAll(outFile));
+    run.err = textOf(testing::readAll(errFile));
     std::remove(outFile.c_str());
     std::remove(errFile.c_str());
     return run;

@@ -1,5 +1,7 @@
 #include "rtwctl/Args.h"
 
+#include "rtwctl/Platform.h"
+
 #include <algorithm>
 #include <exception>
 #include <ostream>
@@ -29,6 +31,9 @@ void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& o
     out << "\nOptions:\n  -h, --help     show this help\n      --version  show the version\n\n"
         << "Exit status: 0 done, 1 problems found, unit unreachable or transfer failed,\n"
         << "2 bad usage or a file that cannot be read or written.\n";
+    if (const std::string_view limits = platformLimits(); !limits.empty()) {
+        out << "\n" << limits;
+    }
 }
 
 std::string optionHead(const OptionSpec& o) {

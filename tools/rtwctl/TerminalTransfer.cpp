@@ -1,6 +1,7 @@
 #include "rtwctl/TerminalTransfer.h"
 
 #include "config/Cp1252.h"
+#include "rtwctl/Platform.h"
 #include "wire/ProtocolConstants.h"
 
 #include <algorithm>
@@ -25,16 +26,24 @@ constexpr int kGaugeMaximum = wire::kLastImageBlock;
 
 InterruptCounter::InterruptCounter() {
     g_interrupts = 0;
+#ifdef _WIN32
+    routeInterrupts(countInterrupt);
+#else
     struct sigaction action {};
     action.sa_handler = countInterrupt;
     sigemptyset(&action.sa_mask);
     // The transfer looks at the count between port calls, at most one time-out later.
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, &m_previous);
+#endif
 }
 
 InterruptCounter::~InterruptCounter() {
+#ifdef _WIN32
+    restoreInterrupts();
+#else
     sigaction(SIGINT, &m_previous, nullptr);
+#endif
 }
 
 int InterruptCounter::take() {

@@ -27,7 +27,9 @@ public:
     [[nodiscard]] int take();
 
 private:
+#ifndef _WIN32
     struct sigaction m_previous {};
+#endif
 };
 
 // SIGTERM and SIGHUP (timeout, kill, a closed terminal) while a transfer runs: recorded

@@ -1,12 +1,12 @@
 #include "rtwctl/TransferRun.h"
 
 #include "link/Backends.h"
+#include "link/ComPortChoice.h"
 #include "link/Connection.h"
+#include "rtwctl/Platform.h"
 #include "rtwctl/TerminalTransfer.h"
 #include "rtwctl/TraceApi.h"
 #include "sim/EmulatedLink.h"
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -26,7 +26,11 @@ namespace rtw::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
+#ifdef _WIN32
+    {"port", 'p', "PORT", "the unit's COM port (COM3 or \\\\.\\COM12)"},
+#else
     {"port", 'p', "PATH", "the unit's serial device (a ttyUSB or a pseudo-terminal)"},
+#endif
     {"simulate", 0, "", "use an emulated unit inside rtwctl instead of a real one"},
     {"timeout", 't', "SECONDS",
      "longest wait for the handshake (default: 30, none on a terminal; 0: none)"},
@@ -92,6 +96,12 @@ std::optional<int> transferUsageError(const Args& args) {
     if (const auto port = args.value("port"); port && port->empty()) {
         return args.usageError("--port needs the path of a serial device");
     }
+#ifdef _WIN32
+    if (const auto port = args.value("port"); port && !link::comDevicePath(*port)) {
+        return args.usageError("--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '" +
+                               *port + "'");
+    }
+#endif
     if (const auto trace = args.value("trace"); trace && trace->empty()) {
         return args.usageError("--trace needs a file name");
     }
@@ -114,7 +124,7 @@ int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
     std::unique_ptr<std::FILE, FileCloser> traceFile{nullptr, &std::fclose};
     std::unique_ptr<TraceApi> trace;
     if (const auto path = args.value("trace")) {
-        traceFile.reset(std::fopen(path->c_str(), "w"));
+        traceFile.reset(openTextForWriting(*path));
         if (!traceFile) {
             args.err() << "rtwctl " << args.command().name << ": cannot write the trace file "
                        << *path << ": " << std::strerror(errno) << '\n';
@@ -131,8 +141,7 @@ int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
     const EndSignals endSignals;
     TerminalHost host(flags, interrupts, args.err());
     host.setHandshakeLimit(handshakeLimit(args));
-    TerminalView view(link, flags, host, args.err(),
-                      !args.has("quiet") && ::isatty(STDERR_FILENO) == 1);
+    TerminalView view(link, flags, host, args.err(), !args.has("quiet") && errorOutputIsConsole());
     host.setView(view);
     TerminalSink sink(args.err());
     sink.setView(view);

@@ -1,6 +1,11 @@
 // rtwctl, the command-line companion of the programmer.
 #include "rtwctl/Args.h"
 #include "rtwctl/Commands.h"
+#include "rtwctl/Platform.h"
+
+#ifdef _WIN32
+#include "config/WideText.h"
+#endif
 
 #include <iostream>
 #include <string>
@@ -11,19 +16,38 @@ namespace {
 // One line per command.
 const rtw::cli::CommandSpec* const kCommands[] = {
     &rtw::cli::kNewCommand,  &rtw::cli::kCheckCommand,   &rtw::cli::kImageCommand,
-    &rtw::cli::kSendCommand, &rtw::cli::kReadCommand,    &rtw::cli::kSimCommand,
+    &rtw::cli::kSendCommand, &rtw::cli::kReadCommand,
+#ifndef _WIN32
+    &rtw::cli::kSimCommand, // a pseudo-terminal, which Windows lacks
+#endif
     &rtw::cli::kDiffCommand, &rtw::cli::kNumbersCommand, &rtw::cli::kHistoryCommand,
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+int run(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--version") {
         std::cout << "rtwctl " RTW_VERSION "\n" << std::flush;
         return std::cout.good() ? rtw::cli::kExitOk : rtw::cli::kExitFailure;
     }
+    const rtw::cli::ConsoleSession console;
     const int status = rtw::cli::runTool(kCommands, args, std::cout, std::cerr);
     std::cout.flush();
     return std::cout.good() ? status : rtw::cli::kExitFailure;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The wide entry point: the narrow one would hand over file names in the ANSI code page,
+// which cannot hold every name (and turns what it cannot hold into '?').
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.push_back(rtw::utf8FromWide(argv[i]));
+    }
+    return run(args);
+}
+#else
+int main(int argc, char** argv) {
+    return run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+#endif

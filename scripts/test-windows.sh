@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The Windows stage: cross-builds the core, rtwctl.exe and the tests with MinGW-w64, runs
+# the tests under Wine, and checks rtwctl.exe against the Linux rtwctl (build/default,
+# which scripts/test.sh builds first): the same files and output on the fixtures, a
+# settings file in a folder with a non-ASCII name, Send and Read through a stand-in
+# FTD2XX.DLL, and Send and Read over a COM port that is a pseudo-terminal with the
+# emulated unit (rtwctl sim) behind it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RTW_WITH_WINDOWS=1 scripts/deps.sh
+
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+jobs=$(nproc)
+started=$SECONDS
+
+# Wine decodes the command line and file names by the locale.
+export LC_ALL=C.UTF-8
+export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=wine
+
+cmake --preset windows -DRTW_WERROR=$werror >/dev/null
+# The prefix is made once, before test programs start in parallel.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot --init >/dev/null 2>&1 || true
+fi
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs"
+
+linux=build/default/tools/rtwctl
+windows=build/windows/tools/rtwctl.exe
+if [ ! -x "$linux" ]; then
+    cmake --preset default >/dev/null
+    cmake --build --preset default --target rtwctl
+fi
+work=$(mktemp -d "$PWD/build/windows/check.XXXXXX")
+sim_pid=""
+cleanup() {
+    # Wine's server holds COM33 open; it goes first, or the hang-up of the terminal when
+    # rtwctl sim ends would reach it.
+    wineserver -k 2>/dev/null || true
+    if [ -n "$sim_pid" ]; then
+        kill "$sim_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work" "$WINEPREFIX/dosdevices/com33"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "windows stage: $*" >&2
+    failures=$((failures + 1))
+}
+winrun() {
+    "$wine" "$windows" "$@"
+}
+# Runs a command on both builds; status, stdout and stderr must agree (but for the
+# console's CR LF).
+same() {
+    local status_l=0 status_w=0
+    "$linux" "$@" >"$work/l.out" 2>"$work/l.err" || status_l=$?
+    winrun "$@" >"$work/w.out" 2>"$work/w.err" || status_w=$?
+    [ "$status_l" = "$status_w" ] || fail "$*: exit $status_l on Linux, $status_w on Windows"
+    for stream in out err; do
+        tr -d '\r' <"$work/w.$stream" | cmp -s - "$work/l.$stream" ||
+            fail "$*: std$stream differs"
+    done
+}
+
+for fixture in tests/fixtures/*.pff; do
+    same check "$fixture"
+    same image "$fixture"
+done
+same check "$work/fehlt.pff"
+"$linux" new "$work/linux.pff"
+winrun new "$work/windows.pff"
+cmp -s "$work/linux.pff" "$work/windows.pff" || fail "new: the files differ"
+
+# What Windows lacks is said, not ignored.
+winrun --help | grep -q "no 'sim' command" || fail "--help does not say that sim is missing"
+status=0
+winrun send --port /dev/ttyUSB0 tests/fixtures/windows.pff 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "send --port /dev/ttyUSB0: exit $status instead of 2"
+
+# A folder with a non-ASCII name, through the command line and the file system.
+mkdir "$work/Wählgeräte"
+winrun new "$work/Wählgeräte/neu.pff" || fail "new into Wählgeräte failed"
+cmp -s "$work/linux.pff" "$work/Wählgeräte/neu.pff" || fail "new into Wählgeräte: file differs"
+
+# The emulated unit inside rtwctl.exe: Send and Read.
+winrun send --simulate --quiet tests/fixtures/windows.pff || fail "send --simulate failed"
+"$linux" read --simulate --quiet "$work/read-linux.pff"
+winrun read --simulate --quiet "$work/read-windows.pff" || fail "read --simulate failed"
+cmp -s "$work/read-linux.pff" "$work/read-windows.pff" || fail "read --simulate: files differ"
+
+# The vendor-library backend: a stand-in FTD2XX.DLL beside rtwctl.exe, found on its own.
+mkdir "$work/vendor"
+cp "$windows" "$work/vendor/rtwctl.exe"
+cp build/windows/tests/link/librtw_d2xx_standin_unit.dll "$work/vendor/FTD2XX.DLL"
+"$wine" "$work/vendor/rtwctl.exe" send --quiet tests/fixtures/windows.pff ||
+    fail "send through FTD2XX.DLL failed"
+"$wine" "$work/vendor/rtwctl.exe" read --quiet "$work/vendor.pff" ||
+    fail "read through FTD2XX.DLL failed"
+# A fresh emulated unit in each process, as with --simulate.
+cmp -s "$work/read-linux.pff" "$work/vendor.pff" || fail "read through FTD2XX.DLL: file differs"
+
+# The COM port backend: Wine's COM33 is a pseudo-terminal served by the Linux rtwctl sim,
+# which keeps its memory, so a Read gives back what the Send wrote.
+coproc SIM { exec "$linux" sim --no-pace 2>/dev/null; }
+sim_pid=$SIM_PID
+read -r -t 10 pty <&"${SIM[0]}" || fail "rtwctl sim did not start"
+if [ -n "${pty:-}" ]; then
+    mkdir -p "$WINEPREFIX/dosdevices"
+    ln -sfn "$pty" "$WINEPREFIX/dosdevices/com33"
+    winrun send --quiet --port COM33 tests/fixtures/windows.pff || fail "send over COM33 failed"
+    winrun read --quiet --port COM33 "$work/com.pff" || fail "read over COM33 failed"
+    "$linux" image tests/fixtures/windows.pff >"$work/sent.img" || true
+    "$linux" image "$work/com.pff" >"$work/read.img" || true
+    cmp -s "$work/sent.img" "$work/read.img" || fail "COM33: what was read is not what was sent"
+fi
+
+echo "Windows stage: $((SECONDS - started)) s, $failures failure(s)"
+[ "$failures" = 0 ]

@@ -1,0 +1,51 @@
+#pragma once
+// What rtwctl needs of its platform beyond standard C++: the console, Ctrl+C, file names
+// in UTF-8. One implementation for POSIX, one for Windows.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace rtw::cli {
+
+// For the life of the object the console shows UTF-8 (Windows: the console's output code
+// page and its escape sequences; POSIX terminals already do). The console is left as found.
+class ConsoleSession {
+public:
+    ConsoleSession();
+    ~ConsoleSession();
+    ConsoleSession(const ConsoleSession&) = delete;
+    ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+private:
+    unsigned m_previousCodePage = 0;
+    unsigned long m_previousMode = 0;
+    bool m_modeChanged = false;
+};
+
+// Whether the error output is a terminal or console a person watches (not a file or pipe).
+[[nodiscard]] bool errorOutputIsConsole();
+
+// Opens a file named in UTF-8 for writing text, as std::fopen(path, "w").
+[[nodiscard]] std::FILE* openTextForWriting(const std::string& utf8Path);
+
+#ifdef _WIN32
+// Routes the console's events (Ctrl+C, Ctrl+Break, closing the console window) to the
+// handler, as SIGINT, until restoreInterrupts(); POSIX has sigaction for this. Closing the
+// window gives the transfer a few seconds to end cleanly before Windows ends the process.
+using InterruptHandler = void (*)(int);
+void routeInterrupts(InterruptHandler handler);
+void restoreInterrupts();
+#endif
+
+// What this platform's rtwctl cannot do, for the tool's help; empty where it lacks nothing.
+[[nodiscard]] constexpr std::string_view platformLimits() {
+#ifdef _WIN32
+    return "On Windows the unit is reached through the chip maker's library (FTD2XX.DLL) or\n"
+           "its COM port (--port COM3); libftdi1 and the pseudo-terminal of 'sim' are not\n"
+           "available there, so there is no 'sim' command.\n";
+#else
+    return {};
+#endif
+}
+
+} // namespace rtw::cli

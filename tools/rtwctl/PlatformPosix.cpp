@@ -1,0 +1,18 @@
+#include "rtwctl/Platform.h"
+
+#include <unistd.h>
+
+namespace rtw::cli {
+
+ConsoleSession::ConsoleSession() = default;
+ConsoleSession::~ConsoleSession() = default;
+
+bool errorOutputIsConsole() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
+std::FILE* openTextForWriting(const std::string& utf8Path) {
+    return std::fopen(utf8Path.c_str(), "w");
+}
+
+} // namespace rtw::cli

@@ -1,0 +1,86 @@
+#include "rtwctl/Platform.h"
+
+#include "config/WideText.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace rtw::cli {
+namespace {
+
+// Windows ends a process this long after its console window was closed; the transfer gets
+// most of it to disconnect.
+constexpr DWORD kCloseGraceMs = 4500;
+
+// Windows calls the console handler on a thread of its own.
+std::atomic<InterruptHandler> g_handler{nullptr};
+
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    const InterruptHandler handler = g_handler;
+    if (handler == nullptr) {
+        return FALSE; // the default: the process ends
+    }
+    switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+        handler(SIGINT);
+        return TRUE;
+    case CTRL_CLOSE_EVENT:
+        handler(SIGINT);
+        // Returning ends the process at once; waiting lets the transfer see the Cancel and
+        // close the port. The process usually exits during this wait.
+        ::Sleep(kCloseGraceMs);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+ConsoleSession::ConsoleSession() {
+    m_previousCodePage = ::GetConsoleOutputCP();
+    if (m_previousCodePage != 0) {
+        ::SetConsoleOutputCP(CP_UTF8);
+    }
+    // The progress line redraws itself with escape sequences (Windows 10 and later).
+    const HANDLE err = ::GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (::GetConsoleMode(err, &mode) && (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0 &&
+        ::SetConsoleMode(err, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+        m_previousMode = mode;
+        m_modeChanged = true;
+    }
+}
+
+ConsoleSession::~ConsoleSession() {
+    if (m_previousCodePage != 0) {
+        ::SetConsoleOutputCP(m_previousCodePage);
+    }
+    if (m_modeChanged) {
+        ::SetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), m_previousMode);
+    }
+}
+
+bool errorOutputIsConsole() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+std::FILE* openTextForWriting(const std::string& utf8Path) {
+    return ::_wfopen(wideFromUtf8(utf8Path).c_str(), L"w");
+}
+
+void routeInterrupts(InterruptHandler handler) {
+    g_handler = handler;
+    ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+void restoreInterrupts() {
+    ::SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    g_handler = nullptr;
+}
+
+} // namespace rtw::cli
