@@ -35,6 +35,10 @@ private:
 using InterruptHandler = void (*)(int);
 void routeInterrupts(InterruptHandler handler);
 void restoreInterrupts();
+// Closing the console window ends a transfer as SIGTERM does on POSIX (the handler gets
+// SIGTERM) until restoreEndEvents(); without it, closing counts as Ctrl+C.
+void routeEndEvents(InterruptHandler handler);
+void restoreEndEvents();
 #endif
 
 // What this platform's rtwctl cannot do, for the tool's help; empty where it lacks nothing.

@@ -16,19 +16,27 @@ constexpr DWORD kCloseGraceMs = 4500;
 
 // Windows calls the console handler on a thread of its own.
 std::atomic<InterruptHandler> g_handler{nullptr};
+std::atomic<InterruptHandler> g_endHandler{nullptr};
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
-    const InterruptHandler handler = g_handler;
-    if (handler == nullptr) {
-        return FALSE; // the default: the process ends
-    }
+    const InterruptHandler interrupt = g_handler;
+    const InterruptHandler end = g_endHandler;
     switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-        handler(SIGINT);
+        if (interrupt == nullptr) {
+            return FALSE; // the default: the process ends
+        }
+        interrupt(SIGINT);
         return TRUE;
     case CTRL_CLOSE_EVENT:
-        handler(SIGINT);
+        if (end != nullptr) {
+            end(SIGTERM);
+        } else if (interrupt != nullptr) {
+            interrupt(SIGINT);
+        } else {
+            return FALSE;
+        }
         // Returning ends the process at once; waiting lets the transfer see the Cancel and
         // close the port. The process usually exits during this wait.
         ::Sleep(kCloseGraceMs);
@@ -81,6 +89,16 @@ void routeInterrupts(InterruptHandler handler) {
 void restoreInterrupts() {
     ::SetConsoleCtrlHandler(onConsoleEvent, FALSE);
     g_handler = nullptr;
+}
+
+void routeEndEvents(InterruptHandler handler) {
+    g_endHandler = handler;
+    ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+void restoreEndEvents() {
+    ::SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    g_endHandler = nullptr;
 }
 
 } // namespace rtw::cli

@@ -54,17 +54,25 @@ int InterruptCounter::take() {
 
 EndSignals::EndSignals() {
     g_endSignal = 0;
+#ifdef _WIN32
+    routeEndEvents(recordEndSignal);
+#else
     struct sigaction action {};
     action.sa_handler = recordEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, &m_previousTerm);
     sigaction(SIGHUP, &action, &m_previousHangUp);
+#endif
 }
 
 EndSignals::~EndSignals() {
+#ifdef _WIN32
+    restoreEndEvents();
+#else
     sigaction(SIGTERM, &m_previousTerm, nullptr);
     sigaction(SIGHUP, &m_previousHangUp, nullptr);
+#endif
 }
 
 int EndSignals::received() {

@@ -44,9 +44,11 @@ public:
     // The signal that asked for the end, 0 while none has.
     [[nodiscard]] static int received();
 
+#ifndef _WIN32
 private:
     struct sigaction m_previousTerm {};
     struct sigaction m_previousHangUp {};
+#endif
 };
 
 class TerminalView final : public ProgressView {

@@ -75,9 +75,13 @@ std::optional<std::chrono::milliseconds> handshakeLimit(const Args& args) {
 std::string_view signalName(int signal) {
     switch (signal) {
     case SIGTERM:
+#ifdef _WIN32
+        return "closing the console";
+#else
         return "SIGTERM";
     case SIGHUP:
         return "SIGHUP";
+#endif
     default:
         return "a signal";
     }
