@@ -24,6 +24,8 @@ private:
 
 // Whether the error output is a terminal or console a person watches (not a file or pipe).
 [[nodiscard]] bool errorOutputIsConsole();
+// Whether the input is a terminal or console, i.e. somebody is there to press Ctrl+C.
+[[nodiscard]] bool inputIsConsole();
 
 // Opens a file named in UTF-8 for writing text, as std::fopen(path, "w").
 [[nodiscard]] std::FILE* openTextForWriting(const std::string& utf8Path);

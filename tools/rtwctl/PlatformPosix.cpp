@@ -11,6 +11,10 @@ bool errorOutputIsConsole() {
     return ::isatty(STDERR_FILENO) == 1;
 }
 
+bool inputIsConsole() {
+    return ::isatty(STDIN_FILENO) == 1;
+}
+
 std::FILE* openTextForWriting(const std::string& utf8Path) {
     return std::fopen(utf8Path.c_str(), "w");
 }

@@ -77,6 +77,11 @@ bool errorOutputIsConsole() {
     return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
+bool inputIsConsole() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
 std::FILE* openTextForWriting(const std::string& utf8Path) {
     return ::_wfopen(wideFromUtf8(utf8Path).c_str(), L"w");
 }

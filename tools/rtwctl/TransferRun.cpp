@@ -66,7 +66,7 @@ std::optional<std::chrono::milliseconds> handshakeLimit(const Args& args) {
         }
         return limit;
     }
-    if (::isatty(STDIN_FILENO) == 1) {
+    if (inputIsConsole()) {
         return std::nullopt;
     }
     return kUnattendedHandshakeLimit;
