@@ -145,6 +145,7 @@ TEST(UnitHistory, AUnitIsNamedByItsChipsSerialNumberOrItsPort) {
     }
 }
 
+#ifndef _WIN32 // Windows keeps it under LOCALAPPDATA
 TEST(UnitHistory, TheFolderFollowsTheXdgBaseDirectories) {
     const auto set = [](const char* name, const char* value) {
         if (value != nullptr) {
@@ -170,6 +171,7 @@ TEST(UnitHistory, TheFolderFollowsTheXdgBaseDirectories) {
     set("XDG_DATA_HOME", savedXdg != nullptr ? xdg.c_str() : nullptr);
     set("HOME", savedHome != nullptr ? home.c_str() : nullptr);
 }
+#endif
 
 // A Read and a Send against the emulated unit: Connect keeps the chip's serial number, which
 // names the unit's folder, and the entries hold what moved.

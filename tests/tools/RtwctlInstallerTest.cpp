@@ -24,7 +24,13 @@ using testing::writeAll;
 // Each test keeps its history in its own folder.
 class RtwctlInstaller : public ::testing::Test {
 protected:
-    RtwctlInstaller() { ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1); }
+    RtwctlInstaller() {
+#ifdef _WIN32
+        ::_putenv_s("LOCALAPPDATA", dir.file("data").c_str());
+#else
+        ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+#endif
+    }
 
     [[nodiscard]] std::string historyOf(const std::string& unit) const {
         return dir.file("data/rtwprog/history/" + unit);
