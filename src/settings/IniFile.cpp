@@ -24,6 +24,9 @@ IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
     }
 }
 
+IniFile::IniFile(std::string fileName, std::string_view content)
+    : m_fileName(std::move(fileName)), m_state(FileState::Read), m_document(content) {}
+
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     const auto stored = m_document.storedValue(section, key);

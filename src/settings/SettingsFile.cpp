@@ -22,8 +22,7 @@ std::string fullName(const std::string& fileName) {
 SettingsWriteError::SettingsWriteError(const std::string& fileName)
     : std::runtime_error("Unable to write to " + cp1252FromUtf8(fullName(fileName))) {}
 
-void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
-    ini::IniFile file(fileName);
+void writeSettings(const DeviceConfig& config, ini::IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
         const FieldInfo& field = fieldInfo(key.field);
         if (field.kind == FieldKind::Choice) {
@@ -32,13 +31,9 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
             file.writeText(key.section, field.name, config.text(key.field));
         }
     }
-    if (!file.save()) {
-        throw SettingsWriteError(fileName);
-    }
 }
 
-void OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
-    const ini::IniFile file(fileName);
+void readSettings(DeviceConfig& config, const ini::IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
         const FieldInfo& field = fieldInfo(key.field);
         if (field.kind == FieldKind::Choice) {
@@ -47,6 +42,18 @@ void OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
             config.setText(key.field, file.readText(key.section, field.name));
         }
     }
+}
+
+void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
+    ini::IniFile file(fileName);
+    writeSettings(config, file);
+    if (!file.save()) {
+        throw SettingsWriteError(fileName);
+    }
+}
+
+void OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
+    readSettings(config, ini::IniFile(fileName));
 }
 
 } // namespace rtw

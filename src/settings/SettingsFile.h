@@ -7,6 +7,9 @@
 #include <string>
 
 namespace rtw {
+namespace ini {
+class IniFile;
+}
 
 // Thrown by SaveSettingsFile; what() is "Unable to write to <full file name>" (CP1252; a
 // file name that is not valid UTF-8 shows '?' for what it cannot show).
@@ -26,5 +29,9 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName);
 // key empties its field or clears its choice; a file that cannot be read reads as an empty
 // one. Texts are set as stored, unchecked, cut to 2047 bytes.
 void OpenSettingsFile(DeviceConfig& config, const std::string& fileName);
+
+// What Save and Open do between reading the file and writing it, on one in memory.
+void writeSettings(const DeviceConfig& config, ini::IniFile& file);
+void readSettings(DeviceConfig& config, const ini::IniFile& file);
 
 } // namespace rtw

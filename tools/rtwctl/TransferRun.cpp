@@ -4,8 +4,10 @@
 #include "link/Connection.h"
 #include "rtwctl/TerminalTransfer.h"
 #include "rtwctl/TraceApi.h"
+#include "settings/FileAccess.h"
 #include "sim/EmulatedLink.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,7 +22,8 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"port", 'p', "PATH", "the unit's serial device (a ttyUSB or a pseudo-terminal)"},
     {"simulate", 0, "", "use an emulated unit inside rtwctl instead of a real one"},
-    {"trace", 0, "FILE", "log every byte written and read, time-stamped, in hex into FILE"},
+    {"trace", 0, "FILE",
+     "log every byte written and read, time-stamped, in hex into FILE (appended)"},
     {"quiet", 'q', "", "show no progress line"},
 };
 
@@ -39,8 +42,15 @@ std::optional<int> transferUsageError(const Args& args) {
     if (const auto port = args.value("port"); port && port->empty()) {
         return args.usageError("--port needs the path of a serial device");
     }
-    if (const auto trace = args.value("trace"); trace && trace->empty()) {
-        return args.usageError("--trace needs a file name");
+    if (const auto trace = args.value("trace")) {
+        if (trace->empty()) {
+            return args.usageError("--trace needs a file name");
+        }
+        // The log would take the settings file's place: the one file the command is about.
+        if (ini::namesSameFile(*trace, args.operand(0))) {
+            return args.usageError("--trace " + *trace + " is the settings file " +
+                                   args.operand(0) + "; give the trace a file of its own");
+        }
     }
     return std::nullopt;
 }
@@ -58,11 +68,16 @@ int runTransfer(const Args& args, const Transfer& transfer) {
     std::unique_ptr<std::FILE, FileCloser> traceFile{nullptr, &std::fclose};
     std::unique_ptr<TraceApi> trace;
     if (const auto path = args.value("trace")) {
-        traceFile.reset(std::fopen(path->c_str(), "w"));
+        // An earlier trace is evidence too: the new one goes after it, below its own header.
+        traceFile.reset(std::fopen(path->c_str(), "a"));
         if (!traceFile) {
             args.err() << "rtwctl " << args.command().name << ": cannot write the trace file "
                        << *path << ": " << std::strerror(errno) << '\n';
             return kExitUsage;
+        }
+        struct stat st {};
+        if (::fstat(::fileno(traceFile.get()), &st) == 0 && st.st_size > 0) {
+            std::fputc('\n', traceFile.get());
         }
         trace = std::make_unique<TraceApi>(*backend, traceFile.get());
         api = trace.get();
