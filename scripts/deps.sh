@@ -12,7 +12,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
 )
 if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev llvm-14) # llvm-14: llvm-cov for the fuzz coverage
 fi
 
 missing=()

@@ -7,7 +7,9 @@
 #   scripts/fuzz.sh [SECONDS]
 # RTW_FUZZ_TARGETS="a b" runs only those; RTW_FUZZ_WORK names the folder for the grown
 # corpora (default build/fuzz/work, kept between runs); RTW_FUZZ_RUNS=N stops each target
-# after N executions instead of after SECONDS.
+# after N executions instead of after SECONDS. RTW_FUZZ_COVERAGE=1 then replays the grown
+# corpora in a coverage build (build/fuzz-cov) and prints llvm-cov's report of the files that
+# take outside input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -68,4 +70,29 @@ for t in $targets; do
         grep -E 'ERROR|SUMMARY|==[0-9]+==|^[a-z].*: ' "$log" | head -5 >&2 || true
     fi
 done
+
+if [ "${RTW_FUZZ_COVERAGE:-0}" = 1 ]; then
+    covdir=build/fuzz-cov
+    flags="-fprofile-instr-generate -fcoverage-mapping"
+    cmake --preset fuzz -B "$covdir" -DRTW_WERROR=OFF -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS=-fprofile-instr-generate >/dev/null
+    cmake --build "$covdir" -j "$(nproc)" >/dev/null
+    rm -rf "$covdir/profiles"
+    mkdir -p "$covdir/profiles"
+    objects=()
+    for t in $targets; do
+        # -runs=0 executes every input of the corpora once and stops.
+        LLVM_PROFILE_FILE="$covdir/profiles/$t.profraw" "$covdir/fuzz/$t" -runs=0 \
+            "$work/$t" "fuzz/corpus/$t" >/dev/null 2>&1 || true
+        objects+=(-object "$covdir/fuzz/$t")
+    done
+    llvm-profdata-14 merge -sparse "$covdir"/profiles/*.profraw -o "$covdir/fuzz.profdata"
+    llvm-cov-14 report -instr-profile="$covdir/fuzz.profdata" "${objects[@]:1}" \
+        src/settings/IniDocument.cpp src/settings/ProfileValues.cpp \
+        src/settings/ValueEncoding.cpp src/settings/SettingsFile.cpp \
+        src/settings/FileAccess.cpp src/settings/ReplacePosix.cpp \
+        src/protocol/ApplyImageBlock.cpp src/protocol/BlockCodecs.cpp \
+        src/protocol/ReadSteps.cpp src/protocol/SendSteps.cpp src/protocol/Transfers.cpp \
+        src/sim/MemoryFile.cpp tools/rtwctl/Args.cpp
+fi
 exit $failed
