@@ -5,6 +5,7 @@
 // outside what the blocks' addresses name has left its default. The per-block checks cost a
 // hundred times what applying does, so they run on one input in kSampleEvery, which, where
 // the result can be sent, is also encoded to blocks that must give it back.
+#include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "protocol/ConfigImage.h"
@@ -142,20 +143,12 @@ void checkRoundTrip(const DeviceConfig& c) {
     check(back.sameValues(c), "encoded configuration does not read back", 0);
 }
 
-// FNV-1a: picks the sampled inputs the same way in every run.
-std::uint32_t hashOf(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t h = 2166136261u;
-    for (std::size_t i = 0; i < size; ++i) {
-        h = (h ^ data[i]) * 16777619u;
-    }
-    return h;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const DeviceConfig defaults;
-    const bool sampled = hashOf(data, size) % kSampleEvery == 0;
+    const bool sampled =
+        rtw::fuzzing::hashOf({reinterpret_cast<const char*>(data), size}) % kSampleEvery == 0;
     DeviceConfig config;
     SmsAssembly sms;
     FieldSet named;

@@ -3,6 +3,7 @@
 // only on a command line that keeps to its declaration; a refused one is exit status 2
 // with a message. What the parser hands a command, written out again in one plain form
 // ("--name=value" per option, "--", the operands), parses to the same.
+#include "FuzzSupport.h"
 #include "rtwctl/Args.h"
 #include "rtwctl/Commands.h"
 
@@ -24,12 +25,7 @@ using namespace rtw::cli;
 constexpr int kRan = 42;
 constexpr std::size_t kMaxArguments = 64;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", what);
-        std::abort();
-    }
-}
+using rtw::fuzzing::check;
 
 // What a command was handed, in the plain form.
 std::vector<std::string> g_handed;

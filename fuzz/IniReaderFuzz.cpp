@@ -4,6 +4,7 @@
 // grown beyond the reading bound, and must open as the text in memory does (of the grown
 // one, what precedes its last line break inside the bound). Writing 207 keys costs ten
 // times what Open does, a file a thousand times.
+#include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
 #include "settings/FileAccess.h"
 #include "settings/IniDocument.h"
@@ -26,12 +27,7 @@ namespace {
 constexpr std::size_t kWriteEvery = 8;
 constexpr std::size_t kFileEvery = 2048;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", what);
-        std::abort();
-    }
-}
+using rtw::fuzzing::check;
 
 // Open reads a file, so the sampled inputs go into one that lives as long as the process.
 char g_scratch[] = "/tmp/ini_reader_fuzz_XXXXXX";
@@ -93,14 +89,6 @@ void checkThroughFiles(std::string_view input, const rtw::DeviceConfig& inMemory
     check(bigFromFile.sameValues(expected), "a file beyond the bound opens otherwise");
 }
 
-std::uint32_t hashOf(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : s) {
-        h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    }
-    return h;
-}
-
 void checkWrittenTextsReadBack(std::string_view input) {
     rtw::ini::IniDocument doc(input);
     const auto keys = rtw::settingsKeys();
@@ -126,7 +114,7 @@ void checkWrittenTextsReadBack(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const rtw::DeviceConfig opened = openedInMemory(input);
-    const std::uint32_t hash = hashOf(input);
+    const std::uint32_t hash = rtw::fuzzing::hashOf(input);
     if (hash % kWriteEvery == 0) {
         checkWrittenTextsReadBack(input);
     }

@@ -4,6 +4,7 @@
 // the memory to a Read (the in-process backend on a fake clock), which must succeed with
 // that same configuration, and one in kFileEvery goes through a real file and must come
 // back byte for byte.
+#include "FuzzSupport.h"
 #include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
 #include "protocol/ConfigImage.h"
@@ -29,12 +30,7 @@ using namespace rtw;
 constexpr std::size_t kReadEvery = 8;
 constexpr std::size_t kFileEvery = 256;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::check;
 
 const std::string& scratchFile() {
     static const std::string path = [] {
@@ -59,22 +55,11 @@ void checkRead(const sim::MemoryBytes& memory, const DeviceConfig& expected) {
     unit.loadMemory(memory);
     sim::EmulatedBackend backend(unit, clock);
     DeviceLink link(backend);
-    TransferFlags flags;
-    fuzzing::Host host(clock, flags);
-    fuzzing::View view(link, flags, host);
-    fuzzing::Sink sink;
-    TransferContext context{link, flags, view, host, sink};
+    fuzzing::Surroundings around(link, clock);
     DeviceConfig config;
-    check(btnReadClick(context, config) == TransferResult::Done, "the unit's memory did not read");
+    check(btnReadClick(around.context, config) == TransferResult::Done,
+          "the unit's memory did not read");
     check(expected.sameValues(config), "the Read gave other values than the memory holds");
-}
-
-std::uint32_t hashOf(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : s) {
-        h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    }
-    return h;
 }
 
 } // namespace
@@ -106,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const std::uint32_t hash = hashOf(input);
+    const std::uint32_t hash = fuzzing::hashOf(input);
     if (hash % kReadEvery == 0) {
         checkRead(memory, expected);
     }

@@ -6,6 +6,7 @@
 // change a key line only behind its "=", and add only the 207 keys' own lines and the 20
 // sections' headers. What it wrote must open as the configuration it saved; that costs as
 // much again, so one input in kReopenEvery checks it.
+#include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
 #include "settings/IniFile.h"
 #include "settings/ProfileValues.h"
@@ -29,12 +30,7 @@ using namespace rtw;
 
 constexpr std::size_t kReopenEvery = 4;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::check;
 
 // Lines as the profile functions see them: CR LF, LF and CR alone end a line.
 std::vector<std::string_view> linesOf(std::string_view text) {

@@ -12,6 +12,7 @@
 // configuration is those blocks applied; any other Read changes nothing. A Send writes only
 // the image's own blocks with their encoded bytes, the clock block and the handshake, and
 // reports success only after every block went out, in order, with the clock last.
+#include "FuzzSupport.h"
 #include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
@@ -28,18 +29,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
 
 using namespace rtw;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::check;
 
 constexpr std::uint8_t kFail = 0xFF;
 constexpr std::uint8_t kFullFrom = 0xF0;
@@ -93,14 +90,11 @@ public:
     ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE, void* buffer, std::uint32_t bytesToRead,
                             std::uint32_t* bytesReturned) override {
         *bytesReturned = 0;
-        if (!enter()) {
+        const auto control = nextControl();
+        if (!control) {
             return ftdi::FT_IO_ERROR;
         }
-        const std::uint8_t c = m_data[m_at++];
-        if (c == kFail) {
-            m_unplugged = true;
-            return ftdi::FT_IO_ERROR;
-        }
+        const std::uint8_t c = *control;
         auto* out = static_cast<std::uint8_t*>(buffer);
         std::uint32_t count = 0;
         if (c == kEcho) {
@@ -131,16 +125,12 @@ public:
         *bytesWritten = 0;
         std::uint32_t taken = bytesToWrite;
         if (m_controlledWrites) {
-            if (!enter()) {
+            const auto control = nextControl();
+            if (!control) {
                 return ftdi::FT_IO_ERROR;
             }
-            const std::uint8_t c = m_data[m_at++];
-            if (c == kFail) {
-                m_unplugged = true;
-                return ftdi::FT_IO_ERROR;
-            }
-            if (c >= kPartialFrom) {
-                taken = c % (bytesToWrite + 1);
+            if (*control >= kPartialFrom) {
+                taken = *control % (bytesToWrite + 1);
             }
         } else if (m_unplugged || m_at == m_size) {
             m_unplugged = true;
@@ -167,6 +157,19 @@ public:
     std::vector<std::uint8_t> singleBytes;
 
 private:
+    // The next control byte; none once the unit is gone, or when the byte unplugs it.
+    std::optional<std::uint8_t> nextControl() {
+        if (!enter()) {
+            return std::nullopt;
+        }
+        const std::uint8_t c = m_data[m_at++];
+        if (c == kFail) {
+            m_unplugged = true;
+            return std::nullopt;
+        }
+        return c;
+    }
+
     // Counts the call; false once the unit is gone. A transfer gets a few calls more to see
     // that, never a loop of them.
     bool enter() {
@@ -271,11 +274,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim::FakeClock clock;
     FuzzedUnit unit(data + 1, size - 1, (data[0] & 2) != 0, clock);
     DeviceLink link(unit);
-    TransferFlags flags;
-    fuzzing::Host host(clock, flags);
-    fuzzing::View view(link, flags, host);
-    fuzzing::Sink sink;
-    TransferContext context{link, flags, view, host, sink};
+    fuzzing::Surroundings around(link, clock);
+    TransferContext& context = around.context;
+    const fuzzing::Host& host = around.host;
+    const fuzzing::View& view = around.view;
+    const fuzzing::Sink& sink = around.sink;
     context.clock = [] { return sendCase().when; };
 
     TransferResult result{};

@@ -56,4 +56,15 @@ public:
     int shown = 0;
 };
 
+// Everything of a transfer's context but the link, which the target makes.
+struct Surroundings {
+    Surroundings(DeviceLink& link, sim::Clock& clock)
+        : host(clock, flags), view(link, flags, host), context{link, flags, view, host, sink} {}
+    TransferFlags flags;
+    Host host;
+    View view;
+    Sink sink;
+    TransferContext context;
+};
+
 } // namespace rtw::fuzzing
