@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = file.content();
     checkLines(text, saved, config);
 
-    if (size % kReopenEvery == 0) {
+    if (fuzzing::hashOf(input) % kReopenEvery == 0) {
         DeviceConfig reopened;
         readSettings(reopened, ini::IniFile("fuzz.pff", saved));
         check(reopened.sameValues(config), "the saved file does not open as what was saved");
