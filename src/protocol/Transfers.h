@@ -88,8 +88,8 @@ enum class TransferResult {
 // `btnSendClick`'s transfer: validates, connects, writes the 254 image blocks and the clock.
 TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config);
 // `btnReadClick`'s transfer: reads the unit's memory into config, whole only when the blocks
-// 0, 16, ..., 4080 arrived in that order, each once. A failed or cancelled
-// Read leaves config exactly as it was.
+// 0, 16, ..., 4080 arrived in that order, each once. A failed or cancelled Read leaves
+// config exactly as it was.
 TransferResult btnReadClick(TransferContext& context, DeviceConfig& config);
 
 } // namespace rtw

@@ -35,6 +35,7 @@ struct FileContent {
 // umask. False, with the target unchanged, when the target is not a regular writable file or
 // its folder cannot take the new file.
 //
+// Each platform replaces its own way; ReplacePosix.cpp holds the POSIX one.
 // The new file has no name while it is written, where the file system allows that (Linux
 // O_TMPFILE), so a process killed meanwhile leaves nothing behind; it gets a short name of
 // its own (kTemporaryPrefix, 6 random characters, kTemporarySuffix) only for the instant
