@@ -1,13 +1,17 @@
 // Applies arbitrary received blocks, 18 input bytes each (address high, address low, 16
 // data bytes), to one configuration with one SMS assembly, as a Read would. After every
 // block the phone lists keep their invariants, only the block's own SMS area is assembled,
-// and no field outside what the block's address names has changed. A configuration
-// reached this way that can be sent encodes to blocks that give it back.
+// and no field outside what the block's address names has changed; at the end no field
+// outside what the blocks' addresses name has left its default. The per-block checks cost a
+// hundred times what applying does, so they run on one input in kSampleEvery, which, where
+// the result can be sent, is also encoded to blocks that must give it back.
+#include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "protocol/ConfigImage.h"
 #include "protocol/MemoryMap.h"
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,13 +99,35 @@ bool mayChange(std::uint16_t address, const FieldInfo& f) {
     return false;
 }
 
+constexpr std::size_t kFieldCount = 207;
+using FieldSet = std::bitset<kFieldCount>;
+constexpr std::size_t kSampleEvery = 64;
+
+// The fields each address may change, worked out once; addresses from 4096 on change none.
+const FieldSet& fieldsOf(std::uint16_t address) {
+    static const std::vector<FieldSet> table = [] {
+        check(allFields().size() == kFieldCount, "the field table changed size", 0);
+        std::vector<FieldSet> t(wire::kMemorySize);
+        for (std::size_t a = 0; a < t.size(); ++a) {
+            for (const FieldInfo& f : allFields()) {
+                t[a][f.id] = mayChange(static_cast<std::uint16_t>(a), f);
+            }
+        }
+        return t;
+    }();
+    static const FieldSet none;
+    return address < table.size() ? table[address] : none;
+}
+
+bool sameField(const DeviceConfig& a, const DeviceConfig& b, const FieldInfo& f) {
+    return f.kind == FieldKind::Choice ? a.isSelected(f.id) == b.isSelected(f.id)
+                                       : a.text(f.id) == b.text(f.id);
+}
+
 void checkUntouched(const DeviceConfig& before, const DeviceConfig& after, std::uint16_t address) {
     for (const FieldInfo& f : allFields()) {
-        const bool same = f.kind == FieldKind::Choice
-                              ? before.isSelected(f.id) == after.isSelected(f.id)
-                              : before.text(f.id) == after.text(f.id);
-        check(same || mayChange(address, f), "a field outside the block's address changed",
-              address);
+        check(sameField(before, after, f) || fieldsOf(address)[f.id],
+              "a field outside the block's address changed", address);
     }
 }
 
@@ -119,18 +146,34 @@ void checkRoundTrip(const DeviceConfig& c) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const DeviceConfig defaults;
+    const bool sampled =
+        rtw::fuzzing::hashOf({reinterpret_cast<const char*>(data), size}) % kSampleEvery == 0;
     DeviceConfig config;
     SmsAssembly sms;
+    FieldSet named;
     for (std::size_t at = 0; at + wire::kFrameSize <= size; at += wire::kFrameSize) {
         const ImageBlock block = decodeFrame(
             std::span<const std::uint8_t, wire::kFrameSize>(data + at, wire::kFrameSize));
-        const DeviceConfig before(config);
-        const SmsAssembly smsBefore = sms;
-        ApplyImageBlock(config, block, sms);
-        checkLists(config, block.address);
-        checkAssembly(smsBefore, sms, block.address);
-        checkUntouched(before, config, block.address);
+        if (sampled) {
+            const DeviceConfig before(config);
+            const SmsAssembly smsBefore = sms;
+            ApplyImageBlock(config, block, sms);
+            checkLists(config, block.address);
+            checkAssembly(smsBefore, sms, block.address);
+            checkUntouched(before, config, block.address);
+        } else {
+            ApplyImageBlock(config, block, sms);
+        }
+        named |= fieldsOf(block.address);
     }
-    checkRoundTrip(config);
+    checkLists(config, 0);
+    for (const FieldInfo& f : allFields()) {
+        check(named[f.id] || sameField(defaults, config, f),
+              "a field no block's address names changed", 0);
+    }
+    if (sampled) {
+        checkRoundTrip(config);
+    }
     return 0;
 }

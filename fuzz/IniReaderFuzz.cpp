@@ -1,7 +1,14 @@
-// The INI reader and Open on top of it, on arbitrary bytes. Beyond not crashing, every text
-// written into any such file must read back exactly.
+// The INI reader and Open on top of it, on arbitrary bytes, in memory. One input in
+// kWriteEvery also has a text written into every one of the 207 keys, and each must read
+// back exactly. One in kFileEvery also goes through a real file, once as it is and once
+// grown beyond the reading bound, and must open as the text in memory does (of the grown
+// one, what precedes its last line break inside the bound). Writing 207 keys costs ten
+// times what Open does, a file a thousand times.
+#include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
+#include "settings/FileAccess.h"
 #include "settings/IniDocument.h"
+#include "settings/IniFile.h"
 #include "settings/ProfileValues.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
@@ -17,15 +24,18 @@
 
 namespace {
 
-// Open reads a file, so the input goes into one that lives as long as the process.
+constexpr std::size_t kWriteEvery = 8;
+constexpr std::size_t kFileEvery = 2048;
+
+using rtw::fuzzing::check;
+
+// Open reads a file, so the sampled inputs go into one that lives as long as the process.
 char g_scratch[] = "/tmp/ini_reader_fuzz_XXXXXX";
 
 const char* scratchFile() {
     static const bool made = [] {
         const int fd = ::mkstemp(g_scratch);
-        if (fd < 0) {
-            std::abort();
-        }
+        check(fd >= 0, "no scratch file");
         ::close(fd);
         std::atexit([] { ::unlink(g_scratch); });
         return true;
@@ -36,9 +46,7 @@ const char* scratchFile() {
 
 void writeScratch(std::string_view bytes) {
     std::FILE* f = std::fopen(scratchFile(), "wb");
-    if (f == nullptr) {
-        std::abort();
-    }
+    check(f != nullptr, "scratch file not writable");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
@@ -53,11 +61,35 @@ std::string textFor(std::string_view input, std::size_t i) {
     return std::string(input.substr(start, (i * 31) % 48));
 }
 
-} // namespace
+rtw::DeviceConfig openedInMemory(std::string_view content) {
+    rtw::DeviceConfig config;
+    rtw::readSettings(config, rtw::ini::IniFile("fuzz.pff", content));
+    return config;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+void checkThroughFiles(std::string_view input, const rtw::DeviceConfig& inMemory) {
+    writeScratch(input);
+    rtw::DeviceConfig fromFile;
+    rtw::OpenSettingsFile(fromFile, scratchFile());
+    check(fromFile.sameValues(inMemory), "the file opens otherwise than its text");
 
+    // Beyond the bound: the input with a line break, doubled until it is too large.
+    std::string big(input);
+    big += "\r\n";
+    while (big.size() <= rtw::ini::kMaxFileBytes) {
+        big += big;
+    }
+    writeScratch(big);
+    rtw::DeviceConfig bigFromFile;
+    rtw::OpenSettingsFile(bigFromFile, scratchFile());
+    const std::string_view bounded = std::string_view(big).substr(0, rtw::ini::kMaxFileBytes);
+    const auto brk = bounded.find_last_of("\r\n");
+    const auto expected = openedInMemory(
+        brk == std::string_view::npos ? std::string_view() : bounded.substr(0, brk + 1));
+    check(bigFromFile.sameValues(expected), "a file beyond the bound opens otherwise");
+}
+
+void checkWrittenTextsReadBack(std::string_view input) {
     rtw::ini::IniDocument doc(input);
     const auto keys = rtw::settingsKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -72,13 +104,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rtw::ini::IniDocument reread(doc.content());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const auto stored = reread.storedValue(keys[i].section, rtw::fieldInfo(keys[i].field).name);
-        if (!stored || rtw::ini::decodeValue(*stored) != textFor(input, i)) {
-            std::abort();
-        }
+        check(stored && rtw::ini::decodeValue(*stored) == textFor(input, i),
+              "a written text does not read back");
     }
+}
 
-    writeScratch(input);
-    rtw::DeviceConfig config;
-    rtw::OpenSettingsFile(config, scratchFile());
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const rtw::DeviceConfig opened = openedInMemory(input);
+    const std::uint32_t hash = rtw::fuzzing::hashOf(input);
+    if (hash % kWriteEvery == 0) {
+        checkWrittenTextsReadBack(input);
+    }
+    if (hash % kFileEvery == 0) {
+        checkThroughFiles(input, opened);
+    }
     return 0;
 }

@@ -24,7 +24,7 @@ if [ "${RTW_WITH_USBVM:-0}" = 1 ]; then
     packages+=(qemu-system-x86 busybox-static cpio)
 fi
 if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev llvm-14) # llvm-14: llvm-cov for the fuzz coverage
 fi
 # The Windows stage: MinGW-w64's posix-thread C++ compiler (the win32-thread one is not
 # used), Wine to run what it builds, and GoogleTest's sources to build it with them.

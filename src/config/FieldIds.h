@@ -12,13 +12,28 @@ using FieldId = std::uint16_t;
 
 namespace rows {
 
-[[nodiscard]] constexpr const FieldRow& rowOf(FieldRowId id) {
-    for (const FieldRow& row : kFieldRows) {
-        if (row.row == id) {
-            return row;
+// Where each row stands in the table, found once at compile time: a row is looked up for
+// every entry the fill rule visits.
+[[nodiscard]] constexpr std::array<std::size_t, kFieldRowCount> rowIndexes() {
+    std::array<std::size_t, kFieldRowCount> indexes{};
+    std::array<bool, kFieldRowCount> seen{};
+    for (std::size_t i = 0; i < kFieldRows.size(); ++i) {
+        const auto id = static_cast<std::size_t>(kFieldRows[i].row);
+        indexes.at(id) = i;
+        seen.at(id) = true;
+    }
+    for (const bool s : seen) {
+        if (!s) {
+            throw std::logic_error("field row missing from the table");
         }
     }
-    throw std::logic_error("field row missing from the table");
+    return indexes;
+}
+
+inline constexpr std::array<std::size_t, kFieldRowCount> kRowIndexes = rowIndexes();
+
+[[nodiscard]] constexpr const FieldRow& rowOf(FieldRowId id) {
+    return kFieldRows[kRowIndexes.at(static_cast<std::size_t>(id))];
 }
 
 [[nodiscard]] constexpr int numberCount(const FieldRow& row) {

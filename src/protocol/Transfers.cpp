@@ -31,6 +31,10 @@ std::string sendNoAnswerText() {
 std::string readNoAnswerText() {
     return noAnswerText(TransferKind::Read);
 }
+std::string readOutOfOrderText() {
+    return cp1252FromUtf8("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
+                          "Konfiguration wurde nicht gelesen!");
+}
 
 // Everything a transfer holds after a successful Connect, given back on every way out:
 // the connection closed, the dialog hidden, the window enabled. Also when an exception
@@ -269,16 +273,28 @@ TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
     if (ACK(context) != StepEnd::Done) {
         return noAnswer();
     }
-    int packets = 0;
-    do {
-        if (packets++ == wire::kMaxReadPackets || context.host.endRequested()) {
+    // Whole means every block from 0 to 4080 once, in ascending order: a packet at any other
+    // address (a garbled address byte, a skipped or repeated block, the clock block) would
+    // leave blocks that never arrived, so it ends the Read instead of being taken.
+    for (std::uint16_t expected = 0;; expected += wire::kBlockSize) {
+        if (context.host.endRequested()) {
             return noAnswer();
         }
         const std::optional<ImageBlock> packet = ReadPacket(context);
-        if (!packet || applyPacket(context, received, *packet, sms) != StepEnd::Done) {
+        if (!packet) {
             return noAnswer();
         }
-    } while (context.flags.currentAddress < wire::kLastImageBlock);
+        if (packet->address != expected) {
+            transfer.endWith(readOutOfOrderText());
+            return TransferResult::NoAnswer;
+        }
+        if (applyPacket(context, received, *packet, sms) != StepEnd::Done) {
+            return noAnswer();
+        }
+        if (expected == wire::kLastImageBlock) {
+            break;
+        }
+    }
     config.assign(received);
     transfer.end();
     return TransferResult::Done;

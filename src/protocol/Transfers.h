@@ -85,7 +85,8 @@ enum class TransferResult {
     NotConnected, // Connect failed and said why
     WrongDevice,  // greeting missing, split or wrong ("Falsche USB-Gerät !")
     Cancelled,    // Cancel while waiting for the unit
-    NoAnswer,     // the unit stopped answering or never reached the end, or the port failed
+    NoAnswer,     // the unit stopped answering, did not send its whole memory in order, or
+                  // the port failed
     Stopped,      // the host asked for the end while blocks flowed (endRequested)
     Done,
 };
@@ -100,8 +101,9 @@ enum class TransferKind : std::uint8_t { Send, Read };
 
 // `btnSendClick`'s transfer: validates, connects, writes the 254 image blocks and the clock.
 TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config);
-// `btnReadClick`'s transfer: reads the unit's memory into config. A failed or cancelled
-// Read leaves config exactly as it was.
+// `btnReadClick`'s transfer: reads the unit's memory into config, whole only when the blocks
+// 0, 16, ..., 4080 arrived in that order, each once. A failed or cancelled Read leaves
+// config exactly as it was.
 TransferResult btnReadClick(TransferContext& context, DeviceConfig& config);
 
 } // namespace rtw

@@ -35,7 +35,35 @@ struct FileContent {
 // permissions (and owner, where allowed) carry over, a new file gets the usual 0666 less the
 // umask. False, with the target unchanged, when the target is not a regular writable file or
 // its folder cannot take the new file.
+//
+// Each platform replaces its own way; ReplacePosix.cpp holds the POSIX one.
+// The new file has no name while it is written, where the file system allows that (Linux
+// O_TMPFILE), so a process killed meanwhile leaves nothing behind; it gets a short name of
+// its own (kTemporaryPrefix, 6 random characters, kTemporarySuffix) only for the instant
+// before the rename, or for the whole write where unnamed files are refused. Whatever such
+// name a killed save left is removed by the next save into that folder, once it is older
+// than the running process (so never one that another running save is writing).
 [[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view content);
+
+inline constexpr std::string_view kTemporaryPrefix = ".rtw-";
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// For tests of the replacement under a kill: the steps in the order they happen, and a hook
+// that is called after each one (nullptr: none). allowUnnamed false takes the named way, as
+// on a file system without unnamed files.
+enum class ReplaceStep : std::uint8_t {
+    Created,  // the new file exists (unnamed, or under its temporary name)
+    Written,  // it holds the content, flushed to disk
+    Named,    // an unnamed file got its temporary name (not for a new target)
+    Replaced, // it stands under the target's name
+};
+using ReplaceStepHook = void (*)(ReplaceStep);
+void setReplaceHooksForTesting(ReplaceStepHook hook, bool allowUnnamed = true);
+
+// Whether two names reach the same file, also through links (hard or symbolic): the same
+// device and inode where both exist; where neither exists yet, the same absolute name
+// once links and dots are resolved.
+[[nodiscard]] bool namesSameFile(const std::string& a, const std::string& b);
 
 // The real file a path names once every symbolic link on the last component is followed;
 // the path itself when it is no link. Empty when the links loop.

@@ -108,6 +108,24 @@ bool replaceExisting(const fs::path& target, const fs::path& temporary) {
 
 } // namespace
 
+bool namesSameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const fs::path pa = pathFromUtf8(a);
+    const fs::path pb = pathFromUtf8(b);
+    const bool aExists = fs::exists(pa, ec);
+    const bool bExists = fs::exists(pb, ec);
+    if (aExists || bExists) {
+        return aExists && bExists && fs::equivalent(pa, pb, ec);
+    }
+    // Neither exists yet: the same absolute name, letter case aside as Windows compares it.
+    const auto resolved = [](const fs::path& path) {
+        std::error_code error;
+        return fs::weakly_canonical(fs::absolute(path, error), error).wstring();
+    };
+    return ::CompareStringOrdinal(resolved(pa).c_str(), -1, resolved(pb).c_str(), -1, TRUE) ==
+           CSTR_EQUAL;
+}
+
 std::string resolveLinks(const std::string& path) {
     // Symbolic links need administrator rights or developer mode on Windows; a settings file
     // behind one is not worth the reparse-point handling.

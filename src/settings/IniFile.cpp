@@ -40,6 +40,9 @@ std::string IniFile::toDocument(std::string_view value) const {
     return m_form.encoding == FileEncoding::Ansi ? std::string(value) : utf8FromCp1252(value);
 }
 
+IniFile::IniFile(std::string fileName, std::string_view content)
+    : m_fileName(std::move(fileName)), m_state(FileState::Read), m_document(content) {}
+
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     const auto stored = m_document.storedValue(section, key);

@@ -19,6 +19,8 @@ public:
     // of a file beyond kMaxFileBytes only what precedes its last line break inside the
     // bound is read, the rest counts as absent.
     explicit IniFile(std::string fileName);
+    // A file of that name that holds content, as if read whole from disk (nothing is read).
+    IniFile(std::string fileName, std::string_view content);
 
     [[nodiscard]] const std::string& fileName() const { return m_fileName; }
     [[nodiscard]] FileState state() const { return m_state; }
@@ -48,6 +50,8 @@ public:
     // on disk unchanged, when it cannot be written, and when the file was there but could not
     // be read whole: writing then would lose what was not read.
     [[nodiscard]] bool save() const;
+    // What save() would put on disk.
+    [[nodiscard]] std::string content() const { return m_document.content(); }
 
 private:
     // A stored value or a value to store, between CP1252 and the document's text.

@@ -23,8 +23,7 @@ std::string fullName(const std::string& fileName) {
 SettingsWriteError::SettingsWriteError(const std::string& fileName)
     : std::runtime_error("Unable to write to " + cp1252FromUtf8(fullName(fileName))) {}
 
-void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
-    ini::IniFile file(fileName);
+void writeSettings(const DeviceConfig& config, ini::IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
         const FieldInfo& field = fieldInfo(key.field);
         if (field.kind == FieldKind::Choice) {
@@ -33,13 +32,9 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
             file.writeText(key.section, field.name, config.text(key.field));
         }
     }
-    if (!file.save()) {
-        throw SettingsWriteError(fileName);
-    }
 }
 
-std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
-    const ini::IniFile file(fileName);
+void readSettings(DeviceConfig& config, const ini::IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
         const FieldInfo& field = fieldInfo(key.field);
         if (field.kind == FieldKind::Choice) {
@@ -48,10 +43,23 @@ std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::str
             config.setText(key.field, file.readText(key.section, field.name));
         }
     }
+}
+
+void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
+    ini::IniFile file(fileName);
+    writeSettings(config, file);
+    if (!file.save()) {
+        throw SettingsWriteError(fileName);
+    }
+}
+
+std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
+    const ini::IniFile file(fileName);
+    readSettings(config, file);
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section
         // may seem empty.
-        return cp1252FromUtf8("Die Datei " + std::filesystem::path(fileName).filename().string() +
+        return cp1252FromUtf8("Die Datei " + utf8FromPath(pathFromUtf8(fileName).filename()) +
                               " beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird "
                               "übergangen.");
     }

@@ -8,6 +8,9 @@
 #include <string>
 
 namespace rtw {
+namespace ini {
+class IniFile;
+}
 
 // Thrown by SaveSettingsFile; what() is "Unable to write to <full file name>" (CP1252; a
 // file name that is not valid UTF-8 shows '?' for what it cannot show).
@@ -29,5 +32,9 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName);
 // (German, CP1252) when the file holds something the reading rules silently pass over - a
 // UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
 std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName);
+
+// What Save and Open do between reading the file and writing it, on one in memory.
+void writeSettings(const DeviceConfig& config, ini::IniFile& file);
+void readSettings(DeviceConfig& config, const ini::IniFile& file);
 
 } // namespace rtw

@@ -1,47 +1,38 @@
 #include "sim/MemoryFile.h"
 
-#include <cstdio>
-#include <fstream>
+#include "settings/FileAccess.h"
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace rtw::sim {
 
-MemoryBytes readMemoryFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Speicherdatei nicht lesbar: " + path.string());
+std::optional<MemoryBytes> memoryFromBytes(std::string_view bytes) {
+    if (bytes.size() != wire::kMemorySize) {
+        return std::nullopt;
     }
     MemoryBytes memory{};
-    in.read(reinterpret_cast<char*>(memory.data()), static_cast<std::streamsize>(memory.size()));
-    const bool whole = in.gcount() == static_cast<std::streamsize>(memory.size());
-    // One byte more means the file is too long.
-    if (!whole || in.peek() != std::ifstream::traits_type::eof()) {
-        throw std::runtime_error("Speicherdatei hat nicht genau 4096 Bytes: " + path.string());
-    }
+    std::transform(bytes.begin(), bytes.end(), memory.begin(),
+                   [](char c) { return static_cast<std::uint8_t>(c); });
     return memory;
 }
 
-void writeMemoryFile(const std::filesystem::path& path, const MemoryBytes& memory) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(memory.data()),
-                  static_cast<std::streamsize>(memory.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("Speicherdatei nicht schreibbar: " + path.string());
-        }
+MemoryBytes readMemoryFile(const std::filesystem::path& path) {
+    const ini::FileContent file = ini::readFileBounded(path.string());
+    if (file.state == ini::FileState::Missing || file.state == ini::FileState::Unreadable) {
+        throw std::runtime_error("Speicherdatei nicht lesbar: " + path.string());
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    const auto memory = memoryFromBytes(file.bytes);
+    if (file.state != ini::FileState::Read || !memory) {
+        throw std::runtime_error("Speicherdatei hat nicht genau 4096 Bytes: " + path.string());
+    }
+    return *memory;
+}
+
+void writeMemoryFile(const std::filesystem::path& path, const MemoryBytes& memory) {
+    const std::string_view bytes(reinterpret_cast<const char*>(memory.data()), memory.size());
+    if (!ini::replaceFileAtomically(path.string(), bytes)) {
         throw std::runtime_error("Speicherdatei nicht schreibbar: " + path.string());
     }
 }

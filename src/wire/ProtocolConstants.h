@@ -35,7 +35,7 @@ inline constexpr std::uint16_t kSmszapBase = 3584;
 inline constexpr std::uint16_t kSmsvypBase = 3840;
 inline constexpr std::uint16_t kUnusedBlock1 = 3040; // never sent, ignored when received
 inline constexpr std::uint16_t kUnusedBlock2 = 3056;
-inline constexpr std::uint16_t kLastImageBlock = 4080; // a Read ends at or above it
+inline constexpr std::uint16_t kLastImageBlock = 4080; // a whole Read ends with it
 inline constexpr std::uint16_t kClockBlock = 0x8080;
 
 // SMS areas: each group holds its two texts in consecutive 128-byte areas.
@@ -81,8 +81,5 @@ inline constexpr int kGreetingWaitMs = 2000;
 inline constexpr int kMaxBlockAttempts = 10; // a block not echoed after these ends a Send
 inline constexpr int kMaxPacketReads = 10;   // incomplete packet reads in a row end a Read
 inline constexpr int kMaxAckAttempts = 10;   // refused acknowledges end a Read
-// Packets a Read takes without meeting one at 4080 or above: four times a whole memory,
-// so a unit that repeats itself cannot hold the window for ever.
-inline constexpr int kMaxReadPackets = 4 * static_cast<int>(kMemorySize / kBlockSize);
 
 } // namespace rtw::wire

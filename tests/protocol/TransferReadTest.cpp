@@ -160,47 +160,52 @@ TEST(ReadTransfer, ShortPacketIsDroppedAndNotAcknowledged) {
     EXPECT_EQ(rig.view.gaugeValues.back(), 0x200 - 16);
 }
 
+std::vector<ImageBlock> blocksFrom(std::initializer_list<std::uint16_t> addresses) {
+    std::vector<ImageBlock> blocks;
+    for (const std::uint16_t a : addresses) {
+        blocks.push_back(textBlockAt(a, "1"));
+    }
+    return blocks;
+}
+
+std::vector<ImageBlock> wholeMemoryThen(std::vector<ImageBlock> changed) {
+    std::vector<ImageBlock> blocks;
+    for (std::uint16_t a = 0; a <= wire::kLastImageBlock; a += 16) {
+        blocks.push_back(blockAt(a, {}));
+    }
+    for (const ImageBlock& c : changed) {
+        blocks[c.address / 16] = c;
+    }
+    return blocks;
+}
+
 struct PacketOrderCase {
     const char* name;
     std::vector<ImageBlock> packets;
-    std::function<void(DeviceConfig&)> change; // what the Read makes of the configuration
-    int packetsTaken;
+    std::size_t accepted; // packets taken before the one that ends the Read
 };
 
-// The unit chooses the order and the set of packets; the Read ends after the first one at
-// 4080 or above, and fields whose blocks did not come keep their values.
-TEST(ReadTransfer, TakesPacketsInTheUnitsOrderUntilOneAtTheEnd) {
-    std::vector<ImageBlock> someBlocks = {
-        textBlockAt(0, "123"),
-        blockAt(3024, {1, 5, 0x12, 3, 4, 6, 9, 19}),
-        blockAt(0x0C00, {5, 'H', 'a', 'l', 'l', 'o', ' ', 'W'}),
-    };
-    for (std::uint16_t a = 0x0C10; a <= 0x0C70; a += 16) {
-        someBlocks.push_back(blockAt(a, {}));
+// Whole means the blocks 0, 16, ..., 4080, each once, in that order. The first packet at
+// any other address ends the Read unacknowledged, with nothing of it taken over.
+TEST(ReadTransfer, RefusesPacketsThatAreNotTheNextBlock) {
+    std::vector<ImageBlock> jump;
+    for (std::uint16_t a = 0; a <= 10 * 16; a += 16) {
+        jump.push_back(textBlockAt(a, "1"));
     }
-    someBlocks.push_back(blockAt(4080, {9, 9})); // an area's last block with none open
+    jump.push_back(blockAt(wire::kLastImageBlock, {}));
+    std::vector<ImageBlock> lastGarbled = wholeMemoryThen({});
+    lastGarbled.back().address = 4090;
+    std::vector<ImageBlock> swapped = wholeMemoryThen({});
+    std::swap(swapped[100], swapped[101]);
     const PacketOrderCase cases[] = {
-        {"clock block first", {blockAt(0x8080, {'2', '4', '/'})}, [](DeviceConfig&) {}, 1},
-        {"some blocks, then the last", someBlocks,
-         [](DeviceConfig& c) {
-             c.setText("editPOV1_1", "123");
-             c.setSelected("rbVST1_2", true);
-             c.setSelected("rbVST2_1", true);
-             const std::pair<const char*, const char*> numbers[] = {
-                 {"spinINTERVAL", "5"}, {"spinCAS", "12"},   {"SpinCASRELE1", "3"},
-                 {"SpinCASRELE2", "4"}, {"spinKREDIT", "6"}, {"spinDELAY1", "10"},
-                 {"spinDELAY2", "20"},
-             };
-             for (const auto& [field, text] : numbers) {
-                 c.setText(field, text);
-             }
-             c.setText("memoSMSV1", "Hallo");
-         },
-         11},
-        {"the end before other packets",
-         {textBlockAt(16, "2"), blockAt(4090, {}), textBlockAt(0, "late")},
-         [](DeviceConfig& c) { c.setText("editPOV1_2", "2"); },
-         2},
+        {"jump from block 10 to the last block", jump, 11},
+        {"clock block first", {blockAt(wire::kClockBlock, {'2', '4', '/'})}, 0},
+        {"the last block first", blocksFrom({wire::kLastImageBlock}), 0},
+        {"a block repeated", blocksFrom({0, 16, 16, 32}), 2},
+        {"a block skipped", blocksFrom({0, 32}), 1},
+        {"an odd address", blocksFrom({0, 17}), 1},
+        {"two blocks swapped", swapped, 100},
+        {"the last address garbled", lastGarbled, 255},
     };
     for (const PacketOrderCase& t : cases) {
         SCOPED_TRACE(t.name);
@@ -213,27 +218,49 @@ TEST(ReadTransfer, TakesPacketsInTheUnitsOrderUntilOneAtTheEnd) {
             return t.packets[next++];
         };
         DeviceConfig config = sampleConfig();
-        DeviceConfig expected = sampleConfig();
-        t.change(expected);
+        int changes = 0;
+        config.addObserver([&](const FieldChange&) { ++changes; });
 
-        EXPECT_EQ(rig.read(config), TransferResult::Done);
-        EXPECT_EQ(differences(config, expected), "");
-        EXPECT_EQ(next, static_cast<std::size_t>(t.packetsTaken));
-        EXPECT_EQ(rig.script.acks, 1 + t.packetsTaken); // one after the handshake, one each
-        EXPECT_TRUE(rig.messages.shown.empty());
+        EXPECT_EQ(rig.read(config), TransferResult::NoAnswer);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(differences(config, sampleConfig()), "");
+        EXPECT_EQ(next, t.accepted + 1);
+        EXPECT_EQ(rig.script.acks, 1 + static_cast<int>(t.accepted));
+        ASSERT_EQ(rig.messages.shown.size(), 1U);
+        EXPECT_EQ(rig.messages.shown[0].text,
+                  cp("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
+                     "Konfiguration wurde nicht gelesen!"));
+        EXPECT_FALSE(rig.messages.shown[0].portHeld);
         EXPECT_TRUE(rig.endedClean());
     }
 }
 
-TEST(ReadTransfer, UnitThatNeverReachesTheEndIsGivenUpOn) {
+TEST(ReadTransfer, WholeMemoryInOrderIsAppliedBlockByBlock) {
+    std::vector<ImageBlock> changed = {
+        textBlockAt(0, "123"),
+        blockAt(3024, {1, 5, 0x12, 3, 4, 6, 9, 19}),
+        blockAt(0x0C00, {5, 'H', 'a', 'l', 'l', 'o', ' ', 'W'}),
+    };
     TransferRig rig;
-    rig.script.nextPacket = [] { return std::optional<ImageBlock>(textBlockAt(0, "1")); };
+    const std::vector<ImageBlock> packets = wholeMemoryThen(changed);
+    std::size_t next = 0;
+    rig.script.nextPacket = [&]() -> std::optional<ImageBlock> {
+        return next == packets.size() ? std::nullopt : std::optional(packets[next++]);
+    };
     DeviceConfig config = sampleConfig();
-    EXPECT_EQ(rig.read(config), TransferResult::NoAnswer);
-    EXPECT_EQ(differences(config, sampleConfig()), "");
-    EXPECT_EQ(rig.script.acks, 1 + wire::kMaxReadPackets);
-    ASSERT_EQ(rig.messages.shown.size(), 1U);
-    EXPECT_EQ(rig.messages.shown[0].text, readNoAnswer());
+    DeviceConfig expected = sampleConfig();
+    SmsAssembly sms;
+    for (const ImageBlock& p : packets) {
+        ApplyImageBlock(expected, p, sms);
+    }
+    EXPECT_EQ(expected.text("editPOV1_1"), "123");
+    EXPECT_EQ(expected.text("memoSMSV1"), "Hallo");
+
+    EXPECT_EQ(rig.read(config), TransferResult::Done);
+    EXPECT_EQ(differences(config, expected), "");
+    EXPECT_EQ(next, packets.size());
+    EXPECT_EQ(rig.script.acks, 1 + 256);
+    EXPECT_TRUE(rig.messages.shown.empty());
     EXPECT_TRUE(rig.endedClean());
 }
 

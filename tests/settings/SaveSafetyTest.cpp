@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rtw {
 namespace {
@@ -190,6 +194,158 @@ TEST(SaveSafety, LinksThatLoopCannotBeWritten) {
     fs::create_symlink("a.pff", dir.file("b.pff"));
     EXPECT_THROW(SaveSettingsFile(DeviceConfig(), dir.file("a.pff")), SettingsWriteError);
     EXPECT_TRUE(fs::is_symlink(dir.file("a.pff")));
+}
+
+TEST(SaveSafety, NamesUpToTheFileSystemsLimitSave) {
+    const TempFolder dir;
+    for (std::size_t length = 248; length <= 255; ++length) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".pff";
+        const std::string file = dir.file(name);
+        SaveSettingsFile(DeviceConfig(), file); // new
+        writeAll(file, kOld);
+        DeviceConfig c;
+        c.setText("spinCAS", "7");
+        SaveSettingsFile(c, file); // over an existing one
+        EXPECT_EQ(readAll(file).rfind(kOld, 0), 0u);
+        DeviceConfig back;
+        OpenSettingsFile(back, file);
+        EXPECT_EQ(back.text("spinCAS"), "7");
+        fs::remove(file);
+    }
+    EXPECT_EQ(entriesIn(dir.path()), 0u);
+}
+
+// Saves in a child process that is killed right after the given step, as a power cut or
+// SIGKILL would; returns whether the child got that far.
+bool saveKilledAt(const std::string& file, ini::ReplaceStep step, bool allowUnnamed) {
+    static ini::ReplaceStep g_killAt;
+    g_killAt = step;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ini::setReplaceHooksForTesting(
+            [](ini::ReplaceStep reached) {
+                if (reached == g_killAt) {
+                    ::raise(SIGKILL);
+                }
+            },
+            allowUnnamed);
+        DeviceConfig c;
+        c.setText("spinCAS", "7");
+        try {
+            SaveSettingsFile(c, file);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The old content, or the whole new one (after the old, where there was one).
+bool holdsEitherWhole(const std::string& file, bool existed) {
+    const std::string now = readAll(file);
+    DeviceConfig c;
+    OpenSettingsFile(c, file);
+    return (existed && now == kOld) ||
+           ((!existed || now.rfind(kOld, 0) == 0) && c.text("spinCAS") == "7" &&
+            now.find("[AKT-DEAKT]") != std::string::npos);
+}
+
+struct KillCase {
+    const char* name;
+    ini::ReplaceStep step;
+    bool existing;
+};
+
+TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
+    {
+        // Where the file system has no unnamed files there is nothing to show here.
+        const TempFolder probe;
+        const int fd = ::open(probe.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+        if (fd < 0) {
+            GTEST_SKIP() << "no O_TMPFILE here";
+        }
+        ::close(fd);
+    }
+    const KillCase cases[] = {
+        {"new file, created", ini::ReplaceStep::Created, false},
+        {"new file, written", ini::ReplaceStep::Written, false},
+        {"new file, in place", ini::ReplaceStep::Replaced, false},
+        {"existing file, created", ini::ReplaceStep::Created, true},
+        {"existing file, written", ini::ReplaceStep::Written, true},
+        {"existing file, in place", ini::ReplaceStep::Replaced, true},
+    };
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder dir;
+        const std::string file = dir.file("k.pff");
+        if (c.existing) {
+            writeAll(file, kOld);
+        }
+        ASSERT_TRUE(saveKilledAt(file, c.step, true));
+        const bool saved = c.step == ini::ReplaceStep::Replaced;
+        if (c.existing || saved) {
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"k.pff"});
+            EXPECT_TRUE(holdsEitherWhole(file, c.existing));
+            EXPECT_EQ(readAll(file) != kOld, saved);
+        } else {
+            EXPECT_TRUE(namesIn(dir.path()).empty());
+        }
+    }
+}
+
+// The one instant an unnamed file has a temporary name (to replace an existing file), and
+// the named way on a file system without unnamed files: a kill leaves that name, and the
+// next save into the folder removes it once it is older than the saving process.
+TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    const KillCase cases[] = {
+        {"unnamed, just named", ini::ReplaceStep::Named, true},
+        {"named, created", ini::ReplaceStep::Created, false},
+        {"named, written", ini::ReplaceStep::Written, true},
+    };
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool unnamed = c.step == ini::ReplaceStep::Named;
+        const TempFolder dir;
+        const std::string file = dir.file("k.pff");
+        writeAll(file, kOld);
+        if (!saveKilledAt(file, c.step, unnamed)) {
+            ASSERT_TRUE(unnamed) << "the named way always gets there";
+            continue; // no unnamed files here: covered by the named cases
+        }
+        EXPECT_EQ(readAll(file), kOld);
+        std::vector<std::string> names = namesIn(dir.path());
+        ASSERT_EQ(names.size(), 2u);
+        const std::string left = dir.file(names[0]);
+        EXPECT_EQ(names[0].size(), 15u) << names[0];
+        EXPECT_EQ(names[0].rfind(".rtw-", 0), 0u) << names[0];
+
+        // Young: it could be another program's save under way, so it stays.
+        SaveSettingsFile(DeviceConfig(), dir.file("other.pff"));
+        EXPECT_TRUE(fs::exists(left));
+        // From before this process began: nobody's any more.
+        const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, left.c_str(), old, 0), 0);
+        writeAll(dir.file(".rtw-abcdef.txt"), "not ours"); // another pattern
+        fs::create_directory(dir.file(".rtw-ABCDEF.tmp")); // not a file
+        ::utimensat(AT_FDCWD, dir.file(".rtw-ABCDEF.tmp").c_str(), old, 0);
+        SaveSettingsFile(DeviceConfig(), dir.file("other.pff"));
+        EXPECT_FALSE(fs::exists(left));
+        EXPECT_TRUE(fs::exists(dir.file(".rtw-abcdef.txt")));
+        EXPECT_TRUE(fs::is_directory(dir.file(".rtw-ABCDEF.tmp")));
+        EXPECT_EQ(readAll(file), kOld);
+    }
 }
 
 TEST(BoundedRead, ReadsRegularFilesUpToTheBound) {

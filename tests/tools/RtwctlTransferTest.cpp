@@ -382,7 +382,8 @@ TEST_F(RtwctlTransfer, TraceLogsEveryByteWithTime) {
 }
 
 // A unit of the test's own on a pseudo-terminal, for what the emulated one never does on
-// request: falling silent at a chosen step while rtwctl is interrupted.
+// request: falling silent at a chosen step while rtwctl is interrupted, or skipping blocks
+// in a Read.
 class ScriptedPty {
 public:
     enum class Stop { BeforeGreeting, AtHandshake, Never };
@@ -455,6 +456,10 @@ private:
             reachedStop = true;
             return;
         }
+        if (byte == 0x60) {
+            serveJumpingRead();
+            return;
+        }
         std::vector<std::uint8_t> answer(16, 0);
         answer[0] = 0x06;
         writeAll(answer);
@@ -469,6 +474,25 @@ private:
                 std::this_thread::sleep_for(100ms); // the interrupt lands in the data phase
             }
         }
+    }
+
+    // A Read that jumps from block 10 to the last block, 4080.
+    void serveJumpingRead() {
+        std::vector<std::uint8_t> answer(16, 0);
+        answer[0] = 0x60;
+        writeAll(answer);
+        for (int block = 0; block <= 11 && !m_quit; ++block) {
+            std::uint8_t ack = 0;
+            if (!readExactly(&ack, 1)) {
+                return;
+            }
+            const int address = block == 11 ? 4080 : block * 16;
+            std::vector<std::uint8_t> packet(18, 0);
+            packet[0] = static_cast<std::uint8_t>(address >> 8);
+            packet[1] = static_cast<std::uint8_t>(address & 0xFF);
+            writeAll(packet);
+        }
+        reachedStop = true;
     }
 
     Stop m_stop;
@@ -697,6 +721,54 @@ TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
               std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
     ::close(observer);
     ::close(master);
+
+TEST_F(RtwctlTransfer, AReadThatSkipsBlocksFailsAndWritesNoFile) {
+    ScriptedPty unit(ScriptedPty::Stop::Never);
+    const Outcome r = run({"read", file("got.pff").string(), "--port", unit.path()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Das Wählgerät hat die Konfiguration nicht vollständig gesendet."),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(file("got.pff")));
+    EXPECT_TRUE(unit.reachedStop);
+}
+
+TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
+    SaveSettingsFile(sample(), file("s.pff").string());
+    const std::string saved = slurp(file("s.pff"));
+    fs::create_symlink("s.pff", file("link.pff"));
+    fs::create_hard_link(file("s.pff"), file("hard.pff"));
+    fs::create_symlink("new.pff", file("dangling.txt"));
+    fs::create_directory(file("sub"));
+    const std::string dir = m_dir.string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"send", dir + "/s.pff", "--simulate", "--trace", dir + "/s.pff"},
+        {"send", dir + "/s.pff", "--simulate", "--trace=" + dir + "/sub/../s.pff"},
+        {"read", dir + "/s.pff", "--simulate", "--trace", dir + "/link.pff"},
+        {"read", dir + "/link.pff", "--simulate", "--trace", dir + "/hard.pff"},
+        {"read", dir + "/new.pff", "--simulate", "--trace", dir + "/sub/../new.pff"},
+        {"read", dir + "/new.pff", "--simulate", "--trace", dir + "/dangling.txt"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[1] + " " + args.back());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("is the settings file"), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(file("s.pff")), saved);
+        EXPECT_FALSE(fs::exists(file("new.pff")));
+    }
+}
+
+TEST_F(RtwctlTransfer, TraceIsAppendedAfterAHeader) {
+    SaveSettingsFile(sample(), file("s.pff").string());
+    const std::string earlier = "# an earlier trace\n   0.000001 open\n";
+    std::ofstream(file("trace.txt"), std::ios::binary) << earlier;
+    const Outcome r =
+        run({"send", file("s.pff").string(), "--simulate", "--trace", file("trace.txt").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string trace = slurp(file("trace.txt"));
+    EXPECT_EQ(trace.rfind(earlier + "\n# rtwctl trace, started ", 0), 0U) << trace;
+    EXPECT_NE(trace.find(" write 1/1  AA\n"), std::string::npos);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ private:
 // Whether the input is a terminal or console, i.e. somebody is there to press Ctrl+C.
 [[nodiscard]] bool inputIsConsole();
 
-// Opens a file named in UTF-8 for writing text, as std::fopen(path, "w").
-[[nodiscard]] std::FILE* openTextForWriting(const std::string& utf8Path);
+// Opens a file named in UTF-8 for appending text, as std::fopen(path, "a").
+[[nodiscard]] std::FILE* openTextForAppending(const std::string& utf8Path);
 
 #ifdef _WIN32
 // Routes the console's events (Ctrl+C, Ctrl+Break, closing the console window) to the

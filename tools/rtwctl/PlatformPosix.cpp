@@ -15,8 +15,8 @@ bool inputIsConsole() {
     return ::isatty(STDIN_FILENO) == 1;
 }
 
-std::FILE* openTextForWriting(const std::string& utf8Path) {
-    return std::fopen(utf8Path.c_str(), "w");
+std::FILE* openTextForAppending(const std::string& utf8Path) {
+    return std::fopen(utf8Path.c_str(), "a");
 }
 
 } // namespace rtw::cli

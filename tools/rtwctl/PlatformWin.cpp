@@ -82,8 +82,8 @@ bool inputIsConsole() {
     return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
-std::FILE* openTextForWriting(const std::string& utf8Path) {
-    return ::_wfopen(wideFromUtf8(utf8Path).c_str(), L"w");
+std::FILE* openTextForAppending(const std::string& utf8Path) {
+    return ::_wfopen(wideFromUtf8(utf8Path).c_str(), L"a");
 }
 
 void routeInterrupts(InterruptHandler handler) {

@@ -6,6 +6,7 @@
 #include "rtwctl/Platform.h"
 #include "rtwctl/TerminalTransfer.h"
 #include "rtwctl/TraceApi.h"
+#include "settings/FileAccess.h"
 #include "sim/EmulatedLink.h"
 
 #include <cerrno>
@@ -34,7 +35,8 @@ constexpr OptionSpec kOptions[] = {
     {"simulate", 0, "", "use an emulated unit inside rtwctl instead of a real one"},
     {"timeout", 't', "SECONDS",
      "longest wait for the handshake (default: 30, none on a terminal; 0: none)"},
-    {"trace", 0, "FILE", "log every byte written and read, time-stamped, in hex into FILE"},
+    {"trace", 0, "FILE",
+     "log every byte written and read, time-stamped, in hex into FILE (appended)"},
     {"quiet", 'q', "", "show no progress line"},
 };
 
@@ -106,8 +108,15 @@ std::optional<int> transferUsageError(const Args& args) {
                                *port + "'");
     }
 #endif
-    if (const auto trace = args.value("trace"); trace && trace->empty()) {
-        return args.usageError("--trace needs a file name");
+    if (const auto trace = args.value("trace")) {
+        if (trace->empty()) {
+            return args.usageError("--trace needs a file name");
+        }
+        // The log would take the settings file's place: the one file the command is about.
+        if (ini::namesSameFile(*trace, args.operand(0))) {
+            return args.usageError("--trace " + *trace + " is the settings file " +
+                                   args.operand(0) + "; give the trace a file of its own");
+        }
     }
     if (const auto timeout = args.value("timeout"); timeout && !parseSeconds(*timeout)) {
         return args.usageError("--timeout needs a number of seconds, 0 or more");
@@ -128,11 +137,15 @@ int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
     std::unique_ptr<std::FILE, FileCloser> traceFile{nullptr, &std::fclose};
     std::unique_ptr<TraceApi> trace;
     if (const auto path = args.value("trace")) {
-        traceFile.reset(openTextForWriting(*path));
+        // An earlier trace is evidence too: the new one goes after it, below its own header.
+        traceFile.reset(openTextForAppending(*path));
         if (!traceFile) {
             args.err() << "rtwctl " << args.command().name << ": cannot write the trace file "
                        << *path << ": " << std::strerror(errno) << '\n';
             return kExitUsage;
+        }
+        if (std::fseek(traceFile.get(), 0, SEEK_END) == 0 && std::ftell(traceFile.get()) > 0) {
+            std::fputc('\n', traceFile.get());
         }
         trace = std::make_unique<TraceApi>(*backend, traceFile.get());
         api = trace.get();

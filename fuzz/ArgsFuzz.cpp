@@ -1,0 +1,131 @@
+// rtwctl's command line on arbitrary arguments (the input split at NUL bytes), against the
+// real commands' declarations with a stand-in for what each command does. A command runs
+// only on a command line that keeps to its declaration; a refused one is exit status 2
+// with a message. What the parser hands a command, written out again in one plain form
+// ("--name=value" per option, "--", the operands), parses to the same.
+#include "FuzzSupport.h"
+#include "rtwctl/Args.h"
+#include "rtwctl/Commands.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace rtw::cli;
+
+constexpr int kRan = 42;
+constexpr std::size_t kMaxArguments = 64;
+
+using rtw::fuzzing::check;
+
+// What a command was handed, in the plain form.
+std::vector<std::string> g_handed;
+
+std::vector<std::string> plainForm(const Args& args) {
+    std::vector<std::string> argv{std::string(args.command().name)};
+    for (const OptionSpec& o : args.command().options) {
+        if (!args.has(o.name)) {
+            check(!args.value(o.name), "a value for an option not given");
+            continue;
+        }
+        const auto value = args.value(o.name);
+        check(value.has_value() == !o.valueName.empty(), "a flag with a value, or the reverse");
+        argv.push_back("--" + std::string(o.name) + (value ? "=" + *value : ""));
+    }
+    argv.emplace_back("--");
+    for (const std::string& operand : args.operands()) {
+        argv.push_back(operand);
+    }
+    return argv;
+}
+
+int standIn(Args& args) {
+    const CommandSpec& c = args.command();
+    check(args.operands().size() >= c.minOperands && args.operands().size() <= c.maxOperands,
+          "a command ran with operands its declaration refuses");
+    g_handed = plainForm(args);
+    return kRan;
+}
+
+// The real declarations, each running the stand-in.
+struct Table {
+    std::vector<CommandSpec> specs;
+    std::vector<const CommandSpec*> pointers;
+};
+
+const Table& table() {
+    static const Table t = [] {
+        Table made;
+        for (const CommandSpec* c : {&kNewCommand, &kCheckCommand, &kImageCommand, &kSendCommand,
+                                     &kReadCommand, &kSimCommand}) {
+            CommandSpec copy = *c;
+            copy.run = standIn;
+            made.specs.push_back(copy);
+        }
+        for (const CommandSpec& c : made.specs) {
+            made.pointers.push_back(&c);
+        }
+        return made;
+    }();
+    return t;
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& argv) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runTool(table().pointers, argv, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> argv;
+    std::size_t pos = 0;
+    while (pos <= input.size() && argv.size() < kMaxArguments) {
+        const std::size_t nul = std::min(input.find('\0', pos), input.size());
+        argv.emplace_back(input.substr(pos, nul - pos));
+        pos = nul + 1;
+    }
+
+    g_handed.clear();
+    const Outcome first = run(argv);
+    switch (first.status) {
+    case kRan:
+        check(first.out.empty() && first.err.empty(), "the parser wrote while a command ran");
+        break;
+    case kExitOk:
+        check(!first.out.empty() && first.err.empty(), "exit 0 without help");
+        return 0;
+    case kExitUsage:
+        check(first.err.rfind("rtwctl", 0) == 0 &&
+                  first.err.find("Try 'rtwctl") != std::string::npos,
+              "a refusal without its message");
+        check(first.out.empty(), "a refusal wrote to the output");
+        return 0;
+    default:
+        check(false, "an exit status the parser does not give");
+    }
+
+    const std::vector<std::string> handed = g_handed;
+    g_handed.clear();
+    const Outcome again = run(handed);
+    check(again.status == kRan && g_handed == handed, "the plain form parses otherwise");
+    return 0;
+}

@@ -1,0 +1,182 @@
+// Open, change, Save on an arbitrary INI text, in memory: the input is the file's text, up
+// to its first NUL byte; after it come changes, each a byte naming a field (modulo 207), a
+// length byte and that many bytes of text (a choice takes the length's lowest bit).
+//
+// Save must keep every line that is none of the 207 keys byte for byte and in its place,
+// change a key line only behind its "=", and add only the 207 keys' own lines and the 20
+// sections' headers. What it wrote must open as the configuration it saved; that costs as
+// much again, so one input in kReopenEvery checks it.
+#include "FuzzSupport.h"
+#include "config/DeviceConfig.h"
+#include "settings/IniFile.h"
+#include "settings/ProfileValues.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLayout.h"
+#include "settings/ValueEncoding.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using namespace rtw;
+
+constexpr std::size_t kReopenEvery = 4;
+
+using fuzzing::check;
+
+// Lines as the profile functions see them: CR LF, LF and CR alone end a line.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto brk = text.find_first_of("\r\n", pos);
+        if (brk == std::string_view::npos) {
+            lines.push_back(text.substr(pos));
+            break;
+        }
+        lines.push_back(text.substr(pos, brk - pos));
+        pos = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && ini::isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && ini::isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+struct Layout {
+    std::unordered_map<std::string, FieldId> keys; // lower-case name -> field
+    std::unordered_set<std::string> headers;       // "[TCV]" and the others, as Save writes them
+};
+
+const Layout& layout() {
+    static const Layout l = [] {
+        Layout made;
+        for (const SettingsKey& key : settingsKeys()) {
+            made.keys.emplace(lower(fieldInfo(key.field).name), key.field);
+            made.headers.insert("[" + std::string(key.section) + "]");
+        }
+        return made;
+    }();
+    return l;
+}
+
+// The value Save writes for a field.
+std::string written(const DeviceConfig& c, FieldId id) {
+    if (fieldInfo(id).kind == FieldKind::Choice) {
+        return c.isSelected(id) ? "1" : "0";
+    }
+    return ini::encodeValue(c.text(id));
+}
+
+// The field whose key a line holds, and where its value starts; none for other lines.
+struct KeyAt {
+    FieldId field;
+    std::size_t valueOffset;
+};
+std::optional<KeyAt> keyOf(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto it = layout().keys.find(lower(trimmed(line.substr(0, equals))));
+    if (it == layout().keys.end()) {
+        return std::nullopt;
+    }
+    std::size_t offset = equals + 1;
+    while (offset < line.size() && ini::isBlank(line[offset])) {
+        ++offset;
+    }
+    return KeyAt{it->second, offset};
+}
+
+void checkLines(std::string_view before, std::string_view after, const DeviceConfig& saved) {
+    const auto old = linesOf(before);
+    const auto now = linesOf(after);
+    std::size_t i = 0;
+    std::size_t added = 0;
+    for (const std::string_view line : now) {
+        if (i < old.size() && line == old[i]) {
+            ++i;
+            continue;
+        }
+        if (i < old.size()) {
+            if (const auto key = keyOf(old[i]);
+                key && line.substr(0, key->valueOffset) == old[i].substr(0, key->valueOffset) &&
+                line.substr(key->valueOffset) == written(saved, key->field)) {
+                ++i;
+                continue;
+            }
+        }
+        // Not from the old text: one of the 207 keys' lines, or a section's header.
+        const auto key = keyOf(line);
+        const bool ownLine =
+            (key && line == fieldInfo(key->field).name + "=" + written(saved, key->field)) ||
+            layout().headers.count(std::string(line)) != 0;
+        check(ownLine, "Save changed or added a line that is not its own");
+        ++added;
+    }
+    check(i == old.size(), "Save lost a line");
+    check(added <= layout().keys.size() + layout().headers.size(), "Save added too much");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t nul = input.find('\0');
+    const std::string_view text = input.substr(0, nul);
+    std::string_view changes =
+        nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1);
+
+    DeviceConfig config;
+    ini::IniFile file("fuzz.pff", text);
+    readSettings(config, file);
+    const auto& fields = allFields();
+    while (changes.size() >= 2) {
+        const FieldInfo& f = fields[static_cast<std::uint8_t>(changes[0]) % fields.size()];
+        const std::size_t length =
+            std::min<std::size_t>(static_cast<std::uint8_t>(changes[1]), changes.size() - 2);
+        if (f.kind == FieldKind::Choice) {
+            config.setSelected(f.id, (length & 1) != 0);
+        } else {
+            config.setText(f.id, changes.substr(2, length));
+        }
+        changes.remove_prefix(2 + length);
+    }
+
+    writeSettings(config, file);
+    const std::string saved = file.content();
+    checkLines(text, saved, config);
+
+    if (fuzzing::hashOf(input) % kReopenEvery == 0) {
+        DeviceConfig reopened;
+        readSettings(reopened, ini::IniFile("fuzz.pff", saved));
+        check(reopened.sameValues(config), "the saved file does not open as what was saved");
+    }
+    return 0;
+}

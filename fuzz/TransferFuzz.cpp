@@ -1,0 +1,303 @@
+// The Send and Read loops against a unit whose every byte comes from the fuzzer, through
+// the port's seam on a fake clock. Input: a first byte (bit 0: Read rather than Send; bit 1:
+// writes are told by the input too), then one control byte per port call:
+//   read:  0xFF the port fails (unplugged); 0xF0..0xFE all bytes asked for, from the input;
+//          0xEF the 16 data bytes of the last frame written (an echo); else that many bytes
+//          (at most those asked for) from the input, and a short read waits its time-out;
+//   write: 0xFF the port fails; 0x80..0xFE part of the bytes taken; else all of them.
+// An input that runs out unplugs the unit.
+//
+// Every transfer ends soon after the input does and closes what it opened. A Read that
+// reports success received exactly the blocks 0, 16, ..., 4080 in that order, and its
+// configuration is those blocks applied; any other Read changes nothing. A Send writes only
+// the image's own blocks with their encoded bytes, the clock block and the handshake, and
+// reports success only after every block went out, in order, with the clock last.
+#include "FuzzSupport.h"
+#include "TransferSurroundings.h"
+#include "config/DeviceConfig.h"
+#include "link/Connection.h"
+#include "protocol/ConfigImage.h"
+#include "protocol/Transfers.h"
+#include "sim/Clock.h"
+#include "wire/ProtocolConstants.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace rtw;
+
+using fuzzing::check;
+
+constexpr std::uint8_t kFail = 0xFF;
+constexpr std::uint8_t kFullFrom = 0xF0;
+constexpr std::uint8_t kEcho = 0xEF;
+constexpr std::uint8_t kPartialFrom = 0x80;
+constexpr sim::Micros kReadTimeout{wire::kReadTimeoutMs * 1000};
+constexpr sim::Micros kWriteTimeout{wire::kWriteTimeoutMs * 1000};
+
+struct Frame {
+    std::uint16_t address;
+    std::array<std::uint8_t, wire::kBlockSize> data;
+};
+
+class FuzzedUnit final : public ftdi::D2xxApi {
+public:
+    FuzzedUnit(const std::uint8_t* data, std::size_t size, bool controlledWrites,
+               sim::FakeClock& clock)
+        : m_data(data), m_size(size), m_controlledWrites(controlledWrites), m_clock(clock) {}
+
+    ftdi::FT_STATUS FT_OpenEx(void*, std::uint32_t, ftdi::FT_HANDLE* handle) override {
+        *handle = this;
+        return ftdi::FT_OK;
+    }
+    ftdi::FT_STATUS FT_Close(ftdi::FT_HANDLE) override { return ftdi::FT_OK; }
+    ftdi::FT_STATUS FT_GetDeviceInfo(ftdi::FT_HANDLE, std::uint32_t* type, std::uint32_t* id,
+                                     char* serialNumber, char* description, void*) override {
+        *type = ftdi::FT_DEVICE_232R;
+        *id = 0x04036001;
+        std::strcpy(serialNumber, "FUZZ0001");
+        std::memcpy(description, wire::kUsbDescription.data(), wire::kUsbDescription.size());
+        description[wire::kUsbDescription.size()] = '\0';
+        return ftdi::FT_OK;
+    }
+    ftdi::FT_STATUS FT_ResetDevice(ftdi::FT_HANDLE) override { return ftdi::FT_OK; }
+    ftdi::FT_STATUS FT_SetBaudRate(ftdi::FT_HANDLE, std::uint32_t) override { return ftdi::FT_OK; }
+    ftdi::FT_STATUS FT_SetDataCharacteristics(ftdi::FT_HANDLE, std::uint8_t, std::uint8_t,
+                                              std::uint8_t) override {
+        return ftdi::FT_OK;
+    }
+    ftdi::FT_STATUS FT_SetFlowControl(ftdi::FT_HANDLE, std::uint16_t, std::uint8_t,
+                                      std::uint8_t) override {
+        return ftdi::FT_OK;
+    }
+    ftdi::FT_STATUS FT_SetTimeouts(ftdi::FT_HANDLE, std::uint32_t, std::uint32_t) override {
+        return ftdi::FT_OK;
+    }
+    ftdi::FT_STATUS FT_SetLatencyTimer(ftdi::FT_HANDLE, std::uint8_t) override {
+        return ftdi::FT_OK;
+    }
+
+    ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE, void* buffer, std::uint32_t bytesToRead,
+                            std::uint32_t* bytesReturned) override {
+        *bytesReturned = 0;
+        const auto control = nextControl();
+        if (!control) {
+            return ftdi::FT_IO_ERROR;
+        }
+        const std::uint8_t c = *control;
+        auto* out = static_cast<std::uint8_t*>(buffer);
+        std::uint32_t count = 0;
+        if (c == kEcho) {
+            if (bytesToRead == wire::kBlockSize && !frames.empty()) {
+                std::copy(frames.back().data.begin(), frames.back().data.end(), out);
+                count = bytesToRead;
+            }
+        } else {
+            const std::uint32_t want =
+                c >= kFullFrom ? bytesToRead : std::min<std::uint32_t>(c, bytesToRead);
+            count = static_cast<std::uint32_t>(std::min<std::size_t>(want, m_size - m_at));
+            std::copy(m_data + m_at, m_data + m_at + count, out);
+            m_at += count;
+        }
+        *bytesReturned = count;
+        if (count < bytesToRead) {
+            m_clock.advance(kReadTimeout);
+        } else if (bytesToRead == wire::kFrameSize) {
+            Frame packet{static_cast<std::uint16_t>(out[0] << 8 | out[1]), {}};
+            std::copy(out + 2, out + wire::kFrameSize, packet.data.begin());
+            packets.push_back(packet);
+        }
+        return ftdi::FT_OK;
+    }
+
+    ftdi::FT_STATUS FT_Write(ftdi::FT_HANDLE, const void* buffer, std::uint32_t bytesToWrite,
+                             std::uint32_t* bytesWritten) override {
+        *bytesWritten = 0;
+        std::uint32_t taken = bytesToWrite;
+        if (m_controlledWrites) {
+            const auto control = nextControl();
+            if (!control) {
+                return ftdi::FT_IO_ERROR;
+            }
+            if (*control >= kPartialFrom) {
+                taken = *control % (bytesToWrite + 1);
+            }
+        } else if (m_unplugged || m_at == m_size) {
+            m_unplugged = true;
+            return ftdi::FT_IO_ERROR;
+        }
+        const auto* in = static_cast<const std::uint8_t*>(buffer);
+        if (bytesToWrite == wire::kFrameSize) {
+            Frame frame{static_cast<std::uint16_t>(in[0] << 8 | in[1]), {}};
+            std::copy(in + 2, in + wire::kFrameSize, frame.data.begin());
+            frames.push_back(frame);
+        } else {
+            check(bytesToWrite == 1, "a write that is neither a frame nor one byte");
+            singleBytes.push_back(in[0]);
+        }
+        *bytesWritten = taken;
+        if (taken < bytesToWrite) {
+            m_clock.advance(kWriteTimeout);
+        }
+        return ftdi::FT_OK;
+    }
+
+    std::vector<Frame> frames;  // every frame written
+    std::vector<Frame> packets; // every whole 18-byte read
+    std::vector<std::uint8_t> singleBytes;
+
+private:
+    // The next control byte; none once the unit is gone, or when the byte unplugs it.
+    std::optional<std::uint8_t> nextControl() {
+        if (!enter()) {
+            return std::nullopt;
+        }
+        const std::uint8_t c = m_data[m_at++];
+        if (c == kFail) {
+            m_unplugged = true;
+            return std::nullopt;
+        }
+        return c;
+    }
+
+    // Counts the call; false once the unit is gone. A transfer gets a few calls more to see
+    // that, never a loop of them.
+    bool enter() {
+        if (m_unplugged || m_at == m_size) {
+            m_unplugged = true;
+            check(++m_callsAfterEnd < 8, "the transfer goes on after the unit is gone");
+            return false;
+        }
+        return true;
+    }
+
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+    bool m_controlledWrites;
+    bool m_unplugged = false;
+    int m_callsAfterEnd = 0;
+    sim::FakeClock& m_clock;
+};
+
+// What a Send writes, made once: a configuration with something in every kind of block.
+struct SendCase {
+    DeviceConfig config;
+    std::map<std::uint16_t, std::array<std::uint8_t, wire::kBlockSize>> blocks;
+    std::vector<std::uint16_t> order;
+    LocalDateTime when{2025, 6, 7, 8, 9};
+    ImageBlock clock;
+};
+
+const SendCase& sendCase() {
+    static const SendCase made = [] {
+        SendCase c;
+        c.config.setText("editPOV1_1", "+421905123456");
+        c.config.setText("editPOV1_2", "0905");
+        c.config.setText("editTCV2_1", "112");
+        c.config.setText("MemoDTMFZAP1", "1234");
+        c.config.setText("memoSMSV1", "Eingang 1\r\nausgeloest");
+        c.config.setText("memoSMSVYP2", std::string(127, 'z'));
+        c.config.setText("spinCAS", "23");
+        c.config.setSelected("rbVST2_2", true);
+        for (const ImageBlock& b : EncodeImage(c.config)) {
+            c.blocks[b.address] = b.data;
+            c.order.push_back(b.address);
+        }
+        c.clock = EncodeClockBlock(c.when);
+        return c;
+    }();
+    return made;
+}
+
+void checkSend(const FuzzedUnit& unit, TransferResult result) {
+    const SendCase& c = sendCase();
+    std::vector<std::uint16_t> order;
+    for (const Frame& f : unit.frames) {
+        if (f.address == wire::kClockBlock) {
+            check(f.data == c.clock.data, "a clock block with other bytes");
+        } else {
+            const auto it = c.blocks.find(f.address);
+            check(it != c.blocks.end(), "a frame outside the image");
+            check(it->second == f.data, "a block with bytes other than encoded");
+        }
+        if (order.empty() || order.back() != f.address) {
+            order.push_back(f.address);
+        }
+    }
+    for (const std::uint8_t b : unit.singleBytes) {
+        check(b == wire::kSendHandshake, "a Send wrote a byte other than its handshake");
+    }
+    std::vector<std::uint16_t> whole = c.order;
+    whole.push_back(wire::kClockBlock);
+    check(result != TransferResult::Done || order == whole, "a Send done without every block");
+    check(order.size() <= whole.size() && std::equal(order.begin(), order.end(), whole.begin()),
+          "blocks out of order");
+}
+
+void checkRead(const FuzzedUnit& unit, TransferResult result, const DeviceConfig& config,
+               int changes) {
+    for (const std::uint8_t b : unit.singleBytes) {
+        check(b == wire::kReadHandshake || b == wire::kAck, "a Read wrote an unexpected byte");
+    }
+    if (result != TransferResult::Done) {
+        check(changes == 0, "a failed Read changed the configuration");
+        return;
+    }
+    check(unit.packets.size() == wire::kMemorySize / wire::kBlockSize, "a Read done too early");
+    DeviceConfig expected;
+    SmsAssembly sms;
+    for (std::size_t i = 0; i < unit.packets.size(); ++i) {
+        check(unit.packets[i].address == i * wire::kBlockSize, "a Read done with a block missing");
+        ApplyImageBlock(expected, ImageBlock{unit.packets[i].address, unit.packets[i].data}, sms);
+    }
+    check(expected.sameValues(config), "a Read done with other values than its blocks");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const bool read = (data[0] & 1) != 0;
+    sim::FakeClock clock;
+    FuzzedUnit unit(data + 1, size - 1, (data[0] & 2) != 0, clock);
+    DeviceLink link(unit);
+    fuzzing::Surroundings around(link, clock);
+    TransferContext& context = around.context;
+    const fuzzing::Host& host = around.host;
+    const fuzzing::View& view = around.view;
+    const fuzzing::Sink& sink = around.sink;
+    context.clock = [] { return sendCase().when; };
+
+    TransferResult result{};
+    if (read) {
+        DeviceConfig config;
+        int changes = 0;
+        config.addObserver([&changes](const FieldChange&) { ++changes; });
+        result = btnReadClick(context, config);
+        checkRead(unit, result, config, changes);
+    } else {
+        result = btnSendClick(context, sendCase().config);
+        checkSend(unit, result);
+    }
+    check(!link.connected && !link.devicePort && !view.visible && host.mainEnabled &&
+              !host.timerRunning,
+          "the transfer did not give everything back");
+    check(sink.shown <= 1, "more than one message");
+    check((result == TransferResult::Done || result == TransferResult::Cancelled) ==
+              (sink.shown == 0),
+          "a failure without its message, or a message on success");
+    return 0;
+}
