@@ -721,6 +721,7 @@ TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
               std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
     ::close(observer);
     ::close(master);
+}
 
 TEST_F(RtwctlTransfer, AReadThatSkipsBlocksFailsAndWritesNoFile) {
     ScriptedPty unit(ScriptedPty::Stop::Never);
@@ -770,6 +771,5 @@ TEST_F(RtwctlTransfer, TraceIsAppendedAfterAHeader) {
     EXPECT_EQ(trace.rfind(earlier + "\n# rtwctl trace, started ", 0), 0U) << trace;
     EXPECT_NE(trace.find(" write 1/1  AA\n"), std::string::npos);
 }
-
 } // namespace
 } // namespace rtw::test
