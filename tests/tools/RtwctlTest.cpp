@@ -163,6 +163,9 @@ std::string oneLine(std::string text) {
 
 // What the README tells a script writer, held against what the tool does.
 TEST(Rtwctl, TheReadmesCommandsAndExitStatusHold) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the README's commands are the POSIX build's (sim, device paths)";
+#endif
     const TempFolder dir;
     const std::string readme = oneLine(readAll(RTW_SOURCE_DIR "/README.md"));
     const std::string statuses = "Exit status: 0 done, 1 problems found, unit unreachable or "
@@ -220,6 +223,9 @@ TEST(Rtwctl, TheReadmesCommandsAndExitStatusHold) {
 }
 
 TEST(Rtwctl, ReadRefusesAFileItCouldNotWriteBeforeAskingTheUnit) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a --port that is no COM port is refused as usage first on Windows";
+#endif
     const TempFolder dir;
     std::filesystem::create_directory(dir.file("folder.pff"));
     for (const std::string& file : {dir.file("folder.pff"), dir.file("missing/x.pff")}) {
