@@ -78,7 +78,7 @@ std::string defaultHistoryFolder() {
 #ifdef _WIN32
     base = env("LOCALAPPDATA");
 #else
-    // The base directory specification: a relative XDG_DATA_HOME is to be ignored.
+    // XDG base directories: a relative XDG_DATA_HOME is invalid and ignored.
     const std::string xdg = env("XDG_DATA_HOME");
     if (!xdg.empty() && xdg.front() == '/') {
         base = xdg;

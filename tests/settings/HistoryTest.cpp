@@ -167,7 +167,7 @@ TEST(UnitHistory, TheFolderFollowsTheXdgBaseDirectories) {
 
     set("XDG_DATA_HOME", "/srv/data");
     EXPECT_EQ(defaultHistoryFolder(), "/srv/data/rtwprog/history");
-    set("XDG_DATA_HOME", "relative"); // to be ignored, the specification says
+    set("XDG_DATA_HOME", "relative"); // not absolute: ignored, as XDG says
     set("HOME", "/home/inst");
     EXPECT_EQ(defaultHistoryFolder(), "/home/inst/.local/share/rtwprog/history");
     set("XDG_DATA_HOME", nullptr);
