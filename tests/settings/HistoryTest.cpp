@@ -47,9 +47,6 @@ std::vector<std::string> names(const std::vector<HistoryEntry>& entries) {
 }
 
 TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the paths are spelt with the platform's separators";
-#endif
     const TempFolder dir;
     SteppingClock clock;
     clock.step = 0; // all in the same second
@@ -59,7 +56,8 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
 
     const HistoryRecord read = history.record("A5XK3Q", config, HistoryKind::Read);
     ASSERT_TRUE(read.kept) << read.error;
-    EXPECT_EQ(read.path, (dir.path() / "history/A5XK3Q/2026-12-11T14-05-09-read.pff").string());
+    EXPECT_EQ(read.path,
+              (dir.path() / "history" / "A5XK3Q" / "2026-12-11T14-05-09-read.pff").string());
     EXPECT_TRUE(history.record("A5XK3Q", config, HistoryKind::Send).kept);
     EXPECT_TRUE(history.record("A5XK3Q", config, HistoryKind::Read).kept);
     EXPECT_EQ(
@@ -112,9 +110,6 @@ TEST(UnitHistory, KeepsTheNewest100EntriesOfAUnit) {
 }
 
 TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the paths are spelt with the platform's separators";
-#endif
     const TempFolder dir;
     writeAll(dir.file("blocked"), "a file where the folder should be");
     const UnitHistory blocked(dir.file("blocked"));
@@ -122,7 +117,7 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     EXPECT_FALSE(record.kept);
     EXPECT_EQ(record.error,
               cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
-                             dir.file("blocked") + "/U1"));
+                             (dir.path() / "blocked" / "U1").string()));
 
     // The unit's folder there, but the entry's name taken by a folder: Save's own message.
     SteppingClock clock;
@@ -130,7 +125,8 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     std::filesystem::create_directories(dir.file("U2/2026-12-11T14-05-09-read.pff"));
     const HistoryRecord taken = history.record("U2", DeviceConfig(), HistoryKind::Read);
     EXPECT_FALSE(taken.kept);
-    EXPECT_EQ(taken.error, "Unable to write to " + dir.file("U2/2026-12-11T14-05-09-read.pff"));
+    EXPECT_EQ(taken.error, "Unable to write to " +
+                               (dir.path() / "U2" / "2026-12-11T14-05-09-read.pff").string());
 
     const HistoryRecord nowhere = UnitHistory("").record("U1", DeviceConfig(), HistoryKind::Read);
     EXPECT_FALSE(nowhere.kept);

@@ -33,10 +33,10 @@ protected:
     }
 
     [[nodiscard]] std::string historyOf(const std::string& unit) const {
-        return dir.file("data/rtwprog/history/" + unit);
+        return (dir.path() / "data" / "rtwprog" / "history" / unit).string();
     }
     [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const {
-        return UnitHistory(dir.file("data/rtwprog/history")).entries(unit);
+        return UnitHistory((dir.path() / "data" / "rtwprog" / "history").string()).entries(unit);
     }
 
     TempFolder dir;
@@ -159,9 +159,6 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
 }
 
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the listing's paths are spelt with the platform's separators";
-#endif
     const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
     ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);
     ASSERT_EQ(rtwctl(dir, {"send", file, "--simulate"}).status, 0);
