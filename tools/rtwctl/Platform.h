@@ -30,18 +30,16 @@ private:
 // Opens a file named in UTF-8 for appending text, as std::fopen(path, "a").
 [[nodiscard]] std::FILE* openTextForAppending(const std::string& utf8Path);
 
-#ifdef _WIN32
-// Routes the console's events (Ctrl+C, Ctrl+Break, closing the console window) to the
-// handler, as SIGINT, until restoreInterrupts(); POSIX has sigaction for this. Closing the
-// window gives the transfer a few seconds to end cleanly before Windows ends the process.
+// Ctrl+C (and on Windows Ctrl+Break) goes to the handler, as SIGINT, until
+// restoreInterrupts(), instead of ending the process.
 using InterruptHandler = void (*)(int);
 void routeInterrupts(InterruptHandler handler);
 void restoreInterrupts();
-// Closing the console window ends a transfer as SIGTERM does on POSIX (the handler gets
-// SIGTERM) until restoreEndEvents(); without it, closing counts as Ctrl+C.
+// The end of the session goes to the handler until restoreEndEvents(): SIGTERM and SIGHUP
+// on POSIX; on Windows closing the console window, as SIGTERM, after which the transfer has
+// a few seconds to end cleanly before Windows ends the process.
 void routeEndEvents(InterruptHandler handler);
 void restoreEndEvents();
-#endif
 
 // What this platform's rtwctl cannot do, for the tool's help; empty where it lacks nothing.
 [[nodiscard]] constexpr std::string_view platformLimits() {

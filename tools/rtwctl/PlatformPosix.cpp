@@ -2,7 +2,44 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 namespace rtw::cli {
+namespace {
+
+struct sigaction g_previousInt {};
+struct sigaction g_previousTerm {};
+struct sigaction g_previousHangUp {};
+
+void route(int signal, InterruptHandler handler, struct sigaction& previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    // Port calls go on; the transfer looks at what was recorded between them, at most one
+    // time-out later.
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, &previous);
+}
+
+} // namespace
+
+void routeInterrupts(InterruptHandler handler) {
+    route(SIGINT, handler, g_previousInt);
+}
+
+void restoreInterrupts() {
+    sigaction(SIGINT, &g_previousInt, nullptr);
+}
+
+void routeEndEvents(InterruptHandler handler) {
+    route(SIGTERM, handler, g_previousTerm);
+    route(SIGHUP, handler, g_previousHangUp);
+}
+
+void restoreEndEvents() {
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    sigaction(SIGHUP, &g_previousHangUp, nullptr);
+}
 
 ConsoleSession::ConsoleSession() = default;
 ConsoleSession::~ConsoleSession() = default;

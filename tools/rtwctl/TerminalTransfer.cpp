@@ -26,24 +26,11 @@ constexpr int kGaugeMaximum = wire::kLastImageBlock;
 
 InterruptCounter::InterruptCounter() {
     g_interrupts = 0;
-#ifdef _WIN32
     routeInterrupts(countInterrupt);
-#else
-    struct sigaction action {};
-    action.sa_handler = countInterrupt;
-    sigemptyset(&action.sa_mask);
-    // The transfer looks at the count between port calls, at most one time-out later.
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &m_previous);
-#endif
 }
 
 InterruptCounter::~InterruptCounter() {
-#ifdef _WIN32
     restoreInterrupts();
-#else
-    sigaction(SIGINT, &m_previous, nullptr);
-#endif
 }
 
 int InterruptCounter::take() {
@@ -54,25 +41,11 @@ int InterruptCounter::take() {
 
 EndSignals::EndSignals() {
     g_endSignal = 0;
-#ifdef _WIN32
     routeEndEvents(recordEndSignal);
-#else
-    struct sigaction action {};
-    action.sa_handler = recordEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, &m_previousTerm);
-    sigaction(SIGHUP, &action, &m_previousHangUp);
-#endif
 }
 
 EndSignals::~EndSignals() {
-#ifdef _WIN32
     restoreEndEvents();
-#else
-    sigaction(SIGTERM, &m_previousTerm, nullptr);
-    sigaction(SIGHUP, &m_previousHangUp, nullptr);
-#endif
 }
 
 int EndSignals::received() {

@@ -25,11 +25,6 @@ public:
     InterruptCounter& operator=(const InterruptCounter&) = delete;
     // The presses since the last call.
     [[nodiscard]] int take();
-
-private:
-#ifndef _WIN32
-    struct sigaction m_previous {};
-#endif
 };
 
 // SIGTERM and SIGHUP (timeout, kill, a closed terminal) while a transfer runs: recorded
@@ -43,12 +38,6 @@ public:
     EndSignals& operator=(const EndSignals&) = delete;
     // The signal that asked for the end, 0 while none has.
     [[nodiscard]] static int received();
-
-#ifndef _WIN32
-private:
-    struct sigaction m_previousTerm {};
-    struct sigaction m_previousHangUp {};
-#endif
 };
 
 class TerminalView final : public ProgressView {
