@@ -19,6 +19,18 @@ void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines) 
     }
 }
 
+namespace {
+
+// Opens the file into config and prints what Open has to say about it.
+void openWithNote(const Args& args, const std::string& file, DeviceConfig& config) {
+    if (const auto note = OpenSettingsFile(config, file)) {
+        args.err() << "rtwctl " << args.command().name << ": note: " << utf8FromCp1252(*note)
+                   << '\n';
+    }
+}
+
+} // namespace
+
 void openForCommand(const Args& args, const std::string& file, DeviceConfig& config) {
     switch (ini::readFileBounded(file).state) {
     case ini::FileState::Missing:
@@ -36,17 +48,14 @@ void openForCommand(const Args& args, const std::string& file, DeviceConfig& con
     case ini::FileState::Read:
         break;
     }
-    if (const auto note = OpenSettingsFile(config, file)) {
-        args.err() << "rtwctl " << args.command().name << ": note: " << utf8FromCp1252(*note)
-                   << '\n';
-    }
+    openWithNote(args, file, config);
 }
 
 bool openExisting(const Args& args, const std::string& file, DeviceConfig& config) {
     const char* why = nullptr;
     switch (ini::readFileBounded(file).state) {
     case ini::FileState::Read:
-        openForCommand(args, file, config);
+        openWithNote(args, file, config);
         return true;
     case ini::FileState::Missing:
         why = "does not exist";
