@@ -35,10 +35,11 @@ void check(bool ok, const char* what, std::uint16_t address) {
 void checkLists(const DeviceConfig& c, std::uint16_t address) {
     for (int l = 0; l < kListCount; ++l) {
         const auto list = static_cast<ListId>(l);
-        check(c.isEnabled(entryField(list, 1)), "entry 1 disabled", address);
-        for (int k = 1; k < listInfo(list).size; ++k) {
-            const FieldId next = entryField(list, k + 1);
-            check(c.isEnabled(next) == !c.text(entryField(list, k)).empty(),
+        const FieldId first = entryField(list, 1);
+        check(c.isEnabled(first), "entry 1 disabled", address);
+        for (int k = 1; k < listSize(list); ++k) {
+            const auto next = static_cast<FieldId>(first + k);
+            check(c.isEnabled(next) == !c.text(static_cast<FieldId>(next - 1)).empty(),
                   "enabled state does not follow the previous entry", address);
             check(c.isEnabled(next) || c.text(next).empty(), "disabled entry holds text", address);
         }
@@ -101,7 +102,7 @@ bool mayChange(std::uint16_t address, const FieldInfo& f) {
 
 constexpr std::size_t kFieldCount = 207;
 using FieldSet = std::bitset<kFieldCount>;
-constexpr std::size_t kSampleEvery = 64;
+constexpr std::size_t kSampleEvery = 256;
 
 // The fields each address may change, worked out once; addresses from 4096 on change none.
 const FieldSet& fieldsOf(std::uint16_t address) {

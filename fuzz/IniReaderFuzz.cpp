@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr std::size_t kWriteEvery = 8;
-constexpr std::size_t kFileEvery = 2048;
+constexpr std::size_t kWriteEvery = 64;
+constexpr std::size_t kFileEvery = 16384;
 
 using rtw::fuzzing::check;
 

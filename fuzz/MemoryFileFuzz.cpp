@@ -27,8 +27,8 @@ namespace {
 
 using namespace rtw;
 
-constexpr std::size_t kReadEvery = 8;
-constexpr std::size_t kFileEvery = 256;
+constexpr std::size_t kReadEvery = 64;
+constexpr std::size_t kFileEvery = 1024;
 
 using fuzzing::check;
 

@@ -7,16 +7,10 @@
 namespace rtw {
 
 DeviceConfig::DeviceConfig() {
-    const auto fields = allFields();
-    m_texts.resize(fields.size());
-    m_selected.resize(fields.size(), false);
-    m_enabled.resize(fields.size(), true);
-    for (const FieldInfo& f : fields) {
-        m_texts[f.id] = f.defaultText;
-        m_selected[f.id] = f.defaultSelected;
-        if (f.list && f.entry > 1) {
-            m_enabled[f.id] = false;
-        }
+    for (const FieldInfo& f : allFields()) {
+        m_texts.at(f.id) = f.defaultText;
+        m_selected.at(f.id) = f.defaultSelected;
+        m_enabled.at(f.id) = !(f.list && f.entry > 1);
     }
 }
 
@@ -50,28 +44,39 @@ void DeviceConfig::setText(FieldId id, std::string_view value) {
 }
 
 void DeviceConfig::storeText(FieldId id, std::string value) {
+    const bool wasEmpty = m_texts[id].empty();
     m_texts[id] = std::move(value);
     announce(id, ChangeKind::Text);
-    if (const auto& list = fieldInfo(id).list) {
-        runFillRule(*list);
+    const FieldInfo& f = fieldInfo(id);
+    if (f.list && wasEmpty != m_texts[id].empty()) {
+        runFillRule(id, *f.list);
     }
 }
 
-// The rule as the window runs it: a pass from the last entry down, where emptying an
-// entry is itself a change that runs the rule again, nested, to its end.
-void DeviceConfig::runFillRule(ListId list) {
-    const int size = listInfo(list).size;
-    for (int k = size - 1; k >= 1; --k) {
-        const FieldId current = entryField(list, k);
-        const FieldId next = entryField(list, k + 1);
-        const bool enable = !m_texts[current].empty();
-        if (m_enabled[next] != enable) {
-            m_enabled[next] = enable;
-            announce(next, ChangeKind::Enabled);
-        }
-        if (!enable && !m_texts[next].empty()) {
-            storeText(next, std::string()); // nested run of the rule for this list
-        }
+// The window runs a pass from the last entry down, where emptying an entry is itself a
+// change that runs the rule again, nested. The rule held before the change and looks at
+// nothing but which entries are empty, so that pass acts only at the two steps that read
+// the changed entry: the one after it, then its own. This takes those two alone, with the
+// same announcements in the same order.
+void DeviceConfig::runFillRule(FieldId changed, ListId list) {
+    const int entry = fieldInfo(changed).entry;
+    if (entry < listSize(list)) {
+        followPrevious(static_cast<FieldId>(changed + 1)); // a list's entries are consecutive
+    }
+    if (entry > 1) {
+        followPrevious(changed);
+    }
+}
+
+// An entry is enabled exactly when the one before it holds text; a disabled entry is empty.
+void DeviceConfig::followPrevious(FieldId id) {
+    const bool enable = !m_texts[id - 1].empty();
+    if (m_enabled[id] != enable) {
+        m_enabled[id] = enable;
+        announce(id, ChangeKind::Enabled);
+    }
+    if (!enable && !m_texts[id].empty()) {
+        storeText(id, std::string()); // runs the rule again, nested
     }
 }
 

@@ -4,6 +4,7 @@
 // window can mirror the model.
 #include "config/FieldTable.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,13 +68,15 @@ public:
 
 private:
     void announce(FieldId id, ChangeKind kind);
-    void runFillRule(ListId list);
+    void runFillRule(FieldId changed, ListId list);
+    void followPrevious(FieldId id);
     void storeText(FieldId id, std::string value);
     void storeSelected(FieldId id, bool selected);
 
-    std::vector<std::string> m_texts;
-    std::vector<bool> m_selected;
-    std::vector<bool> m_enabled;
+    // Fixed size: a Read or an Open builds and copies configurations by the thousand.
+    std::array<std::string, kFieldCount> m_texts;
+    std::array<bool, kFieldCount> m_selected{};
+    std::array<bool, kFieldCount> m_enabled{};
     std::vector<std::pair<int, Observer>> m_observers;
     int m_nextObserver = 1;
 };

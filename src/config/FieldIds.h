@@ -118,6 +118,20 @@ static_assert(kFieldCount == 207);
     return fieldOf(place.row, place.number, entry);
 }
 
+// The fill rule walks a list by field number.
+[[nodiscard]] constexpr bool listEntriesAreConsecutive() {
+    for (std::size_t l = 0; l < kListRows.size(); ++l) {
+        const auto list = static_cast<ListId>(l);
+        for (int k = 1; k <= listSize(list); ++k) {
+            if (entryField(list, k) != entryField(list, 1) + k - 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(listEntriesAreConsecutive());
+
 // The single and numbered fields under their canonical names; n is the input or output.
 namespace field {
 

@@ -17,14 +17,19 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Where the next CR or LF stands; a plain loop, as find_first_of searches its set once per
+// byte.
+std::size_t lineBreakFrom(std::string_view s, std::size_t pos) {
+    for (; pos < s.size(); ++pos) {
+        if (s[pos] == '\r' || s[pos] == '\n') {
+            return pos;
         }
     }
-    return out;
+    return std::string_view::npos;
 }
 
 // "[name]" after optional blanks; the name ends at the first "]" (or the line's end, when
@@ -62,16 +67,36 @@ std::optional<KeyLine> keyLine(std::string_view line) {
 }
 
 bool holdsLineBreak(std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    return lineBreakFrom(s, 0) != std::string_view::npos;
 }
 
 } // namespace
+
+std::size_t IniDocument::FoldedHash::operator()(std::string_view name) const noexcept {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool IniDocument::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 IniDocument::IniDocument(std::string_view content) {
     std::vector<Line>* target = &m_preamble;
     std::size_t pos = 0;
     while (pos < content.size()) {
-        const auto brk = content.find_first_of("\r\n", pos);
+        const auto brk = lineBreakFrom(content, pos);
         Line line;
         if (brk == std::string_view::npos) {
             line.text = content.substr(pos);
@@ -90,7 +115,7 @@ IniDocument::IniDocument(std::string_view content) {
             }
         }
         if (const auto name = sectionName(line.text)) {
-            m_firstSection.emplace(lowerAscii(*name), m_sections.size());
+            m_firstSection.emplace(*name, m_sections.size());
             m_sections.push_back(Section{std::move(line), {}, nullptr});
             target = &m_sections.back().body;
         } else {
@@ -100,7 +125,7 @@ IniDocument::IniDocument(std::string_view content) {
 }
 
 std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
-    const auto it = m_firstSection.find(lowerAscii(name));
+    const auto it = m_firstSection.find(name);
     if (it == m_firstSection.end()) {
         return std::nullopt;
     }
@@ -112,7 +137,7 @@ IniDocument::KeyIndex& IniDocument::keyIndex(const Section& section) const {
         auto index = std::make_unique<KeyIndex>();
         for (std::size_t i = 0; i < section.body.size(); ++i) {
             if (const auto key = keyLine(section.body[i].text)) {
-                index->lines.emplace(lowerAscii(key->key), i);
+                index->lines.emplace(key->key, i);
                 index->end = i + 1;
             }
         }
@@ -129,7 +154,7 @@ std::optional<std::string_view> IniDocument::storedValue(std::string_view sectio
     }
     const Section& s = m_sections[*found];
     const KeyIndex& index = keyIndex(s);
-    const auto it = index.lines.find(lowerAscii(key));
+    const auto it = index.lines.find(key);
     if (it == index.lines.end()) {
         return std::nullopt;
     }
@@ -156,14 +181,14 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
         }
         Section added{Line{"[" + std::string(section) + "]", LineEnd::CrLf}, {}, nullptr};
         added.body.push_back(Line{std::string(key) + "=" + std::string(value), LineEnd::CrLf});
-        m_firstSection.emplace(lowerAscii(section), m_sections.size());
+        m_firstSection.emplace(section, m_sections.size());
         m_sections.push_back(std::move(added));
         return;
     }
 
     Section& s = m_sections[*found];
     KeyIndex& index = keyIndex(s);
-    if (const auto it = index.lines.find(lowerAscii(key)); it != index.lines.end()) {
+    if (const auto it = index.lines.find(key); it != index.lines.end()) {
         Line& line = s.body[it->second];
         const std::size_t offset = keyLine(line.text)->valueOffset;
         line.text.replace(offset, std::string::npos, value);
@@ -175,7 +200,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     }
     s.body.insert(s.body.begin() + static_cast<std::ptrdiff_t>(index.end),
                   Line{std::string(key) + "=" + std::string(value), LineEnd::CrLf});
-    index.lines.emplace(lowerAscii(key), index.end);
+    index.lines.emplace(key, index.end);
     ++index.end;
 }
 

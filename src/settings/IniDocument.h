@@ -35,14 +35,25 @@ public:
     [[nodiscard]] std::string content() const;
 
 private:
+    // Names compare ignoring ASCII letter case, looked up without a lower-case copy.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    using NameMap = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
+
     enum class LineEnd : std::uint8_t { None, CrLf, Lf, Cr };
     struct Line {
         std::string text;
         LineEnd end = LineEnd::None;
     };
     struct KeyIndex {
-        std::unordered_map<std::string, std::size_t> lines; // lower-case key -> body line
-        std::size_t end = 0;                                // one past the last key line
+        NameMap lines;       // key -> body line
+        std::size_t end = 0; // one past the last key line
     };
     struct Section {
         Line header;
@@ -59,7 +70,7 @@ private:
 
     std::vector<Line> m_preamble; // lines before the first section: never reached
     std::vector<Section> m_sections;
-    std::unordered_map<std::string, std::size_t> m_firstSection; // lower-case name -> index
+    NameMap m_firstSection; // name -> index
 };
 
 } // namespace rtw::ini
