@@ -1,9 +1,11 @@
 // The emulated unit's memory file: the bytes of a file are a memory exactly when they are
 // 4096. Whatever those bytes (shorter inputs padded with zeros), applying the memory's 256
-// blocks in order keeps the phone lists whole; one input in kReadEvery has the unit serve
-// the memory to a Read (the in-process backend on a fake clock), which must succeed with
-// that same configuration, and one in kFileEvery goes through a real file and must come
-// back byte for byte.
+// blocks in order keeps the phone lists whole; one input in kReadEvery (of those, as it
+// needs the blocks applied) has the unit serve the memory to a Read (the in-process backend
+// on a fake clock), which must succeed with that same configuration, and one in kFileEvery
+// goes through a real file and must come back byte for byte. Applying 256 blocks costs
+// fifty times the rest, so it runs on one input in kApplyEvery; apply_blocks_fuzz applies
+// arbitrary blocks on every input.
 #include "FuzzSupport.h"
 #include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
@@ -27,7 +29,9 @@ namespace {
 
 using namespace rtw;
 
+constexpr std::size_t kApplyEvery = 8;
 constexpr std::size_t kReadEvery = 64;
+static_assert(kReadEvery % kApplyEvery == 0, "a Read needs the blocks applied");
 constexpr std::size_t kFileEvery = 1024;
 
 using fuzzing::check;
@@ -73,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy_n(data, std::min(size, memory.size()), memory.begin());
     check(!parsed || *parsed == memory, "the memory is not the file's bytes");
 
+    const std::uint32_t hash = fuzzing::hashOf(input);
+    if (hash % kFileEvery == 0) {
+        checkThroughFile(memory);
+    }
+    if (hash % kApplyEvery != 0) {
+        return 0;
+    }
+
     DeviceConfig expected;
     SmsAssembly sms;
     for (std::size_t address = 0; address < memory.size(); address += wire::kBlockSize) {
@@ -84,19 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int l = 0; l < kListCount; ++l) {
         const auto list = static_cast<ListId>(l);
-        for (int k = 1; k < listInfo(list).size; ++k) {
+        for (int k = 1; k < listSize(list); ++k) {
             check(!expected.text(entryField(list, k)).empty() ||
                       expected.text(entryField(list, k + 1)).empty(),
                   "a phone list with a gap");
         }
     }
 
-    const std::uint32_t hash = fuzzing::hashOf(input);
     if (hash % kReadEvery == 0) {
         checkRead(memory, expected);
-    }
-    if (hash % kFileEvery == 0) {
-        checkThroughFile(memory);
     }
     return 0;
 }

@@ -38,10 +38,10 @@ std::optional<std::string> completeText(const SmsAreaBytes& area) {
         return std::nullopt;
     }
     const std::size_t length = std::min<std::size_t>(area.bytes[0], wire::kSmsCapacity);
-    for (std::size_t i = 1; i <= length; ++i) {
-        if (!area.arrived[i]) {
-            return std::nullopt;
-        }
+    using Bits = decltype(area.arrived);
+    const Bits needed = ~Bits() >> (wire::kSmsAreaSize - 1 - length); // bytes 0..length
+    if ((area.arrived & needed) != needed) {
+        return std::nullopt;
     }
     return std::string(area.bytes.begin() + 1,
                        area.bytes.begin() + 1 + static_cast<std::ptrdiff_t>(length));

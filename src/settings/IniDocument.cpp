@@ -17,10 +17,6 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Where the next CR or LF stands; a plain loop, as find_first_of searches its set once per
 // byte.
 std::size_t lineBreakFrom(std::string_view s, std::size_t pos) {
@@ -72,75 +68,57 @@ bool holdsLineBreak(std::string_view s) {
 
 } // namespace
 
-std::size_t IniDocument::FoldedHash::operator()(std::string_view name) const noexcept {
-    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ULL;
-    }
-    return static_cast<std::size_t>(hash);
-}
-
-bool IniDocument::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 IniDocument::IniDocument(std::string_view content) {
     std::vector<Line>* target = &m_preamble;
+    std::vector<std::pair<std::string_view, std::size_t>> names;
     std::size_t pos = 0;
     while (pos < content.size()) {
         const auto brk = lineBreakFrom(content, pos);
-        Line line;
+        // The text as a view of the content: the index keeps views of the section names.
+        std::string_view text;
+        LineEnd end = LineEnd::None;
         if (brk == std::string_view::npos) {
-            line.text = content.substr(pos);
+            text = content.substr(pos);
             pos = content.size();
         } else {
-            line.text = content.substr(pos, brk - pos);
+            text = content.substr(pos, brk - pos);
             if (content[brk] == '\n') {
-                line.end = LineEnd::Lf;
+                end = LineEnd::Lf;
                 pos = brk + 1;
             } else if (brk + 1 < content.size() && content[brk + 1] == '\n') {
-                line.end = LineEnd::CrLf;
+                end = LineEnd::CrLf;
                 pos = brk + 2;
             } else {
-                line.end = LineEnd::Cr;
+                end = LineEnd::Cr;
                 pos = brk + 1;
             }
         }
-        if (const auto name = sectionName(line.text)) {
-            m_firstSection.emplace(*name, m_sections.size());
-            m_sections.push_back(Section{std::move(line), {}, nullptr});
+        if (const auto name = sectionName(text)) {
+            names.emplace_back(*name, m_sections.size());
+            m_sections.push_back(Section{Line{std::string(text), end}, {}, nullptr});
             target = &m_sections.back().body;
         } else {
-            target->push_back(std::move(line));
+            target->push_back(Line{std::string(text), end});
         }
     }
+    m_firstSection = FoldedIndex(names);
 }
 
 std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
-    const auto it = m_firstSection.find(name);
-    if (it == m_firstSection.end()) {
-        return std::nullopt;
-    }
-    return it->second;
+    return m_firstSection.find(name);
 }
 
 IniDocument::KeyIndex& IniDocument::keyIndex(const Section& section) const {
     if (!section.keys) {
         auto index = std::make_unique<KeyIndex>();
+        std::vector<std::pair<std::string_view, std::size_t>> keys;
         for (std::size_t i = 0; i < section.body.size(); ++i) {
             if (const auto key = keyLine(section.body[i].text)) {
-                index->lines.emplace(key->key, i);
+                keys.emplace_back(key->key, i);
                 index->end = i + 1;
             }
         }
+        index->lines = FoldedIndex(keys);
         section.keys = std::move(index);
     }
     return *section.keys;
@@ -154,11 +132,11 @@ std::optional<std::string_view> IniDocument::storedValue(std::string_view sectio
     }
     const Section& s = m_sections[*found];
     const KeyIndex& index = keyIndex(s);
-    const auto it = index.lines.find(key);
-    if (it == index.lines.end()) {
+    const auto line = index.lines.find(key);
+    if (!line) {
         return std::nullopt;
     }
-    return keyLine(s.body[it->second].text)->value;
+    return keyLine(s.body[*line].text)->value;
 }
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -181,15 +159,15 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
         }
         Section added{Line{"[" + std::string(section) + "]", LineEnd::CrLf}, {}, nullptr};
         added.body.push_back(Line{std::string(key) + "=" + std::string(value), LineEnd::CrLf});
-        m_firstSection.emplace(section, m_sections.size());
+        m_firstSection.add(section, m_sections.size());
         m_sections.push_back(std::move(added));
         return;
     }
 
     Section& s = m_sections[*found];
     KeyIndex& index = keyIndex(s);
-    if (const auto it = index.lines.find(key); it != index.lines.end()) {
-        Line& line = s.body[it->second];
+    if (const auto present = index.lines.find(key)) {
+        Line& line = s.body[*present];
         const std::size_t offset = keyLine(line.text)->valueOffset;
         line.text.replace(offset, std::string::npos, value);
         return;
@@ -200,7 +178,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     }
     s.body.insert(s.body.begin() + static_cast<std::ptrdiff_t>(index.end),
                   Line{std::string(key) + "=" + std::string(value), LineEnd::CrLf});
-    index.lines.emplace(key, index.end);
+    index.lines.add(key, index.end);
     ++index.end;
 }
 

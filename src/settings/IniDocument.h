@@ -1,13 +1,14 @@
 #pragma once
 // An INI text as the Windows profile functions see it: read for look-ups, and changed in
 // place so that everything the writer does not touch stays byte for byte.
+#include "settings/FoldedIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rtw::ini {
@@ -35,24 +36,13 @@ public:
     [[nodiscard]] std::string content() const;
 
 private:
-    // Names compare ignoring ASCII letter case, looked up without a lower-case copy.
-    struct FoldedHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    using NameMap = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
-
     enum class LineEnd : std::uint8_t { None, CrLf, Lf, Cr };
     struct Line {
         std::string text;
         LineEnd end = LineEnd::None;
     };
     struct KeyIndex {
-        NameMap lines;       // key -> body line
+        FoldedIndex lines;   // key -> body line
         std::size_t end = 0; // one past the last key line
     };
     struct Section {
@@ -70,7 +60,7 @@ private:
 
     std::vector<Line> m_preamble; // lines before the first section: never reached
     std::vector<Section> m_sections;
-    NameMap m_firstSection; // name -> index
+    FoldedIndex m_firstSection; // name -> index
 };
 
 } // namespace rtw::ini
