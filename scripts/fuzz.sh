@@ -9,7 +9,7 @@
 # corpora (default build/fuzz/work, kept between runs); RTW_FUZZ_RUNS=N stops each target
 # after N executions instead of after SECONDS. RTW_FUZZ_COVERAGE=1 then replays the grown
 # corpora in a coverage build (build/fuzz-cov) and prints llvm-cov's report of the files that
-# take outside input.
+# take outside input (fuzz/parsers.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -87,12 +87,7 @@ if [ "${RTW_FUZZ_COVERAGE:-0}" = 1 ]; then
         objects+=(-object "$covdir/fuzz/$t")
     done
     llvm-profdata-14 merge -sparse "$covdir"/profiles/*.profraw -o "$covdir/fuzz.profdata"
-    llvm-cov-14 report -instr-profile="$covdir/fuzz.profdata" "${objects[@]:1}" \
-        src/settings/IniDocument.cpp src/settings/ProfileValues.cpp \
-        src/settings/ValueEncoding.cpp src/settings/SettingsFile.cpp \
-        src/settings/FileAccess.cpp src/settings/ReplacePosix.cpp \
-        src/protocol/ApplyImageBlock.cpp src/protocol/BlockCodecs.cpp \
-        src/protocol/ReadSteps.cpp src/protocol/SendSteps.cpp src/protocol/Transfers.cpp \
-        src/sim/MemoryFile.cpp tools/rtwctl/Args.cpp
+    mapfile -t parsers < <(grep -v '^#' fuzz/parsers.txt)
+    llvm-cov-14 report -instr-profile="$covdir/fuzz.profdata" "${objects[@]:1}" "${parsers[@]}"
 fi
 exit $failed

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test (the USB tests in a virtual machine
 # included) and checks the Debian package. In CI (CI=true) warnings are errors, the
-# sanitizer build runs the tests a second time, and the Windows stage cross-builds and
-# tests under Wine (RTW_WINDOWS=1 runs that stage too).
+# sanitizer build runs the tests a second time, every fuzz target runs 30 s, and the Windows
+# stage cross-builds and tests under Wine (RTW_WINDOWS=1 runs that stage too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -27,6 +27,14 @@ if [ "${CI:-}" = true ] || [ "${RTW_ASAN:-0}" = 1 ]; then
     cmake --preset asan -DRTW_WERROR=$werror >/dev/null
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
+fi
+
+# Each fuzz target runs briefly from its seeds (scripts/fuzz.sh, clang): RTW_FUZZ_SMOKE gives
+# the seconds per target, 0 leaves the stage out.
+smoke=${RTW_FUZZ_SMOKE:-0}
+[ "${CI:-}" = true ] && smoke=${RTW_FUZZ_SMOKE:-30}
+if [ "$smoke" != 0 ]; then
+    RTW_WERROR=$werror RTW_FUZZ_WORK=build/fuzz/smoke scripts/fuzz.sh "$smoke"
 fi
 
 if [ "${CI:-}" = true ] || [ "${RTW_WINDOWS:-0}" = 1 ]; then

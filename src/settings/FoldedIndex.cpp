@@ -31,20 +31,22 @@ bool foldedEqual(std::string_view a, std::string_view b) noexcept {
 
 FoldedIndex::FoldedIndex(const std::vector<std::pair<std::string_view, std::size_t>>& names) {
     m_entries.reserve(names.size());
+    m_names.reserve(names.size());
     for (const auto& [name, position] : names) {
-        m_entries.push_back(Entry{foldedHash(name), std::string(name), position});
+        m_entries.push_back(Entry{foldedHash(name), m_names.size(), position});
+        m_names.emplace_back(name);
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), byHash);
     // Of equal names only the first stays; equal names share their hash.
     std::vector<Entry> kept;
     kept.reserve(m_entries.size());
-    for (Entry& e : m_entries) {
+    for (const Entry& e : m_entries) {
         bool seen = false;
         for (auto k = kept.rbegin(); k != kept.rend() && k->hash == e.hash; ++k) {
-            seen = seen || foldedEqual(k->name, e.name);
+            seen = seen || foldedEqual(m_names[k->name], m_names[e.name]);
         }
         if (!seen) {
-            kept.push_back(std::move(e));
+            kept.push_back(e);
         }
     }
     m_entries = std::move(kept);
@@ -52,10 +54,10 @@ FoldedIndex::FoldedIndex(const std::vector<std::pair<std::string_view, std::size
 
 std::vector<FoldedIndex::Entry>::const_iterator FoldedIndex::lookup(std::uint64_t hash,
                                                                     std::string_view name) const {
-    const Entry probe{hash, {}, 0};
+    const Entry probe{hash, 0, 0};
     for (auto it = std::lower_bound(m_entries.begin(), m_entries.end(), probe, byHash);
          it != m_entries.end() && it->hash == hash; ++it) {
-        if (foldedEqual(it->name, name)) {
+        if (foldedEqual(m_names[it->name], name)) {
             return it;
         }
     }
@@ -67,7 +69,8 @@ void FoldedIndex::add(std::string_view name, std::size_t position) {
     if (lookup(hash, name) != m_entries.end()) {
         return;
     }
-    const Entry entry{hash, std::string(name), position};
+    const Entry entry{hash, m_names.size(), position};
+    m_names.emplace_back(name);
     m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry, byHash), entry);
 }
 

@@ -23,16 +23,18 @@ public:
     [[nodiscard]] std::optional<std::size_t> find(std::string_view name) const;
 
 private:
+    // Plain values, so inserting shifts no strings.
     struct Entry {
         std::uint64_t hash;
-        std::string name;
+        std::size_t name; // in m_names
         std::size_t position;
     };
     static bool byHash(const Entry& a, const Entry& b);
     [[nodiscard]] std::vector<Entry>::const_iterator lookup(std::uint64_t hash,
                                                             std::string_view name) const;
 
-    std::vector<Entry> m_entries; // by hash; equal hashes in order of appearance
+    std::vector<Entry> m_entries;     // by hash; equal hashes in order of appearance
+    std::vector<std::string> m_names; // in order of adding
 };
 
 [[nodiscard]] bool foldedEqual(std::string_view a, std::string_view b) noexcept;

@@ -17,9 +17,11 @@ public:
     ConsoleSession& operator=(const ConsoleSession&) = delete;
 
 private:
+#ifdef _WIN32 // what the console had; a POSIX terminal is left alone
     unsigned m_previousCodePage = 0;
     unsigned long m_previousMode = 0;
     bool m_modeChanged = false;
+#endif
 };
 
 // Whether the error output is a terminal or console a person watches (not a file or pipe).
