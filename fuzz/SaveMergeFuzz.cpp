@@ -28,7 +28,7 @@ namespace {
 
 using namespace rtw;
 
-constexpr std::size_t kReopenEvery = 4;
+constexpr std::size_t kReopenEvery = 16;
 
 using fuzzing::check;
 

@@ -2,6 +2,7 @@
 
 #include "settings/ProfileValues.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace rtw::ini {
@@ -15,17 +16,6 @@ std::string_view trimmed(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
-}
-
-// Where the next CR or LF stands; a plain loop, as find_first_of searches its set once per
-// byte.
-std::size_t lineBreakFrom(std::string_view s, std::size_t pos) {
-    for (; pos < s.size(); ++pos) {
-        if (s[pos] == '\r' || s[pos] == '\n') {
-            return pos;
-        }
-    }
-    return std::string_view::npos;
 }
 
 // "[name]" after optional blanks; the name ends at the first "]" (or the line's end, when
@@ -63,17 +53,40 @@ std::optional<KeyLine> keyLine(std::string_view line) {
 }
 
 bool holdsLineBreak(std::string_view s) {
-    return lineBreakFrom(s, 0) != std::string_view::npos;
+    return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
 }
+
+// The next CR and the next LF, each searched for again only once passed: one pass over the
+// text, where find_first_of would search its set once per byte.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text)
+        : m_text(text), m_cr(text.find('\r')), m_lf(text.find('\n')) {}
+    [[nodiscard]] std::size_t from(std::size_t pos) {
+        if (m_cr != std::string_view::npos && m_cr < pos) {
+            m_cr = m_text.find('\r', pos);
+        }
+        if (m_lf != std::string_view::npos && m_lf < pos) {
+            m_lf = m_text.find('\n', pos);
+        }
+        return std::min(m_cr, m_lf);
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_cr;
+    std::size_t m_lf;
+};
 
 } // namespace
 
 IniDocument::IniDocument(std::string_view content) {
     std::vector<Line>* target = &m_preamble;
     std::vector<std::pair<std::string_view, std::size_t>> names;
+    LineBreaks breaks(content);
     std::size_t pos = 0;
     while (pos < content.size()) {
-        const auto brk = lineBreakFrom(content, pos);
+        const auto brk = breaks.from(pos);
         // The text as a view of the content: the index keeps views of the section names.
         std::string_view text;
         LineEnd end = LineEnd::None;
