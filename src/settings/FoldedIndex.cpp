@@ -5,6 +5,9 @@
 namespace rtw::ini {
 namespace {
 
+// A lambda, so the searches and the sort inline it.
+constexpr auto byHash = [](const auto& a, const auto& b) { return a.hash < b.hash; };
+
 char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -18,10 +21,6 @@ std::uint64_t foldedHash(std::string_view name) {
 }
 
 } // namespace
-
-bool FoldedIndex::byHash(const Entry& a, const Entry& b) {
-    return a.hash < b.hash;
-}
 
 bool foldedEqual(std::string_view a, std::string_view b) noexcept {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

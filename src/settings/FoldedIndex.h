@@ -29,7 +29,6 @@ private:
         std::size_t name; // in m_names
         std::size_t position;
     };
-    static bool byHash(const Entry& a, const Entry& b);
     [[nodiscard]] std::vector<Entry>::const_iterator lookup(std::uint64_t hash,
                                                             std::string_view name) const;
 
