@@ -41,6 +41,14 @@ dict() {
     esac
 }
 
+# libFuzzer's entropic schedule counts every feature of every run in a table of 4 MiB; a
+# whole Send or Read touches thousands, and counting them cost as much as the transfer.
+extra_options() {
+    case $1 in
+    transfer_fuzz) echo -entropic=0 ;;
+    esac
+}
+
 # A small quarantine and no filling of fresh memory: use-after-free is still caught close
 # to the free, and the targets run several times faster.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16:detect_leaks=1}
@@ -55,7 +63,8 @@ for t in $targets; do
     [ -n "${RTW_FUZZ_RUNS:-}" ] && limit=(-runs="$RTW_FUZZ_RUNS")
     d=$(dict "$t" || true)
     status=0
-    build/fuzz/fuzz/"$t" "${limit[@]}" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
+    # shellcheck disable=SC2046 # the options are words of their own
+    build/fuzz/fuzz/"$t" $(extra_options "$t") "${limit[@]}" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/$t/" ${d:+-dict="$d"} \
         "$work/$t" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
     runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
