@@ -199,13 +199,12 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     EXPECT_EQ(readAll(kept[0].path), readAll(dir.file("vorher.pff")));
     EXPECT_EQ(parseEntryName(kept[1].name)->kind, HistoryKind::Send);
 
-    // A backup that cannot be written: no Send.
+    // A backup that could never be written: said before the unit is touched, and no Send.
     const Outcome blocked =
         rtwctl(dir, {"send", file, "--simulate", "--backup", dir.file("fehlt/vorher.pff")});
     EXPECT_EQ(blocked.status, 2);
     EXPECT_NE(blocked.err.find("nothing was sent"), std::string::npos) << blocked.err;
-    EXPECT_EQ(entries("RTW00001").size(), 3u); // the Read only
-    EXPECT_EQ(parseEntryName(entries("RTW00001").back().name)->kind, HistoryKind::Read);
+    EXPECT_EQ(entries("RTW00001").size(), 2u);
 }
 
 TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {

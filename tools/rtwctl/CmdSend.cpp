@@ -6,6 +6,7 @@
 #include "rtwctl/TransferRun.h"
 #include "rtwctl/UnitHistory.h"
 #include "settings/SettingsFile.h"
+#include "settings/WriteCheck.h"
 
 #include <ostream>
 #include <vector>
@@ -27,6 +28,13 @@ int cmdSend(Args& args) {
     const std::optional<std::string> backup = args.value("backup");
     if (backup && backup->empty()) {
         return args.usageError("--backup needs a file name");
+    }
+    // The Read for the backup takes seconds of the unit's time; a file it could never write
+    // is said first.
+    if (const auto why = backup ? ini::whyNotWritable(*backup) : std::nullopt) {
+        args.err() << "rtwctl send: " << utf8FromCp1252(SettingsWriteError(*backup).what()) << ": "
+                   << *why << "; nothing was sent\n";
+        return kExitUsage;
     }
     const std::string& file = args.operand(0);
     // Send has nothing to send from a file it cannot read, unlike the window's Open, which
