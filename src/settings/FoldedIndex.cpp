@@ -35,20 +35,22 @@ FoldedIndex::FoldedIndex(const std::vector<std::pair<std::string_view, std::size
         m_entries.push_back(Entry{foldedHash(name), m_names.size(), position});
         m_names.emplace_back(name);
     }
-    std::stable_sort(m_entries.begin(), m_entries.end(), byHash);
+    // By hash, equal hashes in order of appearance (a name's place in m_names).
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.name < b.name;
+    });
     // Of equal names only the first stays; equal names share their hash.
-    std::vector<Entry> kept;
-    kept.reserve(m_entries.size());
-    for (const Entry& e : m_entries) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
         bool seen = false;
-        for (auto k = kept.rbegin(); k != kept.rend() && k->hash == e.hash; ++k) {
-            seen = seen || foldedEqual(m_names[k->name], m_names[e.name]);
+        for (std::size_t k = kept; k > 0 && m_entries[k - 1].hash == m_entries[i].hash; --k) {
+            seen = seen || foldedEqual(m_names[m_entries[k - 1].name], m_names[m_entries[i].name]);
         }
         if (!seen) {
-            kept.push_back(e);
+            m_entries[kept++] = m_entries[i];
         }
     }
-    m_entries = std::move(kept);
+    m_entries.resize(kept);
 }
 
 std::vector<FoldedIndex::Entry>::const_iterator FoldedIndex::lookup(std::uint64_t hash,
