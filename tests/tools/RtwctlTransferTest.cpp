@@ -231,6 +231,19 @@ TEST_F(RtwctlTransfer, ReadSendAndReadAgainThroughTheEmulatedUnit) {
     EXPECT_EQ(sim.wait(5s), 0);
 }
 
+TEST_F(RtwctlTransfer, SimStopsCleanlyOnInterruptAndOnTheSessionsEnd) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(file("dump.bin"));
+        Child sim({"sim", "--no-pace", "--dump", file("dump.bin").string()}, {}, file("sim.txt"),
+                  true);
+        ASSERT_TRUE(sim.firstLine(5s).has_value()) << slurp(file("sim.txt"));
+        sim.signal(signal);
+        EXPECT_EQ(sim.wait(5s), 0);
+        EXPECT_EQ(slurp(file("dump.bin")).size(), 4096U);
+    }
+}
+
 TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
     SaveSettingsFile(sample(), file("sent.pff").string());
     for (const bool quiet : {false, true}) {

@@ -1,8 +1,8 @@
 #include "rtwctl/Commands.h"
+#include "rtwctl/Platform.h"
 #include "sim/MemoryFile.h"
 #include "sim/PtyServer.h"
 
-#include <csignal>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -18,30 +18,22 @@ extern "C" void stopServing(int) {
     }
 }
 
-// SIGINT and SIGTERM end the serving loop instead of the process, so the memory dump
-// written after the last transfer is complete when rtwctl exits.
+// Ctrl+C and the session's end (SIGTERM, SIGHUP) end the serving loop instead of the
+// process, so the memory dump written after the last transfer is complete when rtwctl exits.
 class StopOnSignals {
 public:
     explicit StopOnSignals(sim::PtyServer& server) {
         g_server = &server;
-        struct sigaction action {};
-        action.sa_handler = stopServing;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &m_previousInt);
-        sigaction(SIGTERM, &action, &m_previousTerm);
+        routeInterrupts(stopServing);
+        routeEndEvents(stopServing);
     }
     ~StopOnSignals() {
-        sigaction(SIGINT, &m_previousInt, nullptr);
-        sigaction(SIGTERM, &m_previousTerm, nullptr);
+        restoreEndEvents();
+        restoreInterrupts();
         g_server = nullptr;
     }
     StopOnSignals(const StopOnSignals&) = delete;
     StopOnSignals& operator=(const StopOnSignals&) = delete;
-
-private:
-    struct sigaction m_previousInt {};
-    struct sigaction m_previousTerm {};
 };
 
 std::string_view eventText(sim::PtyEvent event) {
