@@ -2,8 +2,9 @@
 // kWriteEvery also has a text written into every one of the 207 keys, and each must read
 // back exactly. One in kFileEvery also goes through a real file, once as it is and once
 // grown beyond the reading bound, and must open as the text in memory does (of the grown
-// one, what precedes its last line break inside the bound). Writing 207 keys costs ten
-// times what Open does, a file a thousand times.
+// one, what precedes its last line break inside the bound); that holds for files read
+// byte for byte, not for those with a UTF-16 mark, which the file layer decodes first. Writing 207
+// keys costs ten times what Open does, a file a thousand times.
 #include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
 #include "settings/FileAccess.h"
@@ -12,6 +13,7 @@
 #include "settings/ProfileValues.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
+#include "settings/TextEncoding.h"
 #include "settings/ValueEncoding.h"
 
 #include <cstddef>
@@ -118,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (hash % kWriteEvery == 0) {
         checkWrittenTextsReadBack(input);
     }
-    if (hash % kFileEvery == 0) {
+    if (hash % kFileEvery == 0 &&
+        rtw::ini::decodeFileText(input).encoding == rtw::ini::FileEncoding::Ansi) {
         checkThroughFiles(input, opened);
     }
     return 0;
