@@ -64,8 +64,8 @@ for t in $targets; do
     d=$(dict "$t" || true)
     status=0
     # shellcheck disable=SC2046 # the options are words of their own
-    build/fuzz/fuzz/"$t" $(extra_options "$t") "${limit[@]}" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/$t/" ${d:+-dict="$d"} \
+    build/fuzz/fuzz/"$t" $(extra_options "$t") "${limit[@]}" -max_len="$(max_len "$t")" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$t/" ${d:+-dict="$d"} \
         "$work/$t" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
     runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
     speed=$(awk '/stat::average_exec_per_sec/ {print $2}' "$log")
