@@ -58,7 +58,7 @@ int standIn(Args& args) {
 
 // The real declarations, each running the stand-in.
 struct Table {
-    std::vector<CommandSpec> specs;
+    std::vector<CommandSpec> commands;
     std::vector<const CommandSpec*> pointers;
 };
 
@@ -69,9 +69,9 @@ const Table& table() {
                                      &kReadCommand, &kSimCommand}) {
             CommandSpec copy = *c;
             copy.run = standIn;
-            made.specs.push_back(copy);
+            made.commands.push_back(copy);
         }
-        for (const CommandSpec& c : made.specs) {
+        for (const CommandSpec& c : made.commands) {
             made.pointers.push_back(&c);
         }
         return made;
