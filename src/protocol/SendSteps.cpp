@@ -39,9 +39,36 @@ PortState SendTxString(TransferContext& context, std::span<const std::uint8_t> d
     return PortState::Working;
 }
 
+namespace {
+
+// The rest of an echo held up past the read time-out (a stalled bus, a slow unit) would be
+// read as the start of the next echo, and every echo after it would be read shifted, so no
+// block would match again. What arrives until the line is quiet belongs to no attempt.
+bool dropStaleInput(tftdichip& port) {
+    if (!port.setTimeouts(wire::kStaleQuietMs, wire::kWriteTimeoutMs)) {
+        return false;
+    }
+    std::array<std::uint8_t, 64> scratch{};
+    for (int reads = 0; reads < wire::kMaxStaleReads; ++reads) {
+        std::uint32_t count = 0;
+        if (!port.read(scratch.data(), static_cast<std::uint32_t>(scratch.size()), count)) {
+            return false;
+        }
+        if (count == 0) {
+            break;
+        }
+    }
+    return port.setTimeouts(wire::kReadTimeoutMs, wire::kWriteTimeoutMs);
+}
+
+} // namespace
+
 StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data) {
     context.flags.stepDone = false;
     for (int attempt = 0; attempt < wire::kMaxBlockAttempts; ++attempt) {
+        if (attempt > 0 && !dropStaleInput(*context.link.devicePort)) {
+            return StepEnd::Failed;
+        }
         if (SendTxString(context, data) == PortState::Failed) {
             return StepEnd::Failed;
         }

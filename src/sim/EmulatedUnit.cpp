@@ -185,16 +185,25 @@ void EmulatedUnit::frameComplete(Nanos at) {
         std::find_if(m_faults.echoFaults.begin(), m_faults.echoFaults.end(), [&](const auto& f) {
             return f.address == block.address && (f.attempt == 0 || f.attempt == attempt);
         });
+    std::vector<std::uint8_t> rest;
     if (fault != m_faults.echoFaults.end()) {
-        if (fault->kind == EchoFaultKind::Corrupt) {
+        const auto cut = static_cast<std::ptrdiff_t>(std::min(fault->length, echo.size()));
+        switch (fault->kind) {
+        case EchoFaultKind::Corrupt:
             echo[0] ^= 0xFF;
-        } else {
-            echo.resize(std::min(fault->length, echo.size()));
+            break;
+        case EchoFaultKind::Split:
+            rest.assign(echo.begin() + cut, echo.end());
+            [[fallthrough]];
+        case EchoFaultKind::Short:
+            echo.resize(static_cast<std::size_t>(cut));
+            break;
         }
     }
     ++m_answers;
     ++m_stats.echoes;
     emit(std::move(echo), at);
+    emit(std::move(rest), at + m_faults.splitGap);
 }
 
 void EmulatedUnit::sendPacket(Nanos at) {

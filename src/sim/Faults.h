@@ -3,8 +3,8 @@
 // healthy unit on a healthy port. Counters named "session" restart whenever the port is
 // opened or reset.
 #include "link/FTDItypes.h"
-#include "wire/ProtocolConstants.h"
 #include "sim/Clock.h"
+#include "wire/ProtocolConstants.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,13 +17,14 @@ namespace rtw::sim {
 enum class EchoFaultKind : std::uint8_t {
     Corrupt, // 16 bytes, the first one inverted
     Short,   // only the first `length` bytes
+    Split,   // the first `length` bytes, the rest after Faults::splitGap (a stalled bus)
 };
 
 struct EchoFault {
     std::uint16_t address = 0;
     int attempt = 0; // 1: the first frame with this address in the session; 0: every one
     EchoFaultKind kind = EchoFaultKind::Corrupt;
-    std::size_t length = 10; // for Short
+    std::size_t length = 10; // for Short and Split
 };
 
 enum class PacketFaultKind : std::uint8_t {
@@ -63,7 +64,7 @@ struct Faults {
     // After this many echoes and packets in a session the unit ignores everything until
     // the port is opened or reset again.
     std::optional<int> stopAnsweringAfter;
-    // The gap of a split greeting or packet; longer than the 500 ms read time-out, so one
+    // The gap of a split greeting, echo or packet; longer than the 500 ms read time-out, so one
     // read cannot collect both parts.
     Micros splitGap{600'000};
 

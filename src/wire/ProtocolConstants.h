@@ -81,5 +81,9 @@ inline constexpr int kGreetingWaitMs = 2000;
 inline constexpr int kMaxBlockAttempts = 10; // a block not echoed after these ends a Send
 inline constexpr int kMaxPacketReads = 10;   // incomplete packet reads in a row end a Read
 inline constexpr int kMaxAckAttempts = 10;   // refused acknowledges end a Read
+// After a block attempt failed, what still arrives is dropped until the line has been
+// quiet this long (at 9600 baud a byte takes about 1 ms), at most kMaxStaleReads reads.
+inline constexpr std::uint32_t kStaleQuietMs = 50;
+inline constexpr int kMaxStaleReads = 20;
 
 } // namespace rtw::wire

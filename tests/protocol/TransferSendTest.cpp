@@ -158,6 +158,24 @@ TEST(SendTransfer, FaultyEchoOrShortWriteRepeatsTheSameFrame) {
     }
 }
 
+// The rest of an echo held up on the bus past the read time-out arrives during the next
+// attempt. Read as an echo, it would shift every later echo by its length, and the Send
+// would fail at the next block that is not all one byte.
+TEST(SendTransfer, EchoHeldUpHalfwayDoesNotShiftTheLaterEchoes) {
+    for (const std::size_t firstPart : {std::size_t{1}, std::size_t{5}, std::size_t{15}}) {
+        SCOPED_TRACE(firstPart);
+        TransferRig rig;
+        rig.backend.faults().echoFaults.push_back({16, 1, sim::EchoFaultKind::Split, firstPart});
+        const DeviceConfig config = sampleConfig();
+        EXPECT_EQ(rig.send(config), TransferResult::Done);
+        EXPECT_TRUE(rig.messages.shown.empty());
+        EXPECT_EQ(rig.unit.image().memory(), memoryOf(config));
+        EXPECT_LE(framesAt(rig.unit, 16), 3);
+        // Every other block went out once: nothing after the held echo was misread.
+        EXPECT_LE(rig.unit.receivedFrames().size(), EncodeImage(config).size() + 1 + 2);
+    }
+}
+
 TEST(SendTransfer, UnitThatStopsAnsweringEndsTheSend) {
     const RepeatCase cases[] = {
         {"every echo of one block wrong", 0x100,
