@@ -14,6 +14,9 @@
 #include "settings/SettingsLayout.h"
 #include "settings/ValueEncoding.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -35,27 +38,20 @@ using fuzzing::check;
 // Lines as the profile functions see them: CR LF, LF and CR alone end a line.
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto brk = text.find_first_of("\r\n", pos);
-        if (brk == std::string_view::npos) {
-            lines.push_back(text.substr(pos));
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    auto pos = text.begin();
+    while (pos != text.end()) {
+        const auto brk = std::find_if(pos, text.end(), isBreak);
+        lines.emplace_back(pos, brk);
+        if (brk == text.end()) {
             break;
         }
-        lines.push_back(text.substr(pos, brk - pos));
-        pos = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+        pos = brk + 1;
+        if (*brk == '\r' && pos != text.end() && *pos == '\n') {
+            ++pos;
         }
     }
-    return out;
+    return lines;
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -68,21 +64,48 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// Looked up without a copy of the line: the names are held here, the maps view them.
 struct Layout {
-    std::unordered_map<std::string, FieldId> keys; // lower-case name -> field
-    std::unordered_set<std::string> headers;       // "[TCV]" and the others, as Save writes them
+    std::vector<std::string> names;       // lower case
+    std::vector<std::string> headerLines; // "[TCV]" and the others, as Save writes them
+    std::unordered_map<std::string_view, FieldId> keys; // lower-case name -> field
+    std::unordered_set<std::string_view> headers;
+    std::size_t longestName = 0;
 };
 
 const Layout& layout() {
     static const Layout l = [] {
         Layout made;
+        made.names.reserve(settingsKeys().size());
+        made.headerLines.reserve(settingsKeys().size());
         for (const SettingsKey& key : settingsKeys()) {
-            made.keys.emplace(lower(fieldInfo(key.field).name), key.field);
-            made.headers.insert("[" + std::string(key.section) + "]");
+            std::string name = fieldInfo(key.field).name;
+            for (char& c : name) {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            made.longestName = std::max(made.longestName, name.size());
+            made.keys.emplace(made.names.emplace_back(std::move(name)), key.field);
+            made.headers.insert(
+                made.headerLines.emplace_back("[" + std::string(key.section) + "]"));
         }
         return made;
     }();
     return l;
+}
+
+std::optional<FieldId> fieldNamed(std::string_view name) {
+    std::array<char, 64> folded{};
+    if (name.size() > layout().longestName) {
+        return std::nullopt;
+    }
+    std::transform(name.begin(), name.end(), folded.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    const auto it = layout().keys.find(std::string_view(folded.data(), name.size()));
+    if (it == layout().keys.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 // The value Save writes for a field.
@@ -103,15 +126,22 @@ std::optional<KeyAt> keyOf(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto it = layout().keys.find(lower(trimmed(line.substr(0, equals))));
-    if (it == layout().keys.end()) {
+    const auto field = fieldNamed(trimmed(line.substr(0, equals)));
+    if (!field) {
         return std::nullopt;
     }
     std::size_t offset = equals + 1;
     while (offset < line.size() && ini::isBlank(line[offset])) {
         ++offset;
     }
-    return KeyAt{it->second, offset};
+    return KeyAt{*field, offset};
+}
+
+// "name=value" exactly as Save adds it.
+bool isOwnKeyLine(std::string_view line, FieldId field, const DeviceConfig& saved) {
+    const std::string_view name = fieldInfo(field).name;
+    return line.size() > name.size() && line.substr(0, name.size()) == name &&
+           line[name.size()] == '=' && line.substr(name.size() + 1) == written(saved, field);
 }
 
 void checkLines(std::string_view before, std::string_view after, const DeviceConfig& saved) {
@@ -135,8 +165,7 @@ void checkLines(std::string_view before, std::string_view after, const DeviceCon
         // Not from the old text: one of the 207 keys' lines, or a section's header.
         const auto key = keyOf(line);
         const bool ownLine =
-            (key && line == fieldInfo(key->field).name + "=" + written(saved, key->field)) ||
-            layout().headers.count(std::string(line)) != 0;
+            (key && isOwnKeyLine(line, key->field, saved)) || layout().headers.count(line) != 0;
         check(ownLine, "Save changed or added a line that is not its own");
         ++added;
     }

@@ -10,13 +10,21 @@
 # after N executions instead of after SECONDS. RTW_FUZZ_COVERAGE=1 then replays the grown
 # corpora in a coverage build (build/fuzz-cov) and prints llvm-cov's report of the files that
 # take outside input (fuzz/parsers.txt).
+# RTW_FUZZ_SANITIZERS=undefined builds the targets without AddressSanitizer, in a build folder
+# of their own: about twice as fast, for long campaigns. Replay their corpora afterwards in
+# the default build (RTW_FUZZ_RUNS=0 and the same RTW_FUZZ_WORK), so that memory faults on
+# the inputs they found are still caught.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 RTW_WITH_CLANG=1 scripts/deps.sh
 
-cmake --preset fuzz -DRTW_WERROR="${RTW_WERROR:-OFF}" >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" >/dev/null
+sanitizers=${RTW_FUZZ_SANITIZERS:-address,undefined}
+build=build/fuzz
+[ "$sanitizers" = address,undefined ] || build=build/fuzz-${sanitizers//,/-}
+cmake --preset fuzz -B "$build" -DRTW_WERROR="${RTW_WERROR:-OFF}" \
+    -DRTW_FUZZ_SANITIZERS="$sanitizers" >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
 
 targets=${RTW_FUZZ_TARGETS:-"apply_blocks_fuzz ini_reader_fuzz save_merge_fuzz transfer_fuzz memory_file_fuzz args_fuzz"}
 work=${RTW_FUZZ_WORK:-build/fuzz/work}
@@ -64,7 +72,7 @@ for t in $targets; do
     d=$(dict "$t" || true)
     status=0
     # shellcheck disable=SC2046 # the options are words of their own
-    build/fuzz/fuzz/"$t" $(extra_options "$t") "${limit[@]}" -max_len="$(max_len "$t")" \
+    "$build/fuzz/$t" $(extra_options "$t") "${limit[@]}" -max_len="$(max_len "$t")" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$t/" ${d:+-dict="$d"} \
         "$work/$t" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
     runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
