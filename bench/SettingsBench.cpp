@@ -66,8 +66,8 @@ void report(const char* name, const std::string& text) {
         writeSettings(filled, file);
         static_cast<void>(file.content());
     });
-    std::printf("%-8s %6zu bytes  parse %7.1f us  parse+open %7.1f us  parse+save %7.1f us\n",
-                name, text.size(), parse, open, save);
+    std::printf("%-8s %6zu bytes  parse %7.1f us  parse+open %7.1f us  parse+save %7.1f us\n", name,
+                text.size(), parse, open, save);
 }
 
 } // namespace
