@@ -8,6 +8,7 @@
 // much again, so one input in kReopenEvery checks it.
 #include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
+#include "config/FieldTable.h"
 #include "settings/IniFile.h"
 #include "settings/ProfileValues.h"
 #include "settings/SettingsFile.h"
@@ -15,16 +16,15 @@
 #include "settings/ValueEncoding.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -64,48 +64,16 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Looked up without a copy of the line: the names are held here, the maps view them.
-struct Layout {
-    std::vector<std::string> names;       // lower case
-    std::vector<std::string> headerLines; // "[TCV]" and the others, as Save writes them
-    std::unordered_map<std::string_view, FieldId> keys; // lower-case name -> field
-    std::unordered_set<std::string_view> headers;
-    std::size_t longestName = 0;
-};
-
-const Layout& layout() {
-    static const Layout l = [] {
-        Layout made;
-        made.names.reserve(settingsKeys().size());
-        made.headerLines.reserve(settingsKeys().size());
+// "[TCV]" and the others, as Save writes them; looked up without a copy of the line.
+const std::set<std::string, std::less<>>& headers() {
+    static const std::set<std::string, std::less<>> made = [] {
+        std::set<std::string, std::less<>> lines;
         for (const SettingsKey& key : settingsKeys()) {
-            std::string name = fieldInfo(key.field).name;
-            for (char& c : name) {
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            }
-            made.longestName = std::max(made.longestName, name.size());
-            made.keys.emplace(made.names.emplace_back(std::move(name)), key.field);
-            made.headers.insert(
-                made.headerLines.emplace_back("[" + std::string(key.section) + "]"));
+            lines.insert("[" + std::string(key.section) + "]");
         }
-        return made;
+        return lines;
     }();
-    return l;
-}
-
-std::optional<FieldId> fieldNamed(std::string_view name) {
-    std::array<char, 64> folded{};
-    if (name.size() > layout().longestName) {
-        return std::nullopt;
-    }
-    std::transform(name.begin(), name.end(), folded.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    const auto it = layout().keys.find(std::string_view(folded.data(), name.size()));
-    if (it == layout().keys.end()) {
-        return std::nullopt;
-    }
-    return it->second;
+    return made;
 }
 
 // The value Save writes for a field.
@@ -126,7 +94,7 @@ std::optional<KeyAt> keyOf(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto field = fieldNamed(trimmed(line.substr(0, equals)));
+    const auto field = findField(trimmed(line.substr(0, equals)));
     if (!field) {
         return std::nullopt;
     }
@@ -165,12 +133,12 @@ void checkLines(std::string_view before, std::string_view after, const DeviceCon
         // Not from the old text: one of the 207 keys' lines, or a section's header.
         const auto key = keyOf(line);
         const bool ownLine =
-            (key && isOwnKeyLine(line, key->field, saved)) || layout().headers.count(line) != 0;
+            (key && isOwnKeyLine(line, key->field, saved)) || headers().count(line) != 0;
         check(ownLine, "Save changed or added a line that is not its own");
         ++added;
     }
     check(i == old.size(), "Save lost a line");
-    check(added <= layout().keys.size() + layout().headers.size(), "Save added too much");
+    check(added <= allFields().size() + headers().size(), "Save added too much");
 }
 
 } // namespace
