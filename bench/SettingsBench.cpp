@@ -30,10 +30,10 @@ double timed(const std::function<void()>& step) {
            static_cast<double>(runs);
 }
 
-DeviceConfig filledConfig() {
-    DeviceConfig config;
-    for (const FieldInfo& field : allFields()) {
-        if (field.kind == FieldKind::Choice) {
+rtw::config::DeviceConfig filledConfig() {
+    rtw::config::DeviceConfig config;
+    for (const rtw::config::FieldInfo& field : rtw::config::allFields()) {
+        if (field.kind == rtw::config::FieldKind::Choice) {
             config.setSelected(field.id, true);
         } else {
             config.setText(field.id, "12345");
@@ -54,15 +54,15 @@ std::string foreignText() {
 }
 
 void report(const char* name, const std::string& text) {
-    const DeviceConfig filled = filledConfig();
-    DeviceConfig opened;
-    const double parse = timed([&] { ini::IniFile file("bench.pff", text); });
+    const rtw::config::DeviceConfig filled = filledConfig();
+    rtw::config::DeviceConfig opened;
+    const double parse = timed([&] { settings::IniFile file("bench.pff", text); });
     const double open = timed([&] {
-        ini::IniFile file("bench.pff", text);
+        settings::IniFile file("bench.pff", text);
         readSettings(opened, file);
     });
     const double save = timed([&] {
-        ini::IniFile file("bench.pff", text);
+        settings::IniFile file("bench.pff", text);
         writeSettings(filled, file);
         static_cast<void>(file.content());
     });
@@ -73,7 +73,7 @@ void report(const char* name, const std::string& text) {
 } // namespace
 
 int main() {
-    ini::IniFile saved("bench.pff", "");
+    settings::IniFile saved("bench.pff", "");
     writeSettings(filledConfig(), saved);
     report("saved", saved.content());
     report("foreign", foreignText());

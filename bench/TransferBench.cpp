@@ -28,9 +28,9 @@ double wireSeconds(double bytes) {
     return bytes * kBitsPerByte / wire::kBaudRate;
 }
 
-class NullView final : public ProgressView {
+class NullView final : public rtw::protocol::ProgressView {
 public:
-    using ProgressView::ProgressView;
+    using rtw::protocol::ProgressView::ProgressView;
     void show() override {}
     void hide() override {}
     void setCaption(std::string_view) override {}
@@ -40,9 +40,9 @@ public:
     void setCancelVisible(bool) override {}
 };
 
-class BenchHost final : public TransferHost {
+class BenchHost final : public rtw::protocol::TransferHost {
 public:
-    explicit BenchHost(TransferFlags& flags) : m_flags(flags) {}
+    explicit BenchHost(rtw::protocol::TransferFlags& flags) : m_flags(flags) {}
     void setMainWindowEnabled(bool) override {}
     void processEvents() override {
         if (m_running &&
@@ -57,12 +57,12 @@ public:
     void stopTimer1() override { m_running = false; }
 
 private:
-    TransferFlags& m_flags;
+    rtw::protocol::TransferFlags& m_flags;
     bool m_running = false;
     SteadyTime::time_point m_start;
 };
 
-class StderrSink final : public MessageSink {
+class StderrSink final : public rtw::text::MessageSink {
 public:
     void showMessage(std::string_view text) override {
         std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
@@ -76,18 +76,18 @@ public:
 class FixedLatency final : public link::ForwardingApi {
 public:
     using ForwardingApi::ForwardingApi;
-    ftdi::FT_STATUS FT_SetLatencyTimer(ftdi::FT_HANDLE, std::uint8_t) override {
-        return ftdi::FT_OK;
+    link::FT_STATUS FT_SetLatencyTimer(link::FT_HANDLE, std::uint8_t) override {
+        return link::FT_OK;
     }
 };
 
-DeviceConfig benchConfig() {
-    DeviceConfig config;
+rtw::config::DeviceConfig benchConfig() {
+    rtw::config::DeviceConfig config;
     for (int k = 1; k <= 64; ++k) {
-        config.setText(entryField(ListId::POV1, k), "+42190500" + std::to_string(k));
+        config.setText(rtw::config::entryField(rtw::config::ListId::POV1, k), "+42190500" + std::to_string(k));
     }
-    config.setText(field::memoSMSV(1), std::string(127, 'x'));
-    config.setText(field::spinCAS, "12");
+    config.setText(rtw::config::field::memoSMSV(1), std::string(127, 'x'));
+    config.setText(rtw::config::field::spinCAS, "12");
     return config;
 }
 
@@ -115,21 +115,21 @@ Pair runBoth(sim::Clock& clock, int latencyMs) {
     sim::EmulatedBackend emulated(unit, clock, sim::Pacing::Paced);
     FixedLatency fixed(emulated);
     // Connect asks for 2 ms; the 16 ms case keeps the chip's default.
-    ftdi::D2xxApi& api = latencyMs == wire::kLatencyTimerMs ? static_cast<ftdi::D2xxApi&>(emulated)
-                                                            : static_cast<ftdi::D2xxApi&>(fixed);
-    DeviceLink link(api);
-    TransferFlags flags;
+    link::D2xxApi& api = latencyMs == wire::kLatencyTimerMs ? static_cast<link::D2xxApi&>(emulated)
+                                                            : static_cast<link::D2xxApi&>(fixed);
+    rtw::link::DeviceLink link(api);
+    rtw::protocol::TransferFlags flags;
     BenchHost host(flags);
     NullView view(link, flags, host);
     StderrSink sink;
-    TransferContext context{link, flags, view, host, sink};
+    rtw::protocol::TransferContext context{link, flags, view, host, sink};
 
     Pair result;
-    const DeviceConfig sent = benchConfig();
-    result.send = timed(clock, [&] { return btnSendClick(context, sent) == TransferResult::Done; });
-    DeviceConfig received;
+    const rtw::config::DeviceConfig sent = benchConfig();
+    result.send = timed(clock, [&] { return rtw::protocol::btnSendClick(context, sent) == rtw::protocol::TransferResult::Done; });
+    rtw::config::DeviceConfig received;
     result.read =
-        timed(clock, [&] { return btnReadClick(context, received) == TransferResult::Done; });
+        timed(clock, [&] { return rtw::protocol::btnReadClick(context, received) == rtw::protocol::TransferResult::Done; });
     result.same = received.sameValues(sent) && !sink.failed;
     return result;
 }

@@ -63,28 +63,28 @@ std::string textFor(std::string_view input, std::size_t i) {
     return std::string(input.substr(start, (i * 31) % 48));
 }
 
-rtw::DeviceConfig openedInMemory(std::string_view content) {
-    rtw::DeviceConfig config;
-    rtw::readSettings(config, rtw::ini::IniFile("fuzz.pff", content));
+rtw::config::DeviceConfig openedInMemory(std::string_view content) {
+    rtw::config::DeviceConfig config;
+    rtw::settings::readSettings(config, rtw::settings::IniFile("fuzz.pff", content));
     return config;
 }
 
-void checkThroughFiles(std::string_view input, const rtw::DeviceConfig& inMemory) {
+void checkThroughFiles(std::string_view input, const rtw::config::DeviceConfig& inMemory) {
     writeScratch(input);
-    rtw::DeviceConfig fromFile;
-    rtw::OpenSettingsFile(fromFile, scratchFile());
+    rtw::config::DeviceConfig fromFile;
+    rtw::settings::OpenSettingsFile(fromFile, scratchFile());
     check(fromFile.sameValues(inMemory), "the file opens otherwise than its text");
 
     // Beyond the bound: the input with a line break, doubled until it is too large.
     std::string big(input);
     big += "\r\n";
-    while (big.size() <= rtw::ini::kMaxFileBytes) {
+    while (big.size() <= rtw::settings::kMaxFileBytes) {
         big += big;
     }
     writeScratch(big);
-    rtw::DeviceConfig bigFromFile;
-    rtw::OpenSettingsFile(bigFromFile, scratchFile());
-    const std::string_view bounded = std::string_view(big).substr(0, rtw::ini::kMaxFileBytes);
+    rtw::config::DeviceConfig bigFromFile;
+    rtw::settings::OpenSettingsFile(bigFromFile, scratchFile());
+    const std::string_view bounded = std::string_view(big).substr(0, rtw::settings::kMaxFileBytes);
     const auto brk = bounded.find_last_of("\r\n");
     const auto expected = openedInMemory(
         brk == std::string_view::npos ? std::string_view() : bounded.substr(0, brk + 1));
@@ -92,21 +92,21 @@ void checkThroughFiles(std::string_view input, const rtw::DeviceConfig& inMemory
 }
 
 void checkWrittenTextsReadBack(std::string_view input) {
-    rtw::ini::IniDocument doc(input);
-    const auto keys = rtw::settingsKeys();
+    rtw::settings::IniDocument doc(input);
+    const auto keys = rtw::settings::settingsKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string& key = rtw::fieldInfo(keys[i].field).name;
+        const std::string& key = rtw::config::fieldInfo(keys[i].field).name;
         if (const auto stored = doc.storedValue(keys[i].section, key)) {
-            (void)rtw::ini::profileString(*stored);
-            (void)rtw::ini::profileBool(*stored, false);
-            (void)rtw::ini::decodeValue(*stored);
+            (void)rtw::settings::profileString(*stored);
+            (void)rtw::settings::profileBool(*stored, false);
+            (void)rtw::settings::decodeValue(*stored);
         }
-        doc.setValue(keys[i].section, key, rtw::ini::encodeValue(textFor(input, i)));
+        doc.setValue(keys[i].section, key, rtw::settings::encodeValue(textFor(input, i)));
     }
-    const rtw::ini::IniDocument reread(doc.content());
+    const rtw::settings::IniDocument reread(doc.content());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const auto stored = reread.storedValue(keys[i].section, rtw::fieldInfo(keys[i].field).name);
-        check(stored && rtw::ini::decodeValue(*stored) == textFor(input, i),
+        const auto stored = reread.storedValue(keys[i].section, rtw::config::fieldInfo(keys[i].field).name);
+        check(stored && rtw::settings::decodeValue(*stored) == textFor(input, i),
               "a written text does not read back");
     }
 }
@@ -115,13 +115,13 @@ void checkWrittenTextsReadBack(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const rtw::DeviceConfig opened = openedInMemory(input);
+    const rtw::config::DeviceConfig opened = openedInMemory(input);
     const std::uint32_t hash = rtw::fuzzing::hashOf(input);
     if (hash % kWriteEvery == 0) {
         checkWrittenTextsReadBack(input);
     }
     if (hash % kFileEvery == 0 &&
-        rtw::ini::decodeFileText(input).encoding == rtw::ini::FileEncoding::Ansi) {
+        rtw::settings::decodeFileText(input).encoding == rtw::settings::FileEncoding::Ansi) {
         checkThroughFiles(input, opened);
     }
     return 0;

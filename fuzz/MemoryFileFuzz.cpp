@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "protocol/Transfers.h"
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
@@ -53,15 +53,15 @@ void checkThroughFile(const sim::MemoryBytes& memory) {
     check(sim::readMemoryFile(scratchFile()) == memory, "the memory file does not read back");
 }
 
-void checkRead(const sim::MemoryBytes& memory, const DeviceConfig& expected) {
+void checkRead(const sim::MemoryBytes& memory, const rtw::config::DeviceConfig& expected) {
     sim::FakeClock clock;
     sim::EmulatedUnit unit;
     unit.loadMemory(memory);
     sim::EmulatedBackend backend(unit, clock);
-    DeviceLink link(backend);
+    rtw::link::DeviceLink link(backend);
     fuzzing::Surroundings around(link, clock);
-    DeviceConfig config;
-    check(btnReadClick(around.context, config) == TransferResult::Done,
+    rtw::config::DeviceConfig config;
+    check(rtw::protocol::btnReadClick(around.context, config) == rtw::protocol::TransferResult::Done,
           "the unit's memory did not read");
     check(expected.sameValues(config), "the Read gave other values than the memory holds");
 }
@@ -85,19 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    DeviceConfig expected;
-    SmsAssembly sms;
+    rtw::config::DeviceConfig expected;
+    rtw::image::SmsAssembly sms;
     for (std::size_t address = 0; address < memory.size(); address += wire::kBlockSize) {
-        ImageBlock block;
+        rtw::image::ImageBlock block;
         block.address = static_cast<std::uint16_t>(address);
         std::copy_n(memory.begin() + static_cast<std::ptrdiff_t>(address), wire::kBlockSize,
                     block.data.begin());
-        ApplyImageBlock(expected, block, sms);
+        rtw::image::ApplyImageBlock(expected, block, sms);
     }
-    for (int l = 0; l < kListCount; ++l) {
-        const auto list = static_cast<ListId>(l);
-        for (int k = 1; k < listSize(list); ++k) {
-            check(!expected.text(entryField(list, k)).empty() ||
+    for (int l = 0; l < rtw::config::kListCount; ++l) {
+        const auto list = static_cast<rtw::config::ListId>(l);
+        for (int k = 1; k < rtw::config::listSize(list); ++k) {
+            check(!expected.text(rtw::config::entryField(list, k)).empty() ||
                       expected.text(entryField(list, k + 1)).empty(),
                   "a phone list with a gap");
         }

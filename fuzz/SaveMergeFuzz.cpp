@@ -55,10 +55,10 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && ini::isBlank(s.front())) {
+    while (!s.empty() && settings::isBlank(s.front())) {
         s.remove_prefix(1);
     }
-    while (!s.empty() && ini::isBlank(s.back())) {
+    while (!s.empty() && settings::isBlank(s.back())) {
         s.remove_suffix(1);
     }
     return s;
@@ -68,7 +68,7 @@ std::string_view trimmed(std::string_view s) {
 const std::set<std::string, std::less<>>& headers() {
     static const std::set<std::string, std::less<>> made = [] {
         std::set<std::string, std::less<>> lines;
-        for (const SettingsKey& key : settingsKeys()) {
+        for (const rtw::settings::SettingsKey& key : rtw::settings::settingsKeys()) {
             lines.insert("[" + std::string(key.section) + "]");
         }
         return lines;
@@ -77,16 +77,16 @@ const std::set<std::string, std::less<>>& headers() {
 }
 
 // The value Save writes for a field.
-std::string written(const DeviceConfig& c, FieldId id) {
-    if (fieldInfo(id).kind == FieldKind::Choice) {
+std::string written(const rtw::config::DeviceConfig& c, rtw::config::FieldId id) {
+    if (rtw::config::fieldInfo(id).kind == rtw::config::FieldKind::Choice) {
         return c.isSelected(id) ? "1" : "0";
     }
-    return ini::encodeValue(c.text(id));
+    return settings::encodeValue(c.text(id));
 }
 
 // The field whose key a line holds, and where its value starts; none for other lines.
 struct KeyAt {
-    FieldId field;
+    rtw::config::FieldId field;
     std::size_t valueOffset;
 };
 std::optional<KeyAt> keyOf(std::string_view line) {
@@ -94,25 +94,25 @@ std::optional<KeyAt> keyOf(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto field = findField(trimmed(line.substr(0, equals)));
+    const auto field = rtw::config::findField(trimmed(line.substr(0, equals)));
     if (!field) {
         return std::nullopt;
     }
     std::size_t offset = equals + 1;
-    while (offset < line.size() && ini::isBlank(line[offset])) {
+    while (offset < line.size() && settings::isBlank(line[offset])) {
         ++offset;
     }
     return KeyAt{*field, offset};
 }
 
 // "name=value" exactly as Save adds it.
-bool isOwnKeyLine(std::string_view line, FieldId field, const DeviceConfig& saved) {
-    const std::string_view name = fieldInfo(field).name;
+bool isOwnKeyLine(std::string_view line, rtw::config::FieldId field, const rtw::config::DeviceConfig& saved) {
+    const std::string_view name = rtw::config::fieldInfo(field).name;
     return line.size() > name.size() && line.substr(0, name.size()) == name &&
            line[name.size()] == '=' && line.substr(name.size() + 1) == written(saved, field);
 }
 
-void checkLines(std::string_view before, std::string_view after, const DeviceConfig& saved) {
+void checkLines(std::string_view before, std::string_view after, const rtw::config::DeviceConfig& saved) {
     const auto old = linesOf(before);
     const auto now = linesOf(after);
     std::size_t i = 0;
@@ -138,7 +138,7 @@ void checkLines(std::string_view before, std::string_view after, const DeviceCon
         ++added;
     }
     check(i == old.size(), "Save lost a line");
-    check(added <= allFields().size() + headers().size(), "Save added too much");
+    check(added <= rtw::config::allFields().size() + headers().size(), "Save added too much");
 }
 
 } // namespace
@@ -150,15 +150,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view changes =
         nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1);
 
-    DeviceConfig config;
-    ini::IniFile file("fuzz.pff", text);
+    rtw::config::DeviceConfig config;
+    settings::IniFile file("fuzz.pff", text);
     readSettings(config, file);
-    const auto& fields = allFields();
+    const auto& fields = rtw::config::allFields();
     while (changes.size() >= 2) {
-        const FieldInfo& f = fields[static_cast<std::uint8_t>(changes[0]) % fields.size()];
+        const rtw::config::FieldInfo& f = fields[static_cast<std::uint8_t>(changes[0]) % fields.size()];
         const std::size_t length =
             std::min<std::size_t>(static_cast<std::uint8_t>(changes[1]), changes.size() - 2);
-        if (f.kind == FieldKind::Choice) {
+        if (f.kind == rtw::config::FieldKind::Choice) {
             config.setSelected(f.id, (length & 1) != 0);
         } else {
             config.setText(f.id, changes.substr(2, length));
@@ -171,8 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLines(text, saved, config);
 
     if (fuzzing::hashOf(input) % kReopenEvery == 0) {
-        DeviceConfig reopened;
-        readSettings(reopened, ini::IniFile("fuzz.pff", saved));
+        rtw::config::DeviceConfig reopened;
+        readSettings(reopened, settings::IniFile("fuzz.pff", saved));
         check(reopened.sameValues(config), "the saved file does not open as what was saved");
     }
     return 0;

@@ -16,7 +16,7 @@
 #include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "protocol/Transfers.h"
 #include "sim/Clock.h"
 #include "wire/ProtocolConstants.h"
@@ -50,49 +50,49 @@ struct Frame {
     std::array<std::uint8_t, wire::kBlockSize> data;
 };
 
-class FuzzedUnit final : public ftdi::D2xxApi {
+class FuzzedUnit final : public link::D2xxApi {
 public:
     FuzzedUnit(const std::uint8_t* data, std::size_t size, bool controlledWrites,
                sim::FakeClock& clock)
         : m_data(data), m_size(size), m_controlledWrites(controlledWrites), m_clock(clock) {}
 
-    ftdi::FT_STATUS FT_OpenEx(void*, std::uint32_t, ftdi::FT_HANDLE* handle) override {
+    link::FT_STATUS FT_OpenEx(void*, std::uint32_t, link::FT_HANDLE* handle) override {
         *handle = this;
-        return ftdi::FT_OK;
+        return link::FT_OK;
     }
-    ftdi::FT_STATUS FT_Close(ftdi::FT_HANDLE) override { return ftdi::FT_OK; }
-    ftdi::FT_STATUS FT_GetDeviceInfo(ftdi::FT_HANDLE, std::uint32_t* type, std::uint32_t* id,
+    link::FT_STATUS FT_Close(link::FT_HANDLE) override { return link::FT_OK; }
+    link::FT_STATUS FT_GetDeviceInfo(link::FT_HANDLE, std::uint32_t* type, std::uint32_t* id,
                                      char* serialNumber, char* description, void*) override {
-        *type = ftdi::FT_DEVICE_232R;
+        *type = link::FT_DEVICE_232R;
         *id = 0x04036001;
         std::strcpy(serialNumber, "FUZZ0001");
         std::memcpy(description, wire::kUsbDescription.data(), wire::kUsbDescription.size());
         description[wire::kUsbDescription.size()] = '\0';
-        return ftdi::FT_OK;
+        return link::FT_OK;
     }
-    ftdi::FT_STATUS FT_ResetDevice(ftdi::FT_HANDLE) override { return ftdi::FT_OK; }
-    ftdi::FT_STATUS FT_SetBaudRate(ftdi::FT_HANDLE, std::uint32_t) override { return ftdi::FT_OK; }
-    ftdi::FT_STATUS FT_SetDataCharacteristics(ftdi::FT_HANDLE, std::uint8_t, std::uint8_t,
+    link::FT_STATUS FT_ResetDevice(link::FT_HANDLE) override { return link::FT_OK; }
+    link::FT_STATUS FT_SetBaudRate(link::FT_HANDLE, std::uint32_t) override { return link::FT_OK; }
+    link::FT_STATUS FT_SetDataCharacteristics(link::FT_HANDLE, std::uint8_t, std::uint8_t,
                                               std::uint8_t) override {
-        return ftdi::FT_OK;
+        return link::FT_OK;
     }
-    ftdi::FT_STATUS FT_SetFlowControl(ftdi::FT_HANDLE, std::uint16_t, std::uint8_t,
+    link::FT_STATUS FT_SetFlowControl(link::FT_HANDLE, std::uint16_t, std::uint8_t,
                                       std::uint8_t) override {
-        return ftdi::FT_OK;
+        return link::FT_OK;
     }
-    ftdi::FT_STATUS FT_SetTimeouts(ftdi::FT_HANDLE, std::uint32_t, std::uint32_t) override {
-        return ftdi::FT_OK;
+    link::FT_STATUS FT_SetTimeouts(link::FT_HANDLE, std::uint32_t, std::uint32_t) override {
+        return link::FT_OK;
     }
-    ftdi::FT_STATUS FT_SetLatencyTimer(ftdi::FT_HANDLE, std::uint8_t) override {
-        return ftdi::FT_OK;
+    link::FT_STATUS FT_SetLatencyTimer(link::FT_HANDLE, std::uint8_t) override {
+        return link::FT_OK;
     }
 
-    ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE, void* buffer, std::uint32_t bytesToRead,
+    link::FT_STATUS FT_Read(link::FT_HANDLE, void* buffer, std::uint32_t bytesToRead,
                             std::uint32_t* bytesReturned) override {
         *bytesReturned = 0;
         const auto control = nextControl();
         if (!control) {
-            return ftdi::FT_IO_ERROR;
+            return link::FT_IO_ERROR;
         }
         const std::uint8_t c = *control;
         auto* out = static_cast<std::uint8_t*>(buffer);
@@ -117,24 +117,24 @@ public:
             std::copy(out + 2, out + wire::kFrameSize, packet.data.begin());
             packets.push_back(packet);
         }
-        return ftdi::FT_OK;
+        return link::FT_OK;
     }
 
-    ftdi::FT_STATUS FT_Write(ftdi::FT_HANDLE, const void* buffer, std::uint32_t bytesToWrite,
+    link::FT_STATUS FT_Write(link::FT_HANDLE, const void* buffer, std::uint32_t bytesToWrite,
                              std::uint32_t* bytesWritten) override {
         *bytesWritten = 0;
         std::uint32_t taken = bytesToWrite;
         if (m_controlledWrites) {
             const auto control = nextControl();
             if (!control) {
-                return ftdi::FT_IO_ERROR;
+                return link::FT_IO_ERROR;
             }
             if (*control >= kPartialFrom) {
                 taken = *control % (bytesToWrite + 1);
             }
         } else if (m_unplugged || m_at == m_size) {
             m_unplugged = true;
-            return ftdi::FT_IO_ERROR;
+            return link::FT_IO_ERROR;
         }
         const auto* in = static_cast<const std::uint8_t*>(buffer);
         if (bytesToWrite == wire::kFrameSize) {
@@ -149,7 +149,7 @@ public:
         if (taken < bytesToWrite) {
             m_clock.advance(kWriteTimeout);
         }
-        return ftdi::FT_OK;
+        return link::FT_OK;
     }
 
     std::vector<Frame> frames;  // every frame written
@@ -192,11 +192,11 @@ private:
 
 // What a Send writes, made once: a configuration with something in every kind of block.
 struct SendCase {
-    DeviceConfig config;
+    rtw::config::DeviceConfig config;
     std::map<std::uint16_t, std::array<std::uint8_t, wire::kBlockSize>> blocks;
     std::vector<std::uint16_t> order;
-    LocalDateTime when{2025, 6, 7, 8, 9};
-    ImageBlock clock;
+    rtw::image::LocalDateTime when{2025, 6, 7, 8, 9};
+    rtw::image::ImageBlock clock;
 };
 
 const SendCase& sendCase() {
@@ -210,17 +210,17 @@ const SendCase& sendCase() {
         c.config.setText("memoSMSVYP2", std::string(127, 'z'));
         c.config.setText("spinCAS", "23");
         c.config.setSelected("rbVST2_2", true);
-        for (const ImageBlock& b : EncodeImage(c.config)) {
+        for (const rtw::image::ImageBlock& b : rtw::image::EncodeImage(c.config)) {
             c.blocks[b.address] = b.data;
             c.order.push_back(b.address);
         }
-        c.clock = EncodeClockBlock(c.when);
+        c.clock = rtw::image::EncodeClockBlock(c.when);
         return c;
     }();
     return made;
 }
 
-void checkSend(const FuzzedUnit& unit, TransferResult result) {
+void checkSend(const FuzzedUnit& unit, rtw::protocol::TransferResult result) {
     const SendCase& c = sendCase();
     std::vector<std::uint16_t> order;
     for (const Frame& f : unit.frames) {
@@ -240,26 +240,26 @@ void checkSend(const FuzzedUnit& unit, TransferResult result) {
     }
     std::vector<std::uint16_t> whole = c.order;
     whole.push_back(wire::kClockBlock);
-    check(result != TransferResult::Done || order == whole, "a Send done without every block");
+    check(result != rtw::protocol::TransferResult::Done || order == whole, "a Send done without every block");
     check(order.size() <= whole.size() && std::equal(order.begin(), order.end(), whole.begin()),
           "blocks out of order");
 }
 
-void checkRead(const FuzzedUnit& unit, TransferResult result, const DeviceConfig& config,
+void checkRead(const FuzzedUnit& unit, rtw::protocol::TransferResult result, const rtw::config::DeviceConfig& config,
                int changes) {
     for (const std::uint8_t b : unit.singleBytes) {
         check(b == wire::kReadHandshake || b == wire::kAck, "a Read wrote an unexpected byte");
     }
-    if (result != TransferResult::Done) {
+    if (result != rtw::protocol::TransferResult::Done) {
         check(changes == 0, "a failed Read changed the configuration");
         return;
     }
     check(unit.packets.size() == wire::kMemorySize / wire::kBlockSize, "a Read done too early");
-    DeviceConfig expected;
-    SmsAssembly sms;
+    rtw::config::DeviceConfig expected;
+    rtw::image::SmsAssembly sms;
     for (std::size_t i = 0; i < unit.packets.size(); ++i) {
         check(unit.packets[i].address == i * wire::kBlockSize, "a Read done with a block missing");
-        ApplyImageBlock(expected, ImageBlock{unit.packets[i].address, unit.packets[i].data}, sms);
+        rtw::image::ApplyImageBlock(expected, rtw::image::ImageBlock{unit.packets[i].address, unit.packets[i].data}, sms);
     }
     check(expected.sameValues(config), "a Read done with other values than its blocks");
 }
@@ -273,30 +273,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool read = (data[0] & 1) != 0;
     sim::FakeClock clock;
     FuzzedUnit unit(data + 1, size - 1, (data[0] & 2) != 0, clock);
-    DeviceLink link(unit);
+    rtw::link::DeviceLink link(unit);
     fuzzing::Surroundings around(link, clock);
-    TransferContext& context = around.context;
+    rtw::protocol::TransferContext& context = around.context;
     const fuzzing::Host& host = around.host;
     const fuzzing::View& view = around.view;
     const fuzzing::Sink& sink = around.sink;
     context.clock = [] { return sendCase().when; };
 
-    TransferResult result{};
+    rtw::protocol::TransferResult result{};
     if (read) {
-        DeviceConfig config;
+        rtw::config::DeviceConfig config;
         int changes = 0;
-        config.addObserver([&changes](const FieldChange&) { ++changes; });
-        result = btnReadClick(context, config);
+        config.addObserver([&changes](const rtw::config::FieldChange&) { ++changes; });
+        result = rtw::protocol::btnReadClick(context, config);
         checkRead(unit, result, config, changes);
     } else {
-        result = btnSendClick(context, sendCase().config);
+        result = rtw::protocol::btnSendClick(context, sendCase().config);
         checkSend(unit, result);
     }
     check(!link.connected && !link.devicePort && !view.visible && host.mainEnabled &&
               !host.timerRunning,
           "the transfer did not give everything back");
     check(sink.shown <= 1, "more than one message");
-    check((result == TransferResult::Done || result == TransferResult::Cancelled) ==
+    check((result == rtw::protocol::TransferResult::Done || result == rtw::protocol::TransferResult::Cancelled) ==
               (sink.shown == 0),
           "a failure without its message, or a message on success");
     return 0;

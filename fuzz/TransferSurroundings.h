@@ -12,9 +12,9 @@ namespace rtw::fuzzing {
 
 inline constexpr sim::Micros kTimer1{wire::kGreetingWaitMs * 1000};
 
-class Host final : public TransferHost {
+class Host final : public protocol::TransferHost {
 public:
-    Host(sim::Clock& clock, TransferFlags& flags) : m_clock(clock), m_flags(flags) {}
+    Host(sim::Clock& clock, protocol::TransferFlags& flags) : m_clock(clock), m_flags(flags) {}
     void setMainWindowEnabled(bool enabled) override { mainEnabled = enabled; }
     void processEvents() override {
         if (timerRunning && m_clock.now() - m_timerStart >= kTimer1) {
@@ -33,13 +33,13 @@ public:
 
 private:
     sim::Clock& m_clock;
-    TransferFlags& m_flags;
+    protocol::TransferFlags& m_flags;
     sim::Micros m_timerStart{0};
 };
 
-class View final : public ProgressView {
+class View final : public protocol::ProgressView {
 public:
-    using ProgressView::ProgressView;
+    using protocol::ProgressView::ProgressView;
     void show() override { visible = true; }
     void hide() override { visible = false; }
     void setCaption(std::string_view) override {}
@@ -50,7 +50,7 @@ public:
     bool visible = false;
 };
 
-class Sink final : public MessageSink {
+class Sink final : public text::MessageSink {
 public:
     void showMessage(std::string_view) override { ++shown; }
     int shown = 0;
@@ -58,13 +58,13 @@ public:
 
 // Everything of a transfer's context but the link, which the target makes.
 struct Surroundings {
-    Surroundings(DeviceLink& link, sim::Clock& clock)
+    Surroundings(link::DeviceLink& link, sim::Clock& clock)
         : host(clock, flags), view(link, flags, host), context{link, flags, view, host, sink} {}
-    TransferFlags flags;
+    protocol::TransferFlags flags;
     Host host;
     View view;
     Sink sink;
-    TransferContext context;
+    protocol::TransferContext context;
 };
 
 } // namespace rtw::fuzzing

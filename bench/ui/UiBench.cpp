@@ -107,25 +107,25 @@ double startupOnce(const char* self) {
     return static_cast<double>(std::stoll(out) - started) / 1e6;
 }
 
-void fillFull(rtw::DeviceConfig& config) {
+void fillFull(rtw::config::DeviceConfig& config) {
     int serial = 0;
-    for (const rtw::FieldInfo& f : rtw::allFields()) {
+    for (const rtw::config::FieldInfo& f : rtw::config::allFields()) {
         switch (f.kind) {
-        case rtw::FieldKind::PhoneEntry:
-        case rtw::FieldKind::DtmfCode:
+        case rtw::config::FieldKind::PhoneEntry:
+        case rtw::config::FieldKind::DtmfCode:
             config.setText(f.id, std::to_string(10000000000000LL + ++serial));
             break;
-        case rtw::FieldKind::SmsText:
+        case rtw::config::FieldKind::SmsText:
             config.setText(f.id, std::string(127, static_cast<char>('a' + serial++ % 26)));
             break;
-        case rtw::FieldKind::Number:
+        case rtw::config::FieldKind::Number:
             config.setText(f.id, std::to_string(f.maximum));
             break;
-        case rtw::FieldKind::Choice:
+        case rtw::config::FieldKind::Choice:
             break;
         }
     }
-    config.setSelected(rtw::field::rbVST(2, rtw::field::Contact::NC), true);
+    config.setSelected(rtw::config::field::rbVST(2, rtw::config::field::Contact::NC), true);
 }
 
 // Time of one command: the change of the model and every control, then the repaint.
@@ -153,15 +153,15 @@ void timeClearAndOpen(int runs) {
 
     QTemporaryDir dir;
     const std::string file = QDir(dir.path()).filePath(QStringLiteral("full.pff")).toStdString();
-    rtw::DeviceConfig& config = programmer.config();
+    rtw::config::DeviceConfig& config = programmer.config();
     fillFull(config);
-    rtw::SaveSettingsFile(config, file);
-    const rtw::DeviceConfig full(config);
+    rtw::settings::SaveSettingsFile(config, file);
+    const rtw::config::DeviceConfig full(config);
 
     std::vector<double> clearModel, clearPainted, openModel, openPainted;
     for (int i = 0; i < runs; ++i) {
-        const auto [cm, cp] = timeCommand([&] { rtw::clearConfiguration(config); });
-        const auto [om, op] = timeCommand([&] { rtw::OpenSettingsFile(config, file); });
+        const auto [cm, cp] = timeCommand([&] { rtw::config::clearConfiguration(config); });
+        const auto [om, op] = timeCommand([&] { rtw::settings::OpenSettingsFile(config, file); });
         if (!config.sameValues(full)) {
             std::fprintf(stderr, "Open did not give the full configuration back\n");
             std::exit(1);

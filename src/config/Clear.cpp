@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 // The window's Clear goes through the rows in this order (observers see it): the input
@@ -41,4 +41,4 @@ void clearConfiguration(DeviceConfig& config) {
     }
 }
 
-} // namespace rtw
+} // namespace rtw::config

@@ -1,9 +1,9 @@
 #pragma once
 #include "config/DeviceConfig.h"
 
-namespace rtw {
+namespace rtw::config {
 
 // Restores every default, in the window's order; asks and reports nothing.
 void clearConfiguration(DeviceConfig& config);
 
-} // namespace rtw
+} // namespace rtw::config

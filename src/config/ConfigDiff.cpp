@@ -1,11 +1,11 @@
 #include "config/ConfigDiff.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/WindowOrder.h"
 
 #include <algorithm>
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 std::string valueOf(const DeviceConfig& config, const FieldInfo& field) {
@@ -39,7 +39,7 @@ std::string quoted(std::string_view text) {
 
 std::string shown(const FieldInfo& field, const std::string& value) {
     if (field.kind == FieldKind::Choice) {
-        return cp1252FromUtf8(value == "1" ? "ausgewählt" : "nicht ausgewählt");
+        return text::cp1252FromUtf8(value == "1" ? "ausgewählt" : "nicht ausgewählt");
     }
     return quoted(value);
 }
@@ -74,4 +74,4 @@ std::string describeDifference(const FieldDifference& difference) {
     return line;
 }
 
-} // namespace rtw
+} // namespace rtw::config

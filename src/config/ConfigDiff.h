@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 struct FieldDifference {
     FieldId field = 0;
@@ -29,4 +29,4 @@ struct FieldDifference {
 // "ausgewählt" or "nicht ausgewählt". CP1252.
 [[nodiscard]] std::string describeDifference(const FieldDifference& difference);
 
-} // namespace rtw
+} // namespace rtw::config

@@ -1,12 +1,12 @@
 #include "config/CsvText.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 bool validUtf8(std::string_view text) {
@@ -50,7 +50,7 @@ std::string cp1252FromUtf16(std::string_view bytes, bool bigEndian) {
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
             continue;
         }
-        out += unit >= 0xD800 && unit <= 0xDBFF ? '?' : cp1252FromUnicode(unit);
+        out += unit >= 0xD800 && unit <= 0xDBFF ? '?' : text::cp1252FromUnicode(unit);
     }
     return out;
 }
@@ -88,7 +88,7 @@ char sniffDelimiter(std::string_view text) {
 
 std::string cp1252FromFileText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
-        return cp1252FromUtf8(bytes.substr(3));
+        return text::cp1252FromUtf8(bytes.substr(3));
     }
     if (bytes.starts_with("\xFF\xFE")) {
         return cp1252FromUtf16(bytes.substr(2), false);
@@ -96,7 +96,7 @@ std::string cp1252FromFileText(std::string_view bytes) {
     if (bytes.starts_with("\xFE\xFF")) {
         return cp1252FromUtf16(bytes.substr(2), true);
     }
-    return validUtf8(bytes) ? cp1252FromUtf8(bytes) : std::string(bytes);
+    return validUtf8(bytes) ? text::cp1252FromUtf8(bytes) : std::string(bytes);
 }
 
 CsvTable parseCsv(std::string_view text) {
@@ -161,4 +161,4 @@ CsvTable parseCsv(std::string_view text) {
     return table;
 }
 
-} // namespace rtw
+} // namespace rtw::config

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 // The text of a file as CP1252 (the core's text): a UTF-8 or UTF-16 mark decides, else
 // valid UTF-8 is taken as UTF-8 and anything else as CP1252 already. What CP1252 cannot
@@ -28,4 +28,4 @@ struct CsvTable {
 // breaks and "" for a quote. Blank lines make no record but count as lines.
 [[nodiscard]] CsvTable parseCsv(std::string_view text);
 
-} // namespace rtw
+} // namespace rtw::config

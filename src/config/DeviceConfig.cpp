@@ -1,10 +1,10 @@
 #include "config/DeviceConfig.h"
 
-#include "config/LineBreaks.h"
+#include "text/LineBreaks.h"
 
 #include <stdexcept>
 
-namespace rtw {
+namespace rtw::config {
 
 DeviceConfig::DeviceConfig() {
     for (const FieldInfo& f : allFields()) {
@@ -35,7 +35,7 @@ void DeviceConfig::setText(FieldId id, std::string_view value) {
     }
     std::string v(value);
     if (f.kind == FieldKind::SmsText || f.kind == FieldKind::DtmfCode) {
-        v = normaliseLineBreaks(v);
+        v = text::normaliseLineBreaks(v);
     }
     if (v == m_texts[id]) {
         return;
@@ -170,4 +170,4 @@ void DeviceConfig::announce(FieldId id, ChangeKind kind) {
     }
 }
 
-} // namespace rtw
+} // namespace rtw::config

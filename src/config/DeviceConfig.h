@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 enum class ChangeKind : std::uint8_t { Text, Enabled, Selected };
 
@@ -81,4 +81,4 @@ private:
     int m_nextObserver = 1;
 };
 
-} // namespace rtw
+} // namespace rtw::config

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace rtw {
+namespace rtw::config {
 
 using FieldId = std::uint16_t;
 
@@ -171,4 +171,4 @@ enum class Contact : std::uint8_t { NO, NC };
 }
 
 } // namespace field
-} // namespace rtw
+} // namespace rtw::config

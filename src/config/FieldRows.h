@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace rtw {
+namespace rtw::config {
 
 enum class FieldKind : std::uint8_t { PhoneEntry, SmsText, DtmfCode, Number, Choice };
 
@@ -191,4 +191,4 @@ using rows::kFieldRows;
 using rows::kLabelExceptions;
 using rows::kListRows;
 
-} // namespace rtw
+} // namespace rtw::config

@@ -1,13 +1,13 @@
 #include "config/FieldTable.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <unordered_map>
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 std::string lower(std::string_view s) {
@@ -174,13 +174,13 @@ std::vector<std::string> labelLines(const FieldInfo& field) {
 }
 
 std::string displayName(const FieldInfo& field) {
-    std::string out = cp1252FromUtf8(field.group);
+    std::string out = text::cp1252FromUtf8(field.group);
     while (!out.empty() && out.back() == ' ') {
         out.pop_back();
     }
     for (const std::string* part : {&field.page, &field.heading}) {
         if (!part->empty()) {
-            out += " / " + cp1252FromUtf8(*part);
+            out += " / " + text::cp1252FromUtf8(*part);
         }
     }
     std::string label;
@@ -191,8 +191,8 @@ std::string displayName(const FieldInfo& field) {
     if (!field.unit.empty()) {
         label += field.unit.starts_with('(') ? " " + field.unit : " (" + field.unit + ")";
     }
-    out += " / " + cp1252FromUtf8(label);
+    out += " / " + text::cp1252FromUtf8(label);
     return out;
 }
 
-} // namespace rtw
+} // namespace rtw::config

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 struct FieldInfo {
     FieldId id = 0;
@@ -73,4 +73,4 @@ struct PhoneList {
 // How a message names a field: as the window shows it ("Group / Page / Label"), CP1252.
 [[nodiscard]] std::string displayName(const FieldInfo& field);
 
-} // namespace rtw
+} // namespace rtw::config

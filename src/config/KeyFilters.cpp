@@ -1,6 +1,6 @@
 #include "config/KeyFilters.h"
 
-namespace rtw {
+namespace rtw::config {
 
 void onlyNumbers(char& key) {
     const auto c = static_cast<unsigned char>(key);
@@ -21,4 +21,4 @@ bool numberFieldAccepts(char key) {
     return (c >= '0' && c <= '9') || (c < 32 && c != 13);
 }
 
-} // namespace rtw
+} // namespace rtw::config

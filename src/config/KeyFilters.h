@@ -2,7 +2,7 @@
 // Filters for typed characters. A filter leaves the character alone or replaces it by 0,
 // which discards the keystroke. They act on typing only; pastes, Open and Read pass.
 
-namespace rtw {
+namespace rtw::config {
 
 // Phone entries and DTMF codes: control characters (0-31), '+' and the digits.
 void onlyNumbers(char& key);
@@ -11,4 +11,4 @@ void onlyText(char& key);
 // Number fields: digits and control characters other than Enter. A refused key beeps.
 [[nodiscard]] bool numberFieldAccepts(char key);
 
-} // namespace rtw
+} // namespace rtw::config

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace rtw {
+namespace rtw::config {
 
 std::optional<long long> numberValue(std::string_view text) {
     bool negative = false;
@@ -45,4 +45,4 @@ std::string numberAfterFocusLoss(const FieldInfo& field, std::string_view text) 
     return std::string(text);
 }
 
-} // namespace rtw
+} // namespace rtw::config

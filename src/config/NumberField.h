@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw {
+namespace rtw::config {
 
 enum class StepDirection { Up, Down };
 
@@ -23,4 +23,4 @@ enum class StepDirection { Up, Down };
 // range keeps its text as typed ("007"); empty or no number stays unchanged.
 [[nodiscard]] std::string numberAfterFocusLoss(const FieldInfo& field, std::string_view text);
 
-} // namespace rtw
+} // namespace rtw::config

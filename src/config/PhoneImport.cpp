@@ -1,12 +1,12 @@
 #include "config/PhoneImport.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 constexpr std::size_t kShownCharacters = 40;
@@ -66,7 +66,7 @@ std::string shownText(std::string_view text) {
 }
 
 std::string quotedCp1252(std::string_view cp1252) {
-    return cp1252FromUtf8("„") + std::string(cp1252) + cp1252FromUtf8("“");
+    return text::cp1252FromUtf8("„") + std::string(cp1252) + text::cp1252FromUtf8("“");
 }
 
 } // namespace
@@ -145,7 +145,7 @@ NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {
         result.reason = "enthält keine Ziffern";
     } else if (bad != number.end()) {
         result.reason = "enthält das Zeichen " +
-                        utf8FromCp1252(quotedCp1252(std::string(1, *bad))) +
+                        text::utf8FromCp1252(quotedCp1252(std::string(1, *bad))) +
                         ", das in keiner Telefonnummer steht";
     } else if (number.size() > static_cast<std::size_t>(kNumberLimit)) {
         result.reason = "ist mit " + std::to_string(number.size()) +
@@ -155,7 +155,7 @@ NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {
         result.number = std::move(number);
         return result;
     }
-    result.reason = cp1252FromUtf8(result.reason);
+    result.reason = text::cp1252FromUtf8(result.reason);
     return result;
 }
 
@@ -240,7 +240,7 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
         }
         if (const auto it = seen.find(n.number); it != seen.end()) {
             line.outcome = LineOutcome::Duplicate;
-            line.reason = cp1252FromUtf8("steht schon in " + it->second);
+            line.reason = text::cp1252FromUtf8("steht schon in " + it->second);
         } else if (entry > size) {
             line.outcome = LineOutcome::LeftOut;
             line.reason.clear();
@@ -262,26 +262,26 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
 }
 
 std::string describeLine(const LineResult& line, ListId list) {
-    std::string out = cp1252FromUtf8("Zeile " + std::to_string(line.line) + " ") +
+    std::string out = text::cp1252FromUtf8("Zeile " + std::to_string(line.line) + " ") +
                       quotedCp1252(shownText(line.text)) + " ";
     switch (line.outcome) {
     case LineOutcome::Taken:
-        out += cp1252FromUtf8("in Eintrag " + std::to_string(line.entry));
+        out += text::cp1252FromUtf8("in Eintrag " + std::to_string(line.entry));
         break;
     case LineOutcome::Changed:
-        out += cp1252FromUtf8("als ") + quotedCp1252(line.number) +
-               cp1252FromUtf8(" in Eintrag " + std::to_string(line.entry));
+        out += text::cp1252FromUtf8("als ") + quotedCp1252(line.number) +
+               text::cp1252FromUtf8(" in Eintrag " + std::to_string(line.entry));
         break;
     case LineOutcome::Refused:
     case LineOutcome::Duplicate:
         out += line.reason;
         break;
     case LineOutcome::LeftOut:
-        out += cp1252FromUtf8("hat keinen Platz mehr, die Liste fasst " +
+        out += text::cp1252FromUtf8("hat keinen Platz mehr, die Liste fasst " +
                               std::to_string(listSize(list)) + " Nummern");
         break;
     }
     return out;
 }
 
-} // namespace rtw
+} // namespace rtw::config

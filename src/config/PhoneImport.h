@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 // --- The nine lists by name ---
 
@@ -104,4 +104,4 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
 // A line of the report (CP1252), e.g. Zeile 4 „Büro“ enthält keine Ziffern.
 [[nodiscard]] std::string describeLine(const LineResult& line, ListId list);
 
-} // namespace rtw
+} // namespace rtw::config

@@ -1,16 +1,16 @@
 #include "config/Validation.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/NumberField.h"
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 std::string problem(const FieldInfo& f, std::string_view reasonUtf8) {
     // The window does not show a hidden field, so its label alone leads nowhere; the
     // settings file's key does.
     const std::string where = f.hidden ? " (in der Datei: " + f.name + ")" : "";
-    return displayName(f) + where + ": " + cp1252FromUtf8(reasonUtf8);
+    return displayName(f) + where + ": " + text::cp1252FromUtf8(reasonUtf8);
 }
 
 bool allDigits(std::string_view text) {
@@ -39,10 +39,10 @@ std::vector<std::string> validateForSend(const DeviceConfig& config) {
                 problems.push_back(problem(f, "Es ist keine Zahl eingetragen."));
             } else if (!allDigits(text)) {
                 problems.push_back(
-                    problem(f, "\"" + utf8FromCp1252(text) + "\" ist keine ganze Zahl."));
+                    problem(f, "\"" + text::utf8FromCp1252(text) + "\" ist keine ganze Zahl."));
             } else if (const long long v = *numberValue(text); v < f.minimum || v > f.maximum) {
                 problems.push_back(problem(
-                    f, "Der Wert " + utf8FromCp1252(text) + " liegt nicht zwischen " +
+                    f, "Der Wert " + text::utf8FromCp1252(text) + " liegt nicht zwischen " +
                            std::to_string(f.minimum) + " und " + std::to_string(f.maximum) + "."));
             }
         } else if (static_cast<int>(text.size()) > f.typedLimit) {
@@ -54,4 +54,4 @@ std::vector<std::string> validateForSend(const DeviceConfig& config) {
     return problems;
 }
 
-} // namespace rtw
+} // namespace rtw::config

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 // Every problem that keeps the configuration from being sent, one German line each
 // (CP1252), naming the field as the window shows it. Empty when it can be sent: then each
@@ -13,4 +13,4 @@ namespace rtw {
 // number is a whole decimal number inside its field's range.
 [[nodiscard]] std::vector<std::string> validateForSend(const DeviceConfig& config);
 
-} // namespace rtw
+} // namespace rtw::config

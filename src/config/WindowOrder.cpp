@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace rtw {
+namespace rtw::config {
 namespace {
 
 std::array<FieldId, kFieldCount> buildOrder() {
@@ -69,4 +69,4 @@ std::span<const FieldId> windowOrder() {
     return order;
 }
 
-} // namespace rtw
+} // namespace rtw::config

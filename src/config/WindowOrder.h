@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace rtw {
+namespace rtw::config {
 
 // All 207 fields, each once.
 [[nodiscard]] std::span<const FieldId> windowOrder();
@@ -15,4 +15,4 @@ namespace rtw {
 // The fields of the page "n. Eingang" from top to bottom, which is also its tab order.
 [[nodiscard]] std::vector<FieldId> inputPageFields(int input);
 
-} // namespace rtw
+} // namespace rtw::config

@@ -12,43 +12,43 @@
 
 namespace rtw::link {
 
-using BackendFactory = std::function<std::unique_ptr<ftdi::D2xxApi>()>;
+using BackendFactory = std::function<std::unique_ptr<link::D2xxApi>()>;
 
-class AutoBackend final : public ftdi::D2xxApi {
+class AutoBackend final : public link::D2xxApi {
 public:
     explicit AutoBackend(std::vector<BackendFactory> ways);
     ~AutoBackend() override;
 
     // The status of the last way asked when none opens; FT_DEVICE_NOT_FOUND with no way.
-    ftdi::FT_STATUS FT_OpenEx(void* arg, std::uint32_t flags, ftdi::FT_HANDLE* handle) override;
-    ftdi::FT_STATUS FT_Close(ftdi::FT_HANDLE handle) override;
-    ftdi::FT_STATUS FT_GetDeviceInfo(ftdi::FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
+    link::FT_STATUS FT_OpenEx(void* arg, std::uint32_t flags, link::FT_HANDLE* handle) override;
+    link::FT_STATUS FT_Close(link::FT_HANDLE handle) override;
+    link::FT_STATUS FT_GetDeviceInfo(link::FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
                                      char* serialNumber, char* description,
                                      void* reserved) override;
-    ftdi::FT_STATUS FT_ResetDevice(ftdi::FT_HANDLE handle) override;
-    ftdi::FT_STATUS FT_SetBaudRate(ftdi::FT_HANDLE handle, std::uint32_t baudRate) override;
-    ftdi::FT_STATUS FT_SetDataCharacteristics(ftdi::FT_HANDLE handle, std::uint8_t wordLength,
+    link::FT_STATUS FT_ResetDevice(link::FT_HANDLE handle) override;
+    link::FT_STATUS FT_SetBaudRate(link::FT_HANDLE handle, std::uint32_t baudRate) override;
+    link::FT_STATUS FT_SetDataCharacteristics(link::FT_HANDLE handle, std::uint8_t wordLength,
                                               std::uint8_t stopBits, std::uint8_t parity) override;
-    ftdi::FT_STATUS FT_SetFlowControl(ftdi::FT_HANDLE handle, std::uint16_t flowControl,
+    link::FT_STATUS FT_SetFlowControl(link::FT_HANDLE handle, std::uint16_t flowControl,
                                       std::uint8_t xon, std::uint8_t xoff) override;
-    ftdi::FT_STATUS FT_SetTimeouts(ftdi::FT_HANDLE handle, std::uint32_t readTimeout,
+    link::FT_STATUS FT_SetTimeouts(link::FT_HANDLE handle, std::uint32_t readTimeout,
                                    std::uint32_t writeTimeout) override;
-    ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
+    link::FT_STATUS FT_Read(link::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                             std::uint32_t* bytesReturned) override;
-    ftdi::FT_STATUS FT_Write(ftdi::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
+    link::FT_STATUS FT_Write(link::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
                              std::uint32_t* bytesWritten) override;
-    ftdi::FT_STATUS FT_SetLatencyTimer(ftdi::FT_HANDLE handle, std::uint8_t milliseconds) override;
+    link::FT_STATUS FT_SetLatencyTimer(link::FT_HANDLE handle, std::uint8_t milliseconds) override;
 
 private:
     struct Way {
         BackendFactory make;
-        std::unique_ptr<ftdi::D2xxApi> backend;
+        std::unique_ptr<link::D2xxApi> backend;
         bool tried = false;
     };
-    ftdi::D2xxApi* ownerOf(ftdi::FT_HANDLE handle) const;
+    link::D2xxApi* ownerOf(link::FT_HANDLE handle) const;
 
     std::vector<Way> m_ways;
-    std::map<ftdi::FT_HANDLE, ftdi::D2xxApi*> m_owners;
+    std::map<link::FT_HANDLE, link::D2xxApi*> m_owners;
 };
 
 } // namespace rtw::link

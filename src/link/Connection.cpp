@@ -1,11 +1,11 @@
 #include "link/Connection.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "wire/ProtocolConstants.h"
 
 #include <string_view>
 
-namespace rtw {
+namespace rtw::link {
 namespace {
 
 constexpr std::string_view kNotConnected = "Nicht verbunden Wählgerät!";
@@ -14,13 +14,13 @@ constexpr std::string_view kInfoFailed = "Beschädigt Schaltungen !";
 constexpr std::string_view kWrongDevice = "Falsche USB-Gerät !";
 constexpr std::string_view kResetFailed = "reset error?";
 
-void tell(MessageSink& messages, std::string_view utf8) {
-    messages.showMessage(cp1252FromUtf8(utf8));
+void tell(text::MessageSink& messages, std::string_view utf8) {
+    messages.showMessage(text::cp1252FromUtf8(utf8));
 }
 
 } // namespace
 
-void Connect(DeviceLink& link, MessageSink& messages) {
+void Connect(DeviceLink& link, text::MessageSink& messages) {
     // A port left open without `connected` (a cancelled transfer that did not disconnect)
     // would otherwise be dropped with its device still open, and every later open fails.
     if (link.connected || link.devicePort) {
@@ -80,4 +80,4 @@ void Disconnect(DeviceLink& link) {
     link.connected = false;
 }
 
-} // namespace rtw
+} // namespace rtw::link

@@ -30,8 +30,8 @@ inline void writeDeviceInfo(std::uint32_t type, std::uint32_t id, std::string_vi
     if (idOut != nullptr) {
         *idOut = id;
     }
-    writeDeviceText(serialNumber, serialNumberOut, ftdi::kSerialNumberCapacity);
-    writeDeviceText(description, descriptionOut, ftdi::kDescriptionCapacity);
+    writeDeviceText(serialNumber, serialNumberOut, link::kSerialNumberCapacity);
+    writeDeviceText(description, descriptionOut, link::kDescriptionCapacity);
 }
 
 } // namespace rtw::link

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace rtw::ftdi {
+namespace rtw::link {
 
 class D2xxApi {
 public:
@@ -31,4 +31,4 @@ public:
     virtual FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds) = 0;
 };
 
-} // namespace rtw::ftdi
+} // namespace rtw::link

@@ -10,7 +10,7 @@
 #define RTW_FTAPI
 #endif
 
-namespace rtw::ftdi {
+namespace rtw::link {
 
 using FT_HANDLE = void*;
 using FT_STATUS = std::uint32_t;
@@ -68,4 +68,4 @@ inline constexpr std::uint16_t kFt232rProductId = 0x6001;
 inline constexpr std::uint32_t kFt232rDeviceId =
     (std::uint32_t{kFtdiVendorId} << 16) | kFt232rProductId;
 
-} // namespace rtw::ftdi
+} // namespace rtw::link

@@ -6,34 +6,34 @@
 
 namespace rtw::link {
 
-class ForwardingApi : public ftdi::D2xxApi {
+class ForwardingApi : public link::D2xxApi {
 public:
-    explicit ForwardingApi(ftdi::D2xxApi& inner) : m_inner(inner) {}
+    explicit ForwardingApi(link::D2xxApi& inner) : m_inner(inner) {}
 
-    ftdi::FT_STATUS FT_OpenEx(void* arg, std::uint32_t flags, ftdi::FT_HANDLE* handle) override;
-    ftdi::FT_STATUS FT_Close(ftdi::FT_HANDLE handle) override;
-    ftdi::FT_STATUS FT_GetDeviceInfo(ftdi::FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
+    link::FT_STATUS FT_OpenEx(void* arg, std::uint32_t flags, link::FT_HANDLE* handle) override;
+    link::FT_STATUS FT_Close(link::FT_HANDLE handle) override;
+    link::FT_STATUS FT_GetDeviceInfo(link::FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
                                      char* serialNumber, char* description,
                                      void* reserved) override;
-    ftdi::FT_STATUS FT_ResetDevice(ftdi::FT_HANDLE handle) override;
-    ftdi::FT_STATUS FT_SetBaudRate(ftdi::FT_HANDLE handle, std::uint32_t baudRate) override;
-    ftdi::FT_STATUS FT_SetDataCharacteristics(ftdi::FT_HANDLE handle, std::uint8_t wordLength,
+    link::FT_STATUS FT_ResetDevice(link::FT_HANDLE handle) override;
+    link::FT_STATUS FT_SetBaudRate(link::FT_HANDLE handle, std::uint32_t baudRate) override;
+    link::FT_STATUS FT_SetDataCharacteristics(link::FT_HANDLE handle, std::uint8_t wordLength,
                                               std::uint8_t stopBits, std::uint8_t parity) override;
-    ftdi::FT_STATUS FT_SetFlowControl(ftdi::FT_HANDLE handle, std::uint16_t flowControl,
+    link::FT_STATUS FT_SetFlowControl(link::FT_HANDLE handle, std::uint16_t flowControl,
                                       std::uint8_t xon, std::uint8_t xoff) override;
-    ftdi::FT_STATUS FT_SetTimeouts(ftdi::FT_HANDLE handle, std::uint32_t readTimeout,
+    link::FT_STATUS FT_SetTimeouts(link::FT_HANDLE handle, std::uint32_t readTimeout,
                                    std::uint32_t writeTimeout) override;
-    ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
+    link::FT_STATUS FT_Read(link::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                             std::uint32_t* bytesReturned) override;
-    ftdi::FT_STATUS FT_Write(ftdi::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
+    link::FT_STATUS FT_Write(link::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
                              std::uint32_t* bytesWritten) override;
-    ftdi::FT_STATUS FT_SetLatencyTimer(ftdi::FT_HANDLE handle, std::uint8_t milliseconds) override;
+    link::FT_STATUS FT_SetLatencyTimer(link::FT_HANDLE handle, std::uint8_t milliseconds) override;
 
 protected:
-    [[nodiscard]] ftdi::D2xxApi& inner() const { return m_inner; }
+    [[nodiscard]] link::D2xxApi& inner() const { return m_inner; }
 
 private:
-    ftdi::D2xxApi& m_inner;
+    link::D2xxApi& m_inner;
 };
 
 } // namespace rtw::link

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw {
+namespace rtw::link {
 
 enum class BaudRateCode : std::uint8_t {}; // 0..13: 300 .. 921600
 enum class WordLength : std::uint8_t {};   // 0: 8 bits, 1: 7 bits
@@ -26,7 +26,7 @@ inline constexpr DeviceType kDevice232R{5};
 class tftdichip {
 public:
     // A closed port over the given library; no library call.
-    explicit tftdichip(ftdi::D2xxApi& library);
+    explicit tftdichip(link::D2xxApi& library);
     // Releasing an open port does not close the device: the owner closes it first.
     ~tftdichip() = default;
     tftdichip(const tftdichip&) = delete;
@@ -51,12 +51,12 @@ public:
                                      std::string& description);
 
     [[nodiscard]] bool isOpen() const { return m_open; }
-    [[nodiscard]] ftdi::FT_HANDLE handle() const { return m_handle; }
+    [[nodiscard]] link::FT_HANDLE handle() const { return m_handle; }
 
 private:
-    ftdi::D2xxApi& m_library;
-    ftdi::FT_HANDLE m_handle = nullptr; // meaningful only while open
+    link::D2xxApi& m_library;
+    link::FT_HANDLE m_handle = nullptr; // meaningful only while open
     bool m_open = false;
 };
 
-} // namespace rtw
+} // namespace rtw::link

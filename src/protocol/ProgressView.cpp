@@ -1,6 +1,6 @@
 #include "protocol/Transfers.h"
 
-namespace rtw {
+namespace rtw::protocol {
 
 void ProgressView::btnCancelClick() {
     m_link.connected = false;
@@ -13,4 +13,4 @@ bool ProgressView::FormCloseQuery() const {
     return !m_link.connected;
 }
 
-} // namespace rtw
+} // namespace rtw::protocol

@@ -3,11 +3,11 @@
 
 #include <array>
 
-namespace rtw {
+namespace rtw::protocol {
 
-std::optional<ImageBlock> ReadPacket(TransferContext& context) {
-    tftdichip& port = *context.link.devicePort;
-    Frame buffer{};
+std::optional<image::ImageBlock> ReadPacket(TransferContext& context) {
+    link::tftdichip& port = *context.link.devicePort;
+    image::Frame buffer{};
     for (int read = 0; read < wire::kMaxPacketReads; ++read) {
         context.host.processEvents();
         if (context.host.endRequested()) {
@@ -19,7 +19,7 @@ std::optional<ImageBlock> ReadPacket(TransferContext& context) {
             return std::nullopt;
         }
         if (count == buffer.size()) {
-            const ImageBlock packet = decodeFrame(buffer);
+            const image::ImageBlock packet = image::decodeFrame(buffer);
             context.flags.currentAddress = packet.address;
             return packet;
         }
@@ -29,7 +29,7 @@ std::optional<ImageBlock> ReadPacket(TransferContext& context) {
 }
 
 StepEnd ACK(TransferContext& context) {
-    tftdichip& port = *context.link.devicePort;
+    link::tftdichip& port = *context.link.devicePort;
     const std::uint8_t ack = wire::kAck;
     for (int attempt = 0; attempt < wire::kMaxAckAttempts; ++attempt) {
         context.host.processEvents();
@@ -45,21 +45,21 @@ StepEnd ACK(TransferContext& context) {
     return StepEnd::Failed;
 }
 
-StepEnd FirstPacketSMS(TransferContext& context, DeviceConfig& config, const ImageBlock& packet,
-                       SmsAssembly& sms) {
-    ApplyImageBlock(config, packet, sms);
+StepEnd FirstPacketSMS(TransferContext& context, config::DeviceConfig& config, const image::ImageBlock& packet,
+                       image::SmsAssembly& sms) {
+    image::ApplyImageBlock(config, packet, sms);
     return ACK(context);
 }
 
-StepEnd MiddlePacketSMS(TransferContext& context, DeviceConfig& config, const ImageBlock& packet,
-                        SmsAssembly& sms) {
-    ApplyImageBlock(config, packet, sms);
+StepEnd MiddlePacketSMS(TransferContext& context, config::DeviceConfig& config, const image::ImageBlock& packet,
+                        image::SmsAssembly& sms) {
+    image::ApplyImageBlock(config, packet, sms);
     return ACK(context);
 }
 
-StepEnd applyPacket(TransferContext& context, DeviceConfig& config, const ImageBlock& packet,
-                    SmsAssembly& sms) {
-    if (const Location at = locate(packet.address); at.kind == BlockKind::SmsArea) {
+StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config, const image::ImageBlock& packet,
+                    image::SmsAssembly& sms) {
+    if (const image::Location at = image::locate(packet.address); at.kind == image::BlockKind::SmsArea) {
         const bool aligned = at.byte == 0;
         if (aligned && at.index == 0) {
             return FirstPacketSMS(context, config, packet, sms);
@@ -69,8 +69,8 @@ StepEnd applyPacket(TransferContext& context, DeviceConfig& config, const ImageB
         }
     }
     // Every other packet, an area's last block and the ones that change nothing included.
-    ApplyImageBlock(config, packet, sms);
+    image::ApplyImageBlock(config, packet, sms);
     return ACK(context);
 }
 
-} // namespace rtw
+} // namespace rtw::protocol

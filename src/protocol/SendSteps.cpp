@@ -5,20 +5,20 @@
 #include <array>
 #include <stdexcept>
 
-namespace rtw {
+namespace rtw::protocol {
 
 PortState SendTxString(TransferContext& context, std::span<const std::uint8_t> data) {
     if (data.size() > wire::kBlockSize) {
         throw std::invalid_argument("SendTxString: a block holds at most 16 bytes");
     }
-    ImageBlock block;
+    image::ImageBlock block;
     std::copy(data.begin(), data.end(), block.data.begin());
 
     context.host.processEvents();
     block.address = context.flags.currentAddress;
-    const Frame frame = encodeFrame(block);
+    const image::Frame frame = encodeFrame(block);
 
-    tftdichip& port = *context.link.devicePort;
+    link::tftdichip& port = *context.link.devicePort;
     std::uint32_t written = 0;
     if (!port.write(frame.data(), static_cast<std::uint32_t>(frame.size()), written)) {
         return PortState::Failed;
@@ -44,7 +44,7 @@ namespace {
 // The rest of an echo held up past the read time-out (a stalled bus, a slow unit) would be
 // read as the start of the next echo, and every echo after it would be read shifted, so no
 // block would match again. What arrives until the line is quiet belongs to no attempt.
-bool dropStaleInput(tftdichip& port) {
+bool dropStaleInput(link::tftdichip& port) {
     if (!port.setTimeouts(wire::kStaleQuietMs, wire::kWriteTimeoutMs)) {
         return false;
     }
@@ -84,9 +84,9 @@ StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data) 
     return StepEnd::Failed;
 }
 
-StepEnd sendImageBlock(TransferContext& context, const ImageBlock& block) {
+StepEnd sendImageBlock(TransferContext& context, const image::ImageBlock& block) {
     context.flags.currentAddress = block.address;
     return sendBlock(context, block.data);
 }
 
-} // namespace rtw
+} // namespace rtw::protocol

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-namespace rtw {
+namespace rtw::protocol {
 
 // A port call that returns a status other than OK means the device is gone (unplugged):
 // repeating the step would only spin, so the transfer ends instead.
@@ -38,21 +38,21 @@ enum class StepEnd : std::uint8_t {
 // wire::kMaxBlockAttempts times; stops after an attempt when the host asks for the end.
 [[nodiscard]] StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data);
 // Send: sets currentAddress to the block's address and sends it with sendBlock.
-[[nodiscard]] StepEnd sendImageBlock(TransferContext& context, const ImageBlock& block);
+[[nodiscard]] StepEnd sendImageBlock(TransferContext& context, const image::ImageBlock& block);
 
 // Read: receives one 18-byte packet and sets currentAddress from it. Incomplete reads are
 // dropped; wire::kMaxPacketReads of them in a row end the Read, as does the host asking for
 // the end.
-[[nodiscard]] std::optional<ImageBlock> ReadPacket(TransferContext& context);
+[[nodiscard]] std::optional<image::ImageBlock> ReadPacket(TransferContext& context);
 // Read: writes one acknowledge (at most wire::kMaxAckAttempts tries) and moves the gauge.
 [[nodiscard]] StepEnd ACK(TransferContext& context);
 // Read: apply the first or a middle block of an SMS area, then acknowledge it.
-[[nodiscard]] StepEnd FirstPacketSMS(TransferContext& context, DeviceConfig& config,
-                                     const ImageBlock& packet, SmsAssembly& sms);
-[[nodiscard]] StepEnd MiddlePacketSMS(TransferContext& context, DeviceConfig& config,
-                                      const ImageBlock& packet, SmsAssembly& sms);
+[[nodiscard]] StepEnd FirstPacketSMS(TransferContext& context, config::DeviceConfig& config,
+                                     const image::ImageBlock& packet, image::SmsAssembly& sms);
+[[nodiscard]] StepEnd MiddlePacketSMS(TransferContext& context, config::DeviceConfig& config,
+                                      const image::ImageBlock& packet, image::SmsAssembly& sms);
 // Read: applies any packet by the kind its address names, then acknowledges it once.
-[[nodiscard]] StepEnd applyPacket(TransferContext& context, DeviceConfig& config,
-                                  const ImageBlock& packet, SmsAssembly& sms);
+[[nodiscard]] StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config,
+                                  const image::ImageBlock& packet, image::SmsAssembly& sms);
 
-} // namespace rtw
+} // namespace rtw::protocol

@@ -1,6 +1,6 @@
 #include "protocol/Transfers.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/Validation.h"
 #include "protocol/TransferSteps.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace rtw {
+namespace rtw::protocol {
 namespace {
 
 constexpr std::string_view kSendCaption = "Sende Daten";
@@ -20,10 +20,10 @@ constexpr std::string_view kSendingLabel = "Sende Daten.Bitte warten...";
 constexpr std::string_view kReadingLabel = "Laden Daten.Bitte warten...";
 
 std::string wrongDeviceText() {
-    return cp1252FromUtf8("Falsche USB-Gerät !");
+    return text::cp1252FromUtf8("Falsche USB-Gerät !");
 }
 std::string cannotSendText() {
-    return cp1252FromUtf8("Die Konfiguration kann nicht gesendet werden:");
+    return text::cp1252FromUtf8("Die Konfiguration kann nicht gesendet werden:");
 }
 std::string sendNoAnswerText() {
     return noAnswerText(TransferKind::Send);
@@ -32,7 +32,7 @@ std::string readNoAnswerText() {
     return noAnswerText(TransferKind::Read);
 }
 std::string readOutOfOrderText() {
-    return cp1252FromUtf8("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
+    return text::cp1252FromUtf8("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
                           "Konfiguration wurde nicht gelesen!");
 }
 
@@ -57,7 +57,7 @@ public:
     void end() {
         m_ended = true;
         if (m_context.link.devicePort) {
-            Disconnect(m_context.link);
+            link::Disconnect(m_context.link);
         }
         m_context.dialog.hide();
         m_context.host.setMainWindowEnabled(true);
@@ -121,68 +121,25 @@ std::string invalidConfigText(const std::vector<std::string>& problems) {
 } // namespace
 
 std::string unfinishedText(TransferKind kind) {
-    return cp1252FromUtf8(kind == TransferKind::Send
+    return text::cp1252FromUtf8(kind == TransferKind::Send
                               ? "Die Konfiguration wurde nicht vollständig gesendet!"
                               : "Die Konfiguration wurde nicht gelesen!");
 }
 
 std::string noAnswerText(TransferKind kind) {
-    return cp1252FromUtf8("Das Wählgerät antwortet nicht. ") + unfinishedText(kind);
+    return text::cp1252FromUtf8("Das Wählgerät antwortet nicht. ") + unfinishedText(kind);
 }
 
-bool awaitGreeting(TransferContext& context) {
-    tftdichip& port = *context.link.devicePort;
-    std::array<std::uint8_t, wire::kGreeting.size()> buffer{};
-    bool portWorks = true;
-    context.flags.stepDone = false;
-    do {
-        context.host.processEvents();
-        buffer.fill(wire::kFillByte);
-        std::uint32_t count = 0;
-        // An unplugged port would answer at once, every time: it has no greeting to give.
-        portWorks = port.read(buffer.data(), static_cast<std::uint32_t>(buffer.size()), count);
-        if (portWorks && count == buffer.size()) {
-            context.flags.stepDone = true;
-        }
-    } while (portWorks && !context.flags.stepDone && !context.flags.waitExpired);
-    context.host.stopTimer1();
-    return portWorks &&
-           std::equal(buffer.begin(), buffer.end(), wire::kGreeting.begin(), wire::kGreeting.end(),
-                      [](std::uint8_t b, char c) { return b == static_cast<std::uint8_t>(c); });
-}
-
-StepEnd handshake(TransferContext& context, std::uint8_t request, std::uint8_t answer) {
-    tftdichip& port = *context.link.devicePort;
-    std::array<std::uint8_t, wire::kHandshakeAnswerSize> reply{};
-    context.flags.stepDone = false;
-    do {
-        context.host.processEvents();
-        std::uint32_t written = 0;
-        if (!port.write(&request, 1, written)) {
-            return context.link.connected ? StepEnd::Failed : StepEnd::Cancelled;
-        }
-        reply.fill(wire::kFillByte);
-        std::uint32_t count = 0;
-        if (!port.read(reply.data(), static_cast<std::uint32_t>(reply.size()), count)) {
-            return context.link.connected ? StepEnd::Failed : StepEnd::Cancelled;
-        }
-        if (written == 1 && count == reply.size() && reply[0] == answer) {
-            context.flags.stepDone = true;
-        }
-    } while (!context.flags.stepDone && context.link.connected);
-    return context.link.connected ? StepEnd::Done : StepEnd::Cancelled;
-}
-
-TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config) {
-    if (const auto problems = validateForSend(config); !problems.empty()) {
+TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig& config) {
+    if (const auto problems = config::validateForSend(config); !problems.empty()) {
         context.messages.showMessage(invalidConfigText(problems));
         return TransferResult::Invalid;
     }
     // Encoded before connecting: nothing can change the configuration while the window is
     // disabled, and nothing is open yet should encoding refuse it.
-    const std::vector<ImageBlock> image = EncodeImage(config);
+    const std::vector<image::ImageBlock> image = image::EncodeImage(config);
 
-    Connect(context.link, context.messages);
+    link::Connect(context.link, context.messages);
     if (!context.link.connected) {
         return TransferResult::NotConnected;
     }
@@ -206,7 +163,7 @@ TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config
         transfer.endWith(unfinishedText(TransferKind::Send));
         return TransferResult::Stopped;
     };
-    for (const ImageBlock& block : image) {
+    for (const image::ImageBlock& block : image) {
         switch (sendImageBlock(context, block)) {
         case StepEnd::Done:
             continue;
@@ -226,7 +183,7 @@ TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config
         if (attempt == wire::kMaxBlockAttempts) {
             return noAnswer();
         }
-        const ImageBlock clock = EncodeClockBlock(context.clock());
+        const image::ImageBlock clock = EncodeClockBlock(context.clock());
         context.flags.currentAddress = wire::kClockBlock;
         if (SendTxString(context, clock.data) == PortState::Failed) {
             return noAnswer();
@@ -240,8 +197,8 @@ TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config
     return TransferResult::Done;
 }
 
-TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
-    Connect(context.link, context.messages);
+TransferResult btnReadClick(TransferContext& context, config::DeviceConfig& config) {
+    link::Connect(context.link, context.messages);
     if (!context.link.connected) {
         return TransferResult::NotConnected;
     }
@@ -260,8 +217,8 @@ TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
 
     // The packets go into a copy, taken over only once the last one is in: an interrupted
     // Read must not leave a mix of old and new settings that a Send would pass on as whole.
-    DeviceConfig received(config);
-    SmsAssembly sms;
+    config::DeviceConfig received(config);
+    image::SmsAssembly sms;
     auto noAnswer = [&] {
         if (context.host.endRequested()) {
             transfer.endWith(unfinishedText(TransferKind::Read));
@@ -280,7 +237,7 @@ TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
         if (context.host.endRequested()) {
             return noAnswer();
         }
-        const std::optional<ImageBlock> packet = ReadPacket(context);
+        const std::optional<image::ImageBlock> packet = ReadPacket(context);
         if (!packet) {
             return noAnswer();
         }
@@ -300,4 +257,4 @@ TransferResult btnReadClick(TransferContext& context, DeviceConfig& config) {
     return TransferResult::Done;
 }
 
-} // namespace rtw
+} // namespace rtw::protocol

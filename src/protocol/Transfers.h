@@ -3,16 +3,16 @@
 // run between port calls. They know no toolkit: the window hands them its dialog, its
 // event pump and its greeting timer through the interfaces below.
 #include "config/DeviceConfig.h"
-#include "config/MessageSink.h"
+#include "text/MessageSink.h"
 #include "link/Connection.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
-namespace rtw {
+namespace rtw::protocol {
 
 // The shared flags of a transfer (`connected` lives in DeviceLink).
 struct TransferFlags {
@@ -43,7 +43,7 @@ public:
 class ProgressView {
 public:
     // The shared state Cancel acts on and the window it enables again.
-    ProgressView(DeviceLink& link, TransferFlags& flags, TransferHost& host)
+    ProgressView(link::DeviceLink& link, TransferFlags& flags, TransferHost& host)
         : m_link(link), m_flags(flags), m_host(host) {}
     virtual ~ProgressView() = default;
     ProgressView(const ProgressView&) = delete;
@@ -65,19 +65,19 @@ public:
     [[nodiscard]] bool FormCloseQuery() const;
 
 private:
-    DeviceLink& m_link;
+    link::DeviceLink& m_link;
     TransferFlags& m_flags;
     TransferHost& m_host;
 };
 
 struct TransferContext {
-    DeviceLink& link;
+    link::DeviceLink& link;
     TransferFlags& flags;
     ProgressView& dialog;
     TransferHost& host;
-    MessageSink& messages;
+    text::MessageSink& messages;
     // The PC's local date and time, read for each clock-block attempt.
-    std::function<LocalDateTime()> clock = currentLocalDateTime;
+    std::function<image::LocalDateTime()> clock = image::currentLocalDateTime;
 };
 
 enum class TransferResult {
@@ -100,10 +100,10 @@ enum class TransferKind : std::uint8_t { Send, Read };
 [[nodiscard]] std::string noAnswerText(TransferKind kind);
 
 // `btnSendClick`'s transfer: validates, connects, writes the 254 image blocks and the clock.
-TransferResult btnSendClick(TransferContext& context, const DeviceConfig& config);
+TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig& config);
 // `btnReadClick`'s transfer: reads the unit's memory into config, whole only when the blocks
 // 0, 16, ..., 4080 arrived in that order, each once. A failed or cancelled Read leaves
 // config exactly as it was.
-TransferResult btnReadClick(TransferContext& context, DeviceConfig& config);
+TransferResult btnReadClick(TransferContext& context, config::DeviceConfig& config);
 
-} // namespace rtw
+} // namespace rtw::protocol

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 // A lambda, so the searches and the sort inline it.
@@ -83,4 +83,4 @@ std::optional<std::size_t> FoldedIndex::find(std::string_view name) const {
     return it->position;
 }
 
-} // namespace rtw::ini
+} // namespace rtw::settings

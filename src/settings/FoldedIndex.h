@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 class FoldedIndex {
 public:
@@ -38,4 +38,4 @@ private:
 
 [[nodiscard]] bool foldedEqual(std::string_view a, std::string_view b) noexcept;
 
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -1,6 +1,6 @@
 #include "settings/History.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace rtw {
+namespace rtw::settings {
 namespace {
 
 constexpr std::string_view kUnknownUnit = "unbekannt";
@@ -45,7 +45,7 @@ std::string pathText(const fs::path& path) {
 }
 
 std::string failure(std::string_view reasonUtf8, const fs::path& where) {
-    return cp1252FromUtf8(std::string(reasonUtf8) + ": " + pathText(where));
+    return text::cp1252FromUtf8(std::string(reasonUtf8) + ": " + pathText(where));
 }
 
 // Sorts entries by time, then by their number within the same second.
@@ -152,12 +152,12 @@ std::optional<EntryName> parseEntryName(std::string_view name) {
 UnitHistory::UnitHistory(std::string folder, std::function<HistoryStamp()> clock)
     : m_folder(std::move(folder)), m_clock(std::move(clock)) {}
 
-HistoryRecord UnitHistory::record(const std::string& unit, const DeviceConfig& config,
+HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceConfig& config,
                                   HistoryKind kind) const {
     HistoryRecord result;
     if (m_folder.empty()) {
         result.error =
-            cp1252FromUtf8("Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)");
+            text::cp1252FromUtf8("Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)");
         return result;
     }
     const std::string unitName = unitFolderName(unit, "");
@@ -243,4 +243,4 @@ std::optional<std::string> UnitHistory::findUnit(std::string_view unit) const {
     return folded;
 }
 
-} // namespace rtw
+} // namespace rtw::settings

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rtw {
+namespace rtw::settings {
 
 enum class HistoryKind : std::uint8_t { Read, Send };
 
@@ -59,7 +59,7 @@ public:
     // Saves the configuration as the unit's newest entry, "<time>-read.pff" or
     // "<time>-send.pff" (a second entry within one second gets "-2", "-3", ...), with the
     // atomic Save, then removes the oldest entries beyond kHistoryLimit.
-    [[nodiscard]] HistoryRecord record(const std::string& unit, const DeviceConfig& config,
+    [[nodiscard]] HistoryRecord record(const std::string& unit, const config::DeviceConfig& config,
                                        HistoryKind kind) const;
 
     // The units with a folder, by name.
@@ -82,4 +82,4 @@ struct EntryName {
 };
 [[nodiscard]] std::optional<EntryName> parseEntryName(std::string_view name);
 
-} // namespace rtw
+} // namespace rtw::settings

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 std::string_view trimmed(std::string_view s) {
@@ -235,4 +235,4 @@ std::string IniDocument::content() const {
     return out;
 }
 
-} // namespace rtw::ini
+} // namespace rtw::settings

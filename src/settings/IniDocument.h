@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 class IniDocument {
 public:
@@ -63,4 +63,4 @@ private:
     FoldedIndex m_firstSection; // name -> index
 };
 
-} // namespace rtw::ini
+} // namespace rtw::settings

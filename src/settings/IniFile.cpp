@@ -1,12 +1,13 @@
 #include "settings/IniFile.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "settings/ProfileValues.h"
 #include "settings/ValueEncoding.h"
+#include "settings/FileReplace.h"
 
 #include <utility>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 // Of a file cut at the bound, its last line is cut too: it counts as absent with the rest.
@@ -23,7 +24,7 @@ IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
     if (m_state != FileState::Read && m_state != FileState::TooLarge) {
         return;
     }
-    m_utf8Mark = ini::startsWithUtf8Mark(file.bytes);
+    m_utf8Mark = settings::startsWithUtf8Mark(file.bytes);
     m_form = decodeFileText(file.bytes);
     std::string text = std::exchange(m_form.text, {});
     m_document =
@@ -33,11 +34,11 @@ IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
 std::string IniFile::fromDocument(std::string_view stored) const {
     // The profile functions hand a UTF-16 file's values to single-byte callers in the
     // code page, '?' for what it cannot hold.
-    return m_form.encoding == FileEncoding::Ansi ? std::string(stored) : cp1252FromUtf8(stored);
+    return m_form.encoding == FileEncoding::Ansi ? std::string(stored) : text::cp1252FromUtf8(stored);
 }
 
 std::string IniFile::toDocument(std::string_view value) const {
-    return m_form.encoding == FileEncoding::Ansi ? std::string(value) : utf8FromCp1252(value);
+    return m_form.encoding == FileEncoding::Ansi ? std::string(value) : text::utf8FromCp1252(value);
 }
 
 IniFile::IniFile(std::string fileName, std::string_view content)
@@ -86,4 +87,4 @@ bool IniFile::save() const {
     return replaceFileAtomically(m_fileName, encodeFileText(file));
 }
 
-} // namespace rtw::ini
+} // namespace rtw::settings

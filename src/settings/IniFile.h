@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 class IniFile {
 public:
@@ -65,4 +65,4 @@ private:
     IniDocument m_document;
 };
 
-} // namespace rtw::ini
+} // namespace rtw::settings

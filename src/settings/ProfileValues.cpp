@@ -1,6 +1,6 @@
 #include "settings/ProfileValues.h"
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 std::optional<int> hexDigit(char c) {
@@ -83,4 +83,4 @@ bool profileBool(std::optional<std::string_view> stored, bool defaultValue) {
     return number ? *number != 0 : defaultValue;
 }
 
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 // ReadString reads through a buffer of 2048 characters, the last one for the terminator.
 inline constexpr std::size_t kMaxValueLength = 2047;
@@ -37,4 +37,4 @@ inline constexpr std::size_t kMaxValueLength = 2047;
 // empty one or one that is no number gives the default.
 [[nodiscard]] bool profileBool(std::optional<std::string_view> stored, bool defaultValue);
 
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -1,32 +1,32 @@
 #include "settings/SettingsFile.h"
 
-#include "config/Cp1252.h"
-#include "config/WideText.h"
+#include "text/Cp1252.h"
+#include "text/WideText.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace rtw {
+namespace rtw::settings {
 namespace {
 
 // The name as the user's dialog would have given it: a full path.
 std::string fullName(const std::string& fileName) {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(pathFromUtf8(fileName), ec);
-    return ec || fileName.empty() ? fileName : utf8FromPath(absolute);
+    const auto absolute = std::filesystem::absolute(text::pathFromUtf8(fileName), ec);
+    return ec || fileName.empty() ? fileName : text::utf8FromPath(absolute);
 }
 
 } // namespace
 
 SettingsWriteError::SettingsWriteError(const std::string& fileName)
-    : std::runtime_error("Unable to write to " + cp1252FromUtf8(fullName(fileName))) {}
+    : std::runtime_error("Unable to write to " + text::cp1252FromUtf8(fullName(fileName))) {}
 
-void writeSettings(const DeviceConfig& config, ini::IniFile& file) {
+void writeSettings(const config::DeviceConfig& config, settings::IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
-        const FieldInfo& field = fieldInfo(key.field);
-        if (field.kind == FieldKind::Choice) {
+        const config::FieldInfo& field = config::fieldInfo(key.field);
+        if (field.kind == config::FieldKind::Choice) {
             file.writeBool(key.section, field.name, config.isSelected(key.field));
         } else {
             file.writeText(key.section, field.name, config.text(key.field));
@@ -34,10 +34,10 @@ void writeSettings(const DeviceConfig& config, ini::IniFile& file) {
     }
 }
 
-void readSettings(DeviceConfig& config, const ini::IniFile& file) {
+void readSettings(config::DeviceConfig& config, const settings::IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
-        const FieldInfo& field = fieldInfo(key.field);
-        if (field.kind == FieldKind::Choice) {
+        const config::FieldInfo& field = config::fieldInfo(key.field);
+        if (field.kind == config::FieldKind::Choice) {
             config.setSelected(key.field, file.readBool(key.section, field.name, false));
         } else {
             config.setText(key.field, file.readText(key.section, field.name));
@@ -45,25 +45,25 @@ void readSettings(DeviceConfig& config, const ini::IniFile& file) {
     }
 }
 
-void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName) {
-    ini::IniFile file(fileName);
+void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName) {
+    settings::IniFile file(fileName);
     writeSettings(config, file);
     if (!file.save()) {
         throw SettingsWriteError(fileName);
     }
 }
 
-std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName) {
-    const ini::IniFile file(fileName);
+std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config, const std::string& fileName) {
+    const settings::IniFile file(fileName);
     readSettings(config, file);
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section
         // may seem empty.
-        return cp1252FromUtf8("Die Datei " + utf8FromPath(pathFromUtf8(fileName).filename()) +
+        return text::cp1252FromUtf8("Die Datei " + text::utf8FromPath(text::pathFromUtf8(fileName).filename()) +
                               " beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird "
                               "übergangen.");
     }
     return std::nullopt;
 }
 
-} // namespace rtw
+} // namespace rtw::settings

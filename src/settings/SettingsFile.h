@@ -7,10 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace rtw {
-namespace ini {
+namespace rtw::settings {
+
 class IniFile;
-}
 
 // Thrown by SaveSettingsFile; what() is "Unable to write to <full file name>" (CP1252; a
 // file name that is not valid UTF-8 shows '?' for what it cannot show).
@@ -23,7 +22,7 @@ public:
 // other line byte for byte. All or nothing: on SettingsWriteError the file on disk is as it
 // was. Fails when the file is there but not a regular file, not writable or not readable
 // whole (larger than the reading bound), and when its folder cannot take a new file.
-void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName);
+void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName);
 
 // Reads the 207 keys and applies each to its field before the next is read, so the lists'
 // fill rule and the contact-type coupling act as they do on typing. A missing section or
@@ -31,10 +30,10 @@ void SaveSettingsFile(const DeviceConfig& config, const std::string& fileName);
 // one. Texts are set as stored, unchecked, cut to 2047 bytes. Returns a note for the user
 // (German, CP1252) when the file holds something the reading rules silently pass over - a
 // UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
-std::optional<std::string> OpenSettingsFile(DeviceConfig& config, const std::string& fileName);
+std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config, const std::string& fileName);
 
 // What Save and Open do between reading the file and writing it, on one in memory.
-void writeSettings(const DeviceConfig& config, ini::IniFile& file);
-void readSettings(DeviceConfig& config, const ini::IniFile& file);
+void writeSettings(const config::DeviceConfig& config, settings::IniFile& file);
+void readSettings(config::DeviceConfig& config, const settings::IniFile& file);
 
-} // namespace rtw
+} // namespace rtw::settings

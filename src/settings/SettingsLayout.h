@@ -6,11 +6,11 @@
 #include <span>
 #include <string_view>
 
-namespace rtw {
+namespace rtw::settings {
 
 struct SettingsKey {
     std::string_view section;
-    FieldId field;
+    config::FieldId field;
 };
 
 inline constexpr int kSettingsSectionCount = 20;
@@ -18,4 +18,4 @@ inline constexpr int kSettingsKeyCount = 207;
 
 [[nodiscard]] std::span<const SettingsKey> settingsKeys();
 
-} // namespace rtw
+} // namespace rtw::settings

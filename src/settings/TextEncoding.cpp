@@ -1,6 +1,6 @@
 #include "settings/TextEncoding.h"
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -133,4 +133,4 @@ std::string encodeFileText(const FileText& file) {
     return out;
 }
 
-} // namespace rtw::ini
+} // namespace rtw::settings

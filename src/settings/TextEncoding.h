@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 enum class FileEncoding : std::uint8_t { Ansi, Utf16Le, Utf16Be };
 
@@ -28,4 +28,4 @@ struct FileText {
 // Whether the bytes begin with the UTF-8 byte-order mark.
 [[nodiscard]] bool startsWithUtf8Mark(std::string_view bytes);
 
-} // namespace rtw::ini
+} // namespace rtw::settings

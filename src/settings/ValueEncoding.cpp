@@ -2,7 +2,7 @@
 
 #include "settings/ProfileValues.h"
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 // CR and LF would split the line; a NUL ends it for readers that stop there.
@@ -99,4 +99,4 @@ std::string decodeValue(std::string_view stored) {
     return std::string(stored);
 }
 
-} // namespace rtw::ini
+} // namespace rtw::settings

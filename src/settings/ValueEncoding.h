@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 // The value to write for a text; it holds no line break.
 [[nodiscard]] std::string encodeValue(std::string_view text);
@@ -35,4 +35,4 @@ namespace rtw::ini {
 // the reader's length limit.
 [[nodiscard]] std::string decodeValue(std::string_view stored);
 
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-namespace rtw::ini {
+namespace rtw::settings {
 
 // Why the file cannot be written, in English for a command line; none when it looks
 // writable: its folder exists and takes new files, and the file is either missing or a
 // regular file that can be read and written. Symbolic links are followed, as Save does.
 [[nodiscard]] std::optional<std::string> whyNotWritable(const std::string& path);
 
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -26,10 +26,10 @@ bool EmulatedBackend::unplugged() const {
     return limit && m_operations > *limit;
 }
 
-template <typename Call> ftdi::FT_STATUS EmulatedBackend::enter(ftdi::FT_HANDLE handle, Call call) {
+template <typename Call> link::FT_STATUS EmulatedBackend::enter(link::FT_HANDLE handle, Call call) {
     ++m_operations;
     if (unplugged()) {
-        return ftdi::FT_IO_ERROR;
+        return link::FT_IO_ERROR;
     }
     return m_sessions.with(handle, call);
 }
@@ -43,26 +43,26 @@ void EmulatedBackend::updateLineMatch() {
                                            m_settings.stopBits, m_settings.parity));
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_OpenEx(void* arg, std::uint32_t flags,
-                                           ftdi::FT_HANDLE* handle) {
+link::FT_STATUS EmulatedBackend::FT_OpenEx(void* arg, std::uint32_t flags,
+                                           link::FT_HANDLE* handle) {
     ++m_operations;
     ++m_opens;
     const Faults& faults = m_unit.faults();
     if (unplugged() || faults.noDevice) {
-        return ftdi::FT_DEVICE_NOT_FOUND;
+        return link::FT_DEVICE_NOT_FOUND;
     }
     if (!link::isOpenRequest(arg, handle)) {
-        return ftdi::FT_INVALID_PARAMETER;
+        return link::FT_INVALID_PARAMETER;
     }
     const std::string_view name(static_cast<const char*>(arg));
-    const bool matches = (flags == ftdi::FT_OPEN_BY_DESCRIPTION && name == wire::kUsbDescription) ||
-                         (flags == ftdi::FT_OPEN_BY_SERIAL_NUMBER && name == kSerialNumber);
+    const bool matches = (flags == link::FT_OPEN_BY_DESCRIPTION && name == wire::kUsbDescription) ||
+                         (flags == link::FT_OPEN_BY_SERIAL_NUMBER && name == kSerialNumber);
     if (!matches) {
-        return ftdi::FT_DEVICE_NOT_FOUND;
+        return link::FT_DEVICE_NOT_FOUND;
     }
     // The library hands out one handle per device at a time.
     if (!m_sessions.empty() || (faults.openFailsFrom && m_opens >= *faults.openFailsFrom)) {
-        return ftdi::FT_DEVICE_NOT_OPENED;
+        return link::FT_DEVICE_NOT_OPENED;
     }
     m_settings = PortSettings{};
     updateLineMatch();
@@ -70,10 +70,10 @@ ftdi::FT_STATUS EmulatedBackend::FT_OpenEx(void* arg, std::uint32_t flags,
     m_link.setLatencyTimer(at, std::chrono::milliseconds{m_settings.latencyTimerMs});
     m_link.open(at);
     *handle = m_sessions.add(std::make_unique<Session>());
-    return ftdi::FT_OK;
+    return link::FT_OK;
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_Close(ftdi::FT_HANDLE handle) {
+link::FT_STATUS EmulatedBackend::FT_Close(link::FT_HANDLE handle) {
     ++m_operations;
     // Even an unplugged device gives its handle back.
     const bool wasOpen = m_sessions.remove(handle) != nullptr;
@@ -81,28 +81,28 @@ ftdi::FT_STATUS EmulatedBackend::FT_Close(ftdi::FT_HANDLE handle) {
         m_link.close();
     }
     if (unplugged()) {
-        return ftdi::FT_IO_ERROR;
+        return link::FT_IO_ERROR;
     }
-    return wasOpen ? ftdi::FT_OK : ftdi::FT_INVALID_HANDLE;
+    return wasOpen ? link::FT_OK : link::FT_INVALID_HANDLE;
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_GetDeviceInfo(ftdi::FT_HANDLE handle, std::uint32_t* type,
+link::FT_STATUS EmulatedBackend::FT_GetDeviceInfo(link::FT_HANDLE handle, std::uint32_t* type,
                                                   std::uint32_t* id, char* serialNumber,
                                                   char* description, void* /*reserved*/) {
     return enter(handle, [&](Session&) {
         if (m_unit.faults().deviceInfoFails) {
-            return ftdi::FT_IO_ERROR;
+            return link::FT_IO_ERROR;
         }
         link::writeDeviceInfo(m_unit.faults().deviceType, kDeviceId, kSerialNumber,
                               wire::kUsbDescription, type, id, serialNumber, description);
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_ResetDevice(ftdi::FT_HANDLE handle) {
+link::FT_STATUS EmulatedBackend::FT_ResetDevice(link::FT_HANDLE handle) {
     return enter(handle, [&](Session& session) {
         if (m_unit.faults().resetFails) {
-            return ftdi::FT_IO_ERROR;
+            return link::FT_IO_ERROR;
         }
         ++m_resets;
         const Nanos at = now();
@@ -110,60 +110,60 @@ ftdi::FT_STATUS EmulatedBackend::FT_ResetDevice(ftdi::FT_HANDLE handle) {
         m_link.reset(at);
         session.writes = 0;
         m_settings.flowControl = 0; // the reset turns flow control off, the rest stays
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_SetBaudRate(ftdi::FT_HANDLE handle, std::uint32_t baudRate) {
+link::FT_STATUS EmulatedBackend::FT_SetBaudRate(link::FT_HANDLE handle, std::uint32_t baudRate) {
     return enter(handle, [&](Session&) {
         if (baudRate == 0) {
-            return ftdi::FT_INVALID_PARAMETER;
+            return link::FT_INVALID_PARAMETER;
         }
         m_link.advanceTo(now());
         m_settings.baudRate = baudRate;
         updateLineMatch();
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_SetDataCharacteristics(ftdi::FT_HANDLE handle,
+link::FT_STATUS EmulatedBackend::FT_SetDataCharacteristics(link::FT_HANDLE handle,
                                                            std::uint8_t wordLength,
                                                            std::uint8_t stopBits,
                                                            std::uint8_t parity) {
     return enter(handle, [&](Session&) {
         if (!link::isLineFormat(wordLength, stopBits, parity)) {
-            return ftdi::FT_INVALID_PARAMETER;
+            return link::FT_INVALID_PARAMETER;
         }
         m_link.advanceTo(now());
         m_settings.wordLength = wordLength;
         m_settings.stopBits = stopBits;
         m_settings.parity = parity;
         updateLineMatch();
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_SetFlowControl(ftdi::FT_HANDLE handle,
+link::FT_STATUS EmulatedBackend::FT_SetFlowControl(link::FT_HANDLE handle,
                                                    std::uint16_t flowControl, std::uint8_t xon,
                                                    std::uint8_t xoff) {
     return enter(handle, [&](Session&) {
         m_settings.flowControl = flowControl;
         m_settings.xon = xon;
         m_settings.xoff = xoff;
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_SetTimeouts(ftdi::FT_HANDLE handle, std::uint32_t readTimeout,
+link::FT_STATUS EmulatedBackend::FT_SetTimeouts(link::FT_HANDLE handle, std::uint32_t readTimeout,
                                                 std::uint32_t writeTimeout) {
     return enter(handle, [&](Session&) {
         m_settings.readTimeoutMs = readTimeout;
         m_settings.writeTimeoutMs = writeTimeout;
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_Read(ftdi::FT_HANDLE handle, void* buffer,
+link::FT_STATUS EmulatedBackend::FT_Read(link::FT_HANDLE handle, void* buffer,
                                          std::uint32_t bytesToRead, std::uint32_t* bytesReturned) {
     // The library leaves the count undefined on failure; 0 keeps careless callers safe.
     if (bytesReturned != nullptr) {
@@ -171,11 +171,11 @@ ftdi::FT_STATUS EmulatedBackend::FT_Read(ftdi::FT_HANDLE handle, void* buffer,
     }
     return enter(handle, [&](Session&) {
         if (!link::isTransfer(buffer, bytesToRead, bytesReturned)) {
-            return ftdi::FT_INVALID_PARAMETER;
+            return link::FT_INVALID_PARAMETER;
         }
         *bytesReturned = static_cast<std::uint32_t>(
             readArrived({static_cast<std::uint8_t*>(buffer), bytesToRead}));
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
@@ -214,14 +214,14 @@ std::uint32_t EmulatedBackend::partialWriteTaken(int writes, std::uint32_t bytes
     return bytesToWrite;
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_Write(ftdi::FT_HANDLE handle, const void* buffer,
+link::FT_STATUS EmulatedBackend::FT_Write(link::FT_HANDLE handle, const void* buffer,
                                           std::uint32_t bytesToWrite, std::uint32_t* bytesWritten) {
     if (bytesWritten != nullptr) {
         *bytesWritten = 0;
     }
     return enter(handle, [&](Session& session) {
         if (!link::isTransfer(buffer, bytesToWrite, bytesWritten)) {
-            return ftdi::FT_INVALID_PARAMETER;
+            return link::FT_INVALID_PARAMETER;
         }
         ++session.writes;
         const Nanos start = now();
@@ -239,21 +239,21 @@ ftdi::FT_STATUS EmulatedBackend::FT_Write(ftdi::FT_HANDLE handle, const void* bu
                 roundUp(start + std::chrono::milliseconds{m_settings.writeTimeoutMs}));
         }
         *bytesWritten = taken;
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 
-ftdi::FT_STATUS EmulatedBackend::FT_SetLatencyTimer(ftdi::FT_HANDLE handle,
+link::FT_STATUS EmulatedBackend::FT_SetLatencyTimer(link::FT_HANDLE handle,
                                                     std::uint8_t milliseconds) {
     return enter(handle, [&](Session&) {
         if (milliseconds < kMinLatencyMs) {
-            return ftdi::FT_INVALID_PARAMETER;
+            return link::FT_INVALID_PARAMETER;
         }
         const Nanos at = now();
         m_link.advanceTo(at);
         m_settings.latencyTimerMs = milliseconds;
         m_link.setLatencyTimer(at, std::chrono::milliseconds{milliseconds});
-        return ftdi::FT_OK;
+        return link::FT_OK;
     });
 }
 

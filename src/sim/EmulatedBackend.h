@@ -19,9 +19,9 @@ namespace rtw::sim {
 // What the PC last configured (the chip's defaults until then).
 struct PortSettings {
     std::uint32_t baudRate = wire::kBaudRate;
-    std::uint8_t wordLength = ftdi::FT_BITS_8;
-    std::uint8_t stopBits = ftdi::FT_STOP_BITS_1; // library value: 0 one, 2 two
-    std::uint8_t parity = ftdi::FT_PARITY_NONE;
+    std::uint8_t wordLength = link::FT_BITS_8;
+    std::uint8_t stopBits = link::FT_STOP_BITS_1; // library value: 0 one, 2 two
+    std::uint8_t parity = link::FT_PARITY_NONE;
     std::uint16_t flowControl = 0;
     std::uint8_t xon = 0;
     std::uint8_t xoff = 0;
@@ -30,33 +30,33 @@ struct PortSettings {
     std::uint8_t latencyTimerMs = 16;
 };
 
-class EmulatedBackend final : public ftdi::D2xxApi {
+class EmulatedBackend final : public link::D2xxApi {
 public:
     static constexpr std::uint32_t kDeviceId = 0x04036001; // 0403:6001
     static constexpr const char* kSerialNumber = "RTW00001";
 
     EmulatedBackend(EmulatedUnit& unit, Clock& clock, Pacing pacing = Pacing::Instant);
 
-    ftdi::FT_STATUS FT_OpenEx(void* arg, std::uint32_t flags, ftdi::FT_HANDLE* handle) override;
-    ftdi::FT_STATUS FT_Close(ftdi::FT_HANDLE handle) override;
-    ftdi::FT_STATUS FT_GetDeviceInfo(ftdi::FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
+    link::FT_STATUS FT_OpenEx(void* arg, std::uint32_t flags, link::FT_HANDLE* handle) override;
+    link::FT_STATUS FT_Close(link::FT_HANDLE handle) override;
+    link::FT_STATUS FT_GetDeviceInfo(link::FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
                                      char* serialNumber, char* description,
                                      void* reserved) override;
-    ftdi::FT_STATUS FT_ResetDevice(ftdi::FT_HANDLE handle) override;
-    ftdi::FT_STATUS FT_SetBaudRate(ftdi::FT_HANDLE handle, std::uint32_t baudRate) override;
-    ftdi::FT_STATUS FT_SetDataCharacteristics(ftdi::FT_HANDLE handle, std::uint8_t wordLength,
+    link::FT_STATUS FT_ResetDevice(link::FT_HANDLE handle) override;
+    link::FT_STATUS FT_SetBaudRate(link::FT_HANDLE handle, std::uint32_t baudRate) override;
+    link::FT_STATUS FT_SetDataCharacteristics(link::FT_HANDLE handle, std::uint8_t wordLength,
                                               std::uint8_t stopBits, std::uint8_t parity) override;
-    ftdi::FT_STATUS FT_SetFlowControl(ftdi::FT_HANDLE handle, std::uint16_t flowControl,
+    link::FT_STATUS FT_SetFlowControl(link::FT_HANDLE handle, std::uint16_t flowControl,
                                       std::uint8_t xon, std::uint8_t xoff) override;
-    ftdi::FT_STATUS FT_SetTimeouts(ftdi::FT_HANDLE handle, std::uint32_t readTimeout,
+    link::FT_STATUS FT_SetTimeouts(link::FT_HANDLE handle, std::uint32_t readTimeout,
                                    std::uint32_t writeTimeout) override;
     // Throws std::logic_error when no read time-out is set and nothing more can arrive: a
     // real library would block for ever.
-    ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
+    link::FT_STATUS FT_Read(link::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                             std::uint32_t* bytesReturned) override;
-    ftdi::FT_STATUS FT_Write(ftdi::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
+    link::FT_STATUS FT_Write(link::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
                              std::uint32_t* bytesWritten) override;
-    ftdi::FT_STATUS FT_SetLatencyTimer(ftdi::FT_HANDLE handle, std::uint8_t milliseconds) override;
+    link::FT_STATUS FT_SetLatencyTimer(link::FT_HANDLE handle, std::uint8_t milliseconds) override;
 
     // Runs the line and the unit up to the clock's present. Every D2XX call does so first;
     // a look at the unit between calls needs it to see what has reached it since.
@@ -78,7 +78,7 @@ private:
 
     [[nodiscard]] bool unplugged() const;
     // Every call with a handle: counted, refused once unplugged, then the handle looked up.
-    template <typename Call> [[nodiscard]] ftdi::FT_STATUS enter(ftdi::FT_HANDLE handle, Call call);
+    template <typename Call> [[nodiscard]] link::FT_STATUS enter(link::FT_HANDLE handle, Call call);
     [[nodiscard]] Nanos now() const;
     void updateLineMatch();
     // Waits as the read time-out allows for the bytes to arrive and takes what came.

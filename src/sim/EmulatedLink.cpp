@@ -23,7 +23,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<ftdi::D2xxApi> makeEmulatedLink(Pacing pacing) {
+std::unique_ptr<link::D2xxApi> makeEmulatedLink(Pacing pacing) {
     return std::make_unique<EmulatedLink>(pacing);
 }
 

@@ -10,6 +10,6 @@
 
 namespace rtw::sim {
 
-[[nodiscard]] std::unique_ptr<ftdi::D2xxApi> makeEmulatedLink(Pacing pacing);
+[[nodiscard]] std::unique_ptr<link::D2xxApi> makeEmulatedLink(Pacing pacing);
 
 } // namespace rtw::sim

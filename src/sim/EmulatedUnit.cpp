@@ -21,7 +21,7 @@ constexpr std::size_t kGreetingFirstPart = 5;
 }
 
 // "yy/mm/dd,hh:nn"; none when the text does not have that shape.
-[[nodiscard]] std::optional<LocalDateTime>
+[[nodiscard]] std::optional<image::LocalDateTime>
 parseClockText(const std::array<std::uint8_t, wire::kBlockSize>& data) {
     constexpr std::array<std::pair<std::size_t, char>, 4> separators{
         {{2, '/'}, {5, '/'}, {8, ','}, {11, ':'}}};
@@ -30,7 +30,7 @@ parseClockText(const std::array<std::uint8_t, wire::kBlockSize>& data) {
             return std::nullopt;
         }
     }
-    LocalDateTime when;
+    image::LocalDateTime when;
     int year = 0;
     if (!twoDigits(data, 0, 0, 99, year) || !twoDigits(data, 3, 1, 12, when.month) ||
         !twoDigits(data, 6, 1, 31, when.day) || !twoDigits(data, 9, 0, 23, when.hour) ||
@@ -168,11 +168,11 @@ bool EmulatedUnit::answerLimitReached() {
 }
 
 void EmulatedUnit::frameComplete(Nanos at) {
-    const ImageBlock block = decodeFrame(m_frame);
+    const image::ImageBlock block = image::decodeFrame(m_frame);
     m_frames.push_back(block);
     ++m_stats.framesReceived;
     m_image.store(block); // changes nothing at or above 4096
-    if (locate(block.address).kind == BlockKind::Clock) {
+    if (image::locate(block.address).kind == image::BlockKind::Clock) {
         if (auto when = parseClockText(block.data)) {
             m_clock = *when;
         }
@@ -207,9 +207,9 @@ void EmulatedUnit::frameComplete(Nanos at) {
 }
 
 void EmulatedUnit::sendPacket(Nanos at) {
-    const ImageBlock block =
+    const image::ImageBlock block =
         m_image.block(static_cast<std::uint16_t>(m_nextPacket * wire::kBlockSize));
-    const Frame frame = encodeFrame(block);
+    const image::Frame frame = encodeFrame(block);
     std::vector<std::uint8_t> packet(frame.begin(), frame.end());
 
     const auto fault = std::find_if(m_faults.packetFaults.begin(), m_faults.packetFaults.end(),
@@ -226,7 +226,7 @@ void EmulatedUnit::sendPacket(Nanos at) {
     }
     ++m_answers;
     ++m_stats.packetsSent;
-    if (++m_nextPacket == kMemoryBlockCount) {
+    if (++m_nextPacket == image::kMemoryBlockCount) {
         m_state = State::Idle;
         ++m_stats.readsCompleted;
     }

@@ -3,7 +3,7 @@
 // greeting, the two handshakes, echoing and storing frames, and sending packets. It knows
 // no line timing: it takes bytes with the time they arrived and hands back what it sends,
 // each piece with the earliest time it may go on the line.
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "sim/Clock.h"
 #include "sim/Faults.h"
 
@@ -51,13 +51,13 @@ public:
     // How long after open or reset the greeting goes out (unless lateGreeting says otherwise).
     void setGreetingDelay(Micros delay) { m_greetingDelay = delay; }
 
-    [[nodiscard]] ConfigImage& image() { return m_image; }
-    [[nodiscard]] const ConfigImage& image() const { return m_image; }
+    [[nodiscard]] image::ConfigImage& image() { return m_image; }
+    [[nodiscard]] const image::ConfigImage& image() const { return m_image; }
     void loadMemory(const std::array<std::uint8_t, wire::kMemorySize>& memory);
     // The date and time last set by a clock block; none before the first.
-    [[nodiscard]] const std::optional<LocalDateTime>& clock() const { return m_clock; }
+    [[nodiscard]] const std::optional<image::LocalDateTime>& clock() const { return m_clock; }
     // Every whole frame received, in order, the clock block's included.
-    [[nodiscard]] const std::vector<ImageBlock>& receivedFrames() const { return m_frames; }
+    [[nodiscard]] const std::vector<image::ImageBlock>& receivedFrames() const { return m_frames; }
     [[nodiscard]] const UnitStats& stats() const { return m_stats; }
     void clearLog();
 
@@ -90,14 +90,14 @@ private:
 
     Faults m_faults;
     Micros m_greetingDelay = kDefaultGreetingDelay;
-    ConfigImage m_image;
-    std::optional<LocalDateTime> m_clock;
-    std::vector<ImageBlock> m_frames;
+    image::ConfigImage m_image;
+    std::optional<image::LocalDateTime> m_clock;
+    std::vector<image::ImageBlock> m_frames;
     std::vector<std::uint8_t> m_received;
     UnitStats m_stats;
 
     State m_state = State::Closed;
-    Frame m_frame{};
+    image::Frame m_frame{};
     std::size_t m_frameFill = 0;
     Nanos m_lastByteAt{0};
     std::size_t m_nextPacket = 0;

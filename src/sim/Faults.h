@@ -75,7 +75,7 @@ struct Faults {
     std::optional<int> unplugAfterOperations;
     bool noDevice = false;                           // FT_OpenEx finds nothing
     std::optional<int> openFailsFrom;                // FT_OpenEx calls from this one on fail
-    std::uint32_t deviceType = ftdi::FT_DEVICE_232R; // the chip family reported
+    std::uint32_t deviceType = link::FT_DEVICE_232R; // the chip family reported
     bool deviceInfoFails = false;
     bool resetFails = false; // FT_ResetDevice fails and changes nothing
 };

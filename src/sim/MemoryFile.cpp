@@ -1,6 +1,7 @@
 #include "sim/MemoryFile.h"
 
 #include "settings/FileAccess.h"
+#include "settings/FileReplace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,12 +20,12 @@ std::optional<MemoryBytes> memoryFromBytes(std::string_view bytes) {
 }
 
 MemoryBytes readMemoryFile(const std::filesystem::path& path) {
-    const ini::FileContent file = ini::readFileBounded(path.string());
-    if (file.state == ini::FileState::Missing || file.state == ini::FileState::Unreadable) {
+    const settings::FileContent file = settings::readFileBounded(path.string());
+    if (file.state == settings::FileState::Missing || file.state == settings::FileState::Unreadable) {
         throw std::runtime_error("Speicherdatei nicht lesbar: " + path.string());
     }
     const auto memory = memoryFromBytes(file.bytes);
-    if (file.state != ini::FileState::Read || !memory) {
+    if (file.state != settings::FileState::Read || !memory) {
         throw std::runtime_error("Speicherdatei hat nicht genau 4096 Bytes: " + path.string());
     }
     return *memory;
@@ -32,7 +33,7 @@ MemoryBytes readMemoryFile(const std::filesystem::path& path) {
 
 void writeMemoryFile(const std::filesystem::path& path, const MemoryBytes& memory) {
     const std::string_view bytes(reinterpret_cast<const char*>(memory.data()), memory.size());
-    if (!ini::replaceFileAtomically(path.string(), bytes)) {
+    if (!settings::replaceFileAtomically(path.string(), bytes)) {
         throw std::runtime_error("Speicherdatei nicht schreibbar: " + path.string());
     }
 }

@@ -2,7 +2,7 @@
 
 namespace rtw::ui {
 
-ChoiceButton::ChoiceButton(DeviceConfig& config, FieldId id, const QString& caption,
+ChoiceButton::ChoiceButton(config::DeviceConfig& config, config::FieldId id, const QString& caption,
                            QWidget* parent)
     : QRadioButton(caption, parent), FieldControl(config, id) {
     setObjectName(QString::fromStdString(info().name));
@@ -10,8 +10,8 @@ ChoiceButton::ChoiceButton(DeviceConfig& config, FieldId id, const QString& capt
     setChecked(config.isSelected(id));
 }
 
-void ChoiceButton::mirror(ChangeKind kind) {
-    if (kind == ChangeKind::Selected) {
+void ChoiceButton::mirror(config::ChangeKind kind) {
+    if (kind == config::ChangeKind::Selected) {
         setChecked(config().isSelected(fieldId()));
     }
 }

@@ -10,10 +10,10 @@ namespace rtw::ui {
 class ChoiceButton : public QRadioButton, public FieldControl {
     Q_OBJECT
 public:
-    ChoiceButton(DeviceConfig& config, FieldId id, const QString& caption, QWidget* parent);
+    ChoiceButton(config::DeviceConfig& config, config::FieldId id, const QString& caption, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void mirror(ChangeKind kind) override;
+    void mirror(config::ChangeKind kind) override;
 
 protected:
     // A click selects; it never clears a selected choice.

@@ -12,20 +12,20 @@ namespace rtw::ui {
 
 class FieldControl {
 public:
-    FieldControl(DeviceConfig& config, FieldId id) : m_config(config), m_id(id) {}
+    FieldControl(config::DeviceConfig& config, config::FieldId id) : m_config(config), m_id(id) {}
     virtual ~FieldControl() = default;
     FieldControl(const FieldControl&) = delete;
     FieldControl& operator=(const FieldControl&) = delete;
 
-    [[nodiscard]] FieldId fieldId() const { return m_id; }
-    [[nodiscard]] const FieldInfo& info() const { return fieldInfo(m_id); }
+    [[nodiscard]] config::FieldId fieldId() const { return m_id; }
+    [[nodiscard]] const config::FieldInfo& info() const { return config::fieldInfo(m_id); }
     [[nodiscard]] virtual QWidget* widget() = 0;
 
     // Takes the model's text, enabled state or selection.
-    virtual void mirror(ChangeKind kind) = 0;
+    virtual void mirror(config::ChangeKind kind) = 0;
 
 protected:
-    [[nodiscard]] DeviceConfig& config() const { return m_config; }
+    [[nodiscard]] config::DeviceConfig& config() const { return m_config; }
     [[nodiscard]] QString modelText() const;
     // The model's length of a text: CR LF counts two, as the model stores it.
     [[nodiscard]] static qsizetype modelLength(const QString& displayText);
@@ -37,8 +37,8 @@ protected:
     void cutToLimit(QString& edited, int& cursor) const;
 
 private:
-    DeviceConfig& m_config;
-    FieldId m_id;
+    config::DeviceConfig& m_config;
+    config::FieldId m_id;
 };
 
 } // namespace rtw::ui

@@ -60,9 +60,9 @@ std::optional<char> typedCharacter(const QKeyEvent& event) {
 bool filterKeeps(KeyFilter filter, char key) {
     char filtered = key;
     if (filter == KeyFilter::Numbers) {
-        onlyNumbers(filtered);
+        config::onlyNumbers(filtered);
     } else {
-        onlyText(filtered);
+        config::onlyText(filtered);
     }
     return filtered != 0;
 }

@@ -40,7 +40,7 @@ QString withLineFeeds(QString text) {
 
 } // namespace
 
-MemoEdit::MemoEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget* parent)
+MemoEdit::MemoEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter, QWidget* parent)
     : QPlainTextEdit(parent), FieldControl(config, id), m_filter(filter) {
     setObjectName(QString::fromStdString(info().name));
     setTabChangesFocus(true);
@@ -48,7 +48,7 @@ MemoEdit::MemoEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget* 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     document()->setDocumentMargin(1);
-    mirror(ChangeKind::Text);
+    mirror(config::ChangeKind::Text);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_mirroring) {
             Q_EMIT edited(fieldId(), toPlainText());
@@ -56,8 +56,8 @@ MemoEdit::MemoEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget* 
     });
 }
 
-void MemoEdit::mirror(ChangeKind kind) {
-    if (kind != ChangeKind::Text) {
+void MemoEdit::mirror(config::ChangeKind kind) {
+    if (kind != config::ChangeKind::Text) {
         return;
     }
     const QString wanted = displayFromModelLines(modelText());

@@ -12,13 +12,13 @@ namespace rtw::ui {
 class MemoEdit : public QPlainTextEdit, public FieldControl {
     Q_OBJECT
 public:
-    MemoEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget* parent);
+    MemoEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void mirror(ChangeKind kind) override;
+    void mirror(config::ChangeKind kind) override;
 
 Q_SIGNALS:
-    void edited(rtw::FieldId id, const QString& text);
+    void edited(rtw::config::FieldId id, const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

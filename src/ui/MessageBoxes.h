@@ -2,7 +2,7 @@
 // The two kinds of message box: the plain one (text, no icon, one OK) through which
 // everything below the window reports, and the error box for an exception that escapes a
 // command.
-#include "config/MessageSink.h"
+#include "text/MessageSink.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ class QWidget;
 
 namespace rtw::ui {
 
-class MessageBoxSink : public MessageSink {
+class MessageBoxSink : public text::MessageSink {
 public:
     explicit MessageBoxSink(QWidget& owner) : m_owner(owner) {}
     void showMessage(std::string_view text) override;

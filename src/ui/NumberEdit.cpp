@@ -13,7 +13,7 @@
 
 namespace rtw::ui {
 
-NumberEdit::NumberEdit(DeviceConfig& config, FieldId id, QWidget* parent)
+NumberEdit::NumberEdit(config::DeviceConfig& config, config::FieldId id, QWidget* parent)
     : QAbstractSpinBox(parent), FieldControl(config, id) {
     setObjectName(QString::fromStdString(info().name));
     setPalette(entryPalette(palette()));
@@ -23,8 +23,8 @@ NumberEdit::NumberEdit(DeviceConfig& config, FieldId id, QWidget* parent)
             [this](const QString& value) { Q_EMIT edited(fieldId(), value); });
 }
 
-void NumberEdit::mirror(ChangeKind kind) {
-    if (kind != ChangeKind::Text) {
+void NumberEdit::mirror(config::ChangeKind kind) {
+    if (kind != config::ChangeKind::Text) {
         return;
     }
     const QString wanted = modelText();
@@ -45,7 +45,7 @@ QAbstractSpinBox::StepEnabled NumberEdit::stepEnabled() const {
 }
 
 void NumberEdit::stepBy(int steps) {
-    const StepDirection direction = steps > 0 ? StepDirection::Up : StepDirection::Down;
+    const config::StepDirection direction = steps > 0 ? config::StepDirection::Up : config::StepDirection::Down;
     for (int i = 0; i < std::abs(steps); ++i) {
         setModelText(stepNumber(info(), config().text(fieldId()), direction));
     }
@@ -57,7 +57,7 @@ void NumberEdit::setModelText(const std::string& text) {
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
-    if (const auto typed = typedCharacter(*event); typed && !numberFieldAccepts(*typed)) {
+    if (const auto typed = typedCharacter(*event); typed && !config::numberFieldAccepts(*typed)) {
         event->accept();
         playRefusedKeySound();
         return;

@@ -11,16 +11,16 @@ namespace rtw::ui {
 class NumberEdit : public QAbstractSpinBox, public FieldControl {
     Q_OBJECT
 public:
-    NumberEdit(DeviceConfig& config, FieldId id, QWidget* parent);
+    NumberEdit(config::DeviceConfig& config, config::FieldId id, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void mirror(ChangeKind kind) override;
+    void mirror(config::ChangeKind kind) override;
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
 Q_SIGNALS:
-    void edited(rtw::FieldId id, const QString& text);
+    void edited(rtw::config::FieldId id, const QString& text);
 
 protected:
     StepEnabled stepEnabled() const override;

@@ -31,7 +31,7 @@ private:
     PhoneEdit& m_edit;
 };
 
-PhoneEdit::PhoneEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget* parent)
+PhoneEdit::PhoneEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter, QWidget* parent)
     : QLineEdit(parent), FieldControl(config, id), m_filter(filter) {
     setObjectName(QString::fromStdString(info().name));
     setPalette(entryPalette(palette()));
@@ -42,8 +42,8 @@ PhoneEdit::PhoneEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget
             [this](const QString& value) { Q_EMIT edited(fieldId(), value); });
 }
 
-void PhoneEdit::mirror(ChangeKind kind) {
-    if (kind == ChangeKind::Enabled) {
+void PhoneEdit::mirror(config::ChangeKind kind) {
+    if (kind == config::ChangeKind::Enabled) {
         setEnabled(config().isEnabled(fieldId()));
         return;
     }

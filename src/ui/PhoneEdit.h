@@ -11,17 +11,17 @@ namespace rtw::ui {
 class PhoneEdit : public QLineEdit, public FieldControl {
     Q_OBJECT
 public:
-    PhoneEdit(DeviceConfig& config, FieldId id, KeyFilter filter, QWidget* parent);
+    PhoneEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void mirror(ChangeKind kind) override;
+    void mirror(config::ChangeKind kind) override;
 
 Q_SIGNALS:
     // The user changed the text (typing, deleting, pasting).
-    void edited(rtw::FieldId id, const QString& text);
+    void edited(rtw::config::FieldId id, const QString& text);
     // The user pasted several lines here: they are for this entry and the following ones,
     // and the entry itself has not changed.
-    void severalLinesPasted(rtw::FieldId id, const QString& text);
+    void severalLinesPasted(rtw::config::FieldId id, const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

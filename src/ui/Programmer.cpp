@@ -83,8 +83,8 @@ ParsedArguments parseArguments(const QStringList& arguments) {
 
 namespace {
 
-std::unique_ptr<ftdi::D2xxApi> backendFor(const ProgrammerOptions& options) {
-    LinkOptions link;
+std::unique_ptr<link::D2xxApi> backendFor(const ProgrammerOptions& options) {
+    link::LinkOptions link;
     if (options.link == LinkChoice::SerialPort) {
         link.serialPath = options.serialPath;
     } else if (options.link == LinkChoice::Simulated) {
@@ -92,7 +92,7 @@ std::unique_ptr<ftdi::D2xxApi> backendFor(const ProgrammerOptions& options) {
             options.pacedSimulation ? sim::Pacing::Paced : sim::Pacing::Instant;
         link.emulatedUnit = [pacing] { return sim::makeEmulatedLink(pacing); };
     }
-    return chooseBackend(link);
+    return link::chooseBackend(link);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor
     m_link.portName = options.serialPath;
 }
 
-Programmer::Programmer(std::unique_ptr<ftdi::D2xxApi> backend)
+Programmer::Programmer(std::unique_ptr<link::D2xxApi> backend)
     : m_backend(std::move(backend)), m_link(*m_backend) {
     QApplication::setWindowIcon(programIcon());
     // The main window first, then the two progress dialogs, hidden.

@@ -43,7 +43,7 @@ class Programmer {
 public:
     explicit Programmer(const ProgrammerOptions& options);
     // For tests: any backend, the emulated unit included.
-    explicit Programmer(std::unique_ptr<ftdi::D2xxApi> backend);
+    explicit Programmer(std::unique_ptr<link::D2xxApi> backend);
     ~Programmer();
     Programmer(const Programmer&) = delete;
     Programmer& operator=(const Programmer&) = delete;
@@ -51,18 +51,18 @@ public:
     // Shows the main window and opens the start file, if any.
     void start(const QString& fileToOpen = {});
 
-    [[nodiscard]] DeviceConfig& config() { return m_config; }
-    [[nodiscard]] DeviceLink& link() { return m_link; }
-    [[nodiscard]] TransferFlags& flags() { return m_flags; }
+    [[nodiscard]] config::DeviceConfig& config() { return m_config; }
+    [[nodiscard]] link::DeviceLink& link() { return m_link; }
+    [[nodiscard]] protocol::TransferFlags& flags() { return m_flags; }
     [[nodiscard]] TfMain& fMain() { return *m_main; }
     [[nodiscard]] TfSend& fSend() { return *m_send; }
     [[nodiscard]] TfRead& fRead() { return *m_read; }
 
 private:
-    std::unique_ptr<ftdi::D2xxApi> m_backend;
-    DeviceConfig m_config;
-    DeviceLink m_link;
-    TransferFlags m_flags;
+    std::unique_ptr<link::D2xxApi> m_backend;
+    config::DeviceConfig m_config;
+    link::DeviceLink m_link;
+    protocol::TransferFlags m_flags;
     std::unique_ptr<TfMain> m_main;
     std::unique_ptr<TfSend> m_send;
     std::unique_ptr<TfRead> m_read;

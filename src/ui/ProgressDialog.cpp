@@ -18,8 +18,8 @@ constexpr int kClientHeight = 87;
 
 } // namespace
 
-ProgressDialog::ProgressDialog(const ProgressDialogLook& look, DeviceLink& link,
-                               TransferFlags& flags, TfMain& mainWindow)
+ProgressDialog::ProgressDialog(const ProgressDialogLook& look, link::DeviceLink& link,
+                               protocol::TransferFlags& flags, TfMain& mainWindow)
     : QDialog(nullptr), ProgressView(link, flags, mainWindow), m_mainWindow(mainWindow),
       m_sizeable(look.sizeable) {
     useTitleOnlyFrame(*this, m_sizeable);

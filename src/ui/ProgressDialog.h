@@ -22,10 +22,10 @@ struct ProgressDialogLook {
     bool sizeable = false;
 };
 
-class ProgressDialog : public QDialog, public ProgressView {
+class ProgressDialog : public QDialog, public protocol::ProgressView {
     Q_OBJECT
 public:
-    ProgressDialog(const ProgressDialogLook& look, DeviceLink& link, TransferFlags& flags,
+    ProgressDialog(const ProgressDialogLook& look, link::DeviceLink& link, protocol::TransferFlags& flags,
                    TfMain& mainWindow);
 
     void show() override;

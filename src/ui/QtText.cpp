@@ -1,6 +1,6 @@
 #include "ui/QtText.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@ QString qStringFromCp1252(std::string_view cp1252) {
     out.reserve(static_cast<qsizetype>(cp1252.size()));
     for (char byte : cp1252) {
         // Every CP1252 code point lies in the Basic Multilingual Plane.
-        out += QChar(static_cast<char16_t>(unicodeFromCp1252(static_cast<unsigned char>(byte))));
+        out += QChar(static_cast<char16_t>(text::unicodeFromCp1252(static_cast<unsigned char>(byte))));
     }
     return out;
 }
@@ -20,13 +20,13 @@ std::string cp1252FromQString(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (char32_t codePoint : text.toUcs4()) {
-        out += cp1252FromUnicode(codePoint);
+        out += text::cp1252FromUnicode(codePoint);
     }
     return out;
 }
 
 char cp1252FromQChar(char32_t codePoint) {
-    return cp1252FromUnicode(codePoint);
+    return text::cp1252FromUnicode(codePoint);
 }
 
 QString displayFromModelLines(const QString& modelText) {

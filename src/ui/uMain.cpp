@@ -1,7 +1,7 @@
 #include "ui/uMain.h"
 
 #include "config/Clear.h"
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "settings/SettingsFile.h"
 #include "ui/FieldControl.h"
 #include "ui/FileDrop.h"
@@ -62,9 +62,9 @@ std::string nativeFileName(const QString& fileName) {
 
 } // namespace
 
-TfMain::TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags)
+TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::TransferFlags& flags)
     : QWidget(nullptr), m_config(config), m_link(link), m_flags(flags), m_messages(*this),
-      m_controls(allFields().size(), nullptr) {
+      m_controls(config::allFields().size(), nullptr) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(kWindowCaption);
     setFont(windowFont());
@@ -82,7 +82,7 @@ TfMain::TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags)
     Timer1->setInterval(wire::kGreetingWaitMs);
     connect(Timer1, &QTimer::timeout, this, &TfMain::Timer1Timer);
 
-    m_observer = m_config.addObserver([this](const FieldChange& change) { mirror(change); });
+    m_observer = m_config.addObserver([this](const config::FieldChange& change) { mirror(change); });
     acceptFileDrops(*this);
 
     arrange();
@@ -99,41 +99,41 @@ void TfMain::setProgressDialogs(ProgressDialog& send, ProgressDialog& read) {
     m_read = &read;
 }
 
-QWidget* TfMain::control(FieldId id) const {
+QWidget* TfMain::control(config::FieldId id) const {
     FieldControl* c = m_controls.at(id);
     return c != nullptr ? c->widget() : nullptr;
 }
 
 QWidget* TfMain::control(std::string_view name) const {
-    return control(fieldId(name));
+    return control(config::fieldId(name));
 }
 
-void TfMain::mirror(const FieldChange& change) {
+void TfMain::mirror(const config::FieldChange& change) {
     if (FieldControl* c = m_controls.at(change.field)) {
         c->mirror(change.kind);
     }
 }
 
-void TfMain::takeEdit(FieldId id, const QString& text) {
+void TfMain::takeEdit(config::FieldId id, const QString& text) {
     m_config.setText(id, cp1252FromQString(text));
 }
 
-void TfMain::editTCV1_1Change(FieldId entry, const QString& text) {
+void TfMain::editTCV1_1Change(config::FieldId entry, const QString& text) {
     takeEdit(entry, text);
 }
-void TfMain::editPOV1_1Change(FieldId entry, const QString& text) {
+void TfMain::editPOV1_1Change(config::FieldId entry, const QString& text) {
     takeEdit(entry, text);
 }
-void TfMain::editPZS1_1Change(FieldId entry, const QString& text) {
+void TfMain::editPZS1_1Change(config::FieldId entry, const QString& text) {
     takeEdit(entry, text);
 }
-void TfMain::editPOO1_1Change(FieldId entry, const QString& text) {
+void TfMain::editPOO1_1Change(config::FieldId entry, const QString& text) {
     takeEdit(entry, text);
 }
-void TfMain::editPOO2_1Change(FieldId entry, const QString& text) {
+void TfMain::editPOO2_1Change(config::FieldId entry, const QString& text) {
     takeEdit(entry, text);
 }
-void TfMain::editTCZSSMS_1Change(FieldId entry, const QString& text) {
+void TfMain::editTCZSSMS_1Change(config::FieldId entry, const QString& text) {
     takeEdit(entry, text);
 }
 
@@ -163,7 +163,7 @@ QFileDialog& TfMain::openDialog() {
 
 void TfMain::btnSaveClick() {
     if (const auto fileName = runFileDialog(saveDialog(), m_lastSaveName)) {
-        SaveSettingsFile(m_config, nativeFileName(*fileName));
+        settings::SaveSettingsFile(m_config, nativeFileName(*fileName));
     }
 }
 
@@ -179,18 +179,18 @@ void TfMain::openSettingsFile(const QString& fileName) {
 }
 
 void TfMain::openAndTell(const std::string& fileName) {
-    if (const auto note = OpenSettingsFile(m_config, fileName)) {
+    if (const auto note = settings::OpenSettingsFile(m_config, fileName)) {
         m_messages.showMessage(*note);
     }
 }
 
-TransferContext TfMain::transferContext(ProgressDialog& dialog) {
-    return TransferContext{m_link, m_flags, dialog, *this, m_transferMessages};
+protocol::TransferContext TfMain::transferContext(ProgressDialog& dialog) {
+    return protocol::TransferContext{m_link, m_flags, dialog, *this, m_transferMessages};
 }
 
 void TfMain::TransferSink::showMessage(std::string_view text) {
     if (m_window.m_ending) {
-        std::fprintf(stderr, "rtwprog: %s\n", utf8FromCp1252(text).c_str());
+        std::fprintf(stderr, "rtwprog: %s\n", text::utf8FromCp1252(text).c_str());
     } else {
         m_window.m_messages.showMessage(text);
     }
@@ -209,16 +209,16 @@ void TfMain::endSession() {
 }
 
 void TfMain::btnSendClick() {
-    TransferContext context = transferContext(*m_send);
-    if (rtw::btnSendClick(context, m_config) == TransferResult::Done) {
-        keepInHistory(HistoryKind::Send);
+    protocol::TransferContext context = transferContext(*m_send);
+    if (rtw::protocol::btnSendClick(context, m_config) == protocol::TransferResult::Done) {
+        keepInHistory(settings::HistoryKind::Send);
     }
 }
 
 void TfMain::btnReadClick() {
-    TransferContext context = transferContext(*m_read);
-    if (rtw::btnReadClick(context, m_config) == TransferResult::Done) {
-        keepInHistory(HistoryKind::Read);
+    protocol::TransferContext context = transferContext(*m_read);
+    if (rtw::protocol::btnReadClick(context, m_config) == protocol::TransferResult::Done) {
+        keepInHistory(settings::HistoryKind::Read);
     }
 }
 

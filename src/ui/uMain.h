@@ -26,27 +26,27 @@ class FieldControl;
 class PageControl;
 class ProgressDialog;
 
-class TfMain : public QWidget, public TransferHost {
+class TfMain : public QWidget, public protocol::TransferHost {
     Q_OBJECT
 public:
-    TfMain(DeviceConfig& config, DeviceLink& link, TransferFlags& flags);
+    TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::TransferFlags& flags);
     ~TfMain() override;
 
     // The progress dialogs are created after the main window; they are handed in here.
     void setProgressDialogs(ProgressDialog& send, ProgressDialog& read);
 
     // The controls by field; every control also carries its field's name as object name.
-    [[nodiscard]] QWidget* control(FieldId id) const;
+    [[nodiscard]] QWidget* control(config::FieldId id) const;
     [[nodiscard]] QWidget* control(std::string_view name) const;
 
     // The window's handlers. The change handlers take an edit of an entry of their lists
     // into the model, where the fill rule runs.
-    void editTCV1_1Change(FieldId entry, const QString& text);
-    void editPOV1_1Change(FieldId entry, const QString& text);
-    void editPZS1_1Change(FieldId entry, const QString& text);
-    void editPOO1_1Change(FieldId entry, const QString& text);
-    void editPOO2_1Change(FieldId entry, const QString& text);
-    void editTCZSSMS_1Change(FieldId entry, const QString& text);
+    void editTCV1_1Change(config::FieldId entry, const QString& text);
+    void editPOV1_1Change(config::FieldId entry, const QString& text);
+    void editPZS1_1Change(config::FieldId entry, const QString& text);
+    void editPOO1_1Change(config::FieldId entry, const QString& text);
+    void editPOO2_1Change(config::FieldId entry, const QString& text);
+    void editTCZSSMS_1Change(config::FieldId entry, const QString& text);
     void btnClearClick();
     void btnSaveClick();
     void btnOpenClick();
@@ -65,9 +65,9 @@ public:
     void endSession();
     // Fills a list from `entry` on with the lines of a paste, each as if it were typed;
     // what was refused is shown in one message box afterwards (uMainPaste.cpp).
-    void pasteIntoList(FieldId entry, const QString& text);
+    void pasteIntoList(config::FieldId entry, const QString& text);
     // Where every successful Read and Send is kept; tests hand in their own.
-    void setUnitHistory(UnitHistory history) { m_history = std::move(history); }
+    void setUnitHistory(settings::UnitHistory history) { m_history = std::move(history); }
     // The factors the window's design is scaled by to fit its font.
     [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
 
@@ -102,7 +102,7 @@ protected:
 private:
     // The transfers' messages: boxes, except once the session ends, when nobody would
     // dismiss them and they would hold the end up; then the error output.
-    class TransferSink final : public MessageSink {
+    class TransferSink final : public text::MessageSink {
     public:
         explicit TransferSink(TfMain& window) : m_window(window) {}
         void showMessage(std::string_view text) override;
@@ -120,16 +120,16 @@ private:
     void buildFocusOrder();
     void buildInputPage(QWidget* page, int input);
     void buildOutputSmsPage(QWidget* page, int output);
-    void buildReceptionPage(QWidget* page, ListId list);
-    void buildSmsControlPage(QWidget* page, ListId list);
-    QWidget* addPage(PageControl* pages, const char* name, WindowPage texts, int number);
+    void buildReceptionPage(QWidget* page, config::ListId list);
+    void buildSmsControlPage(QWidget* page, config::ListId list);
+    QWidget* addPage(PageControl* pages, const char* name, config::WindowPage texts, int number);
     QLabel* addCaption(QWidget* parent, std::string_view utf8, QRect room, Qt::Alignment alignment);
-    void addEntry(ListId list, int entry, QWidget* parent, int labelX, QPoint at);
-    void addMemo(FieldId id, QWidget* parent, QRect place);
-    void addCaptionedMemo(FieldId id, QWidget* parent, QPoint caption, QRect place, int roomBottom);
-    void addNumber(FieldId id, QWidget* parent, QPoint at);
-    void addCaptionedNumber(FieldId id, QWidget* parent, int captionX, QPoint at);
-    void addChoice(FieldId id, QWidget* parent, QRect place);
+    void addEntry(config::ListId list, int entry, QWidget* parent, int labelX, QPoint at);
+    void addMemo(config::FieldId id, QWidget* parent, QRect place);
+    void addCaptionedMemo(config::FieldId id, QWidget* parent, QPoint caption, QRect place, int roomBottom);
+    void addNumber(config::FieldId id, QWidget* parent, QPoint at);
+    void addCaptionedNumber(config::FieldId id, QWidget* parent, int captionX, QPoint at);
+    void addChoice(config::FieldId id, QWidget* parent, QRect place);
     // Scales the design to the font in use and sizes the window to it.
     void arrange();
     void placeOnScreen(QPoint wanted);
@@ -140,18 +140,18 @@ private:
     [[nodiscard]] QFileDialog& openDialog();
 
     // The unit history and its place in the file dialogs (uMainHistory.cpp).
-    void keepInHistory(HistoryKind kind);
+    void keepInHistory(settings::HistoryKind kind);
     void offerHistoryPlace(QFileDialog& dialog);
 
-    void takeEdit(FieldId id, const QString& text);
+    void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
-    void mirror(const FieldChange& change);
-    [[nodiscard]] TransferContext transferContext(ProgressDialog& dialog);
+    void mirror(const config::FieldChange& change);
+    [[nodiscard]] protocol::TransferContext transferContext(ProgressDialog& dialog);
 
-    DeviceConfig& m_config;
-    DeviceLink& m_link;
-    TransferFlags& m_flags;
+    config::DeviceConfig& m_config;
+    link::DeviceLink& m_link;
+    protocol::TransferFlags& m_flags;
     MessageBoxSink m_messages;
     TransferSink m_transferMessages{*this};
     bool m_ending = false;
@@ -164,7 +164,7 @@ private:
     int m_observer = 0;
     QString m_lastSaveName;
     QString m_lastOpenName;
-    UnitHistory m_history{defaultHistoryFolder()};
+    settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
 };
 

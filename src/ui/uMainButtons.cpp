@@ -67,33 +67,33 @@ void TfMain::buildButtons() {
 
 void TfMain::buildFocusOrder() {
     std::vector<QWidget*> order;
-    const auto add = [&](FieldId id) { order.push_back(control(id)); };
-    const auto addList = [&](ListId list) {
-        for (int k = 1; k <= listInfo(list).size; ++k) {
-            add(entryField(list, k));
+    const auto add = [&](config::FieldId id) { order.push_back(control(id)); };
+    const auto addList = [&](config::ListId list) {
+        for (int k = 1; k <= config::listInfo(list).size; ++k) {
+            add(config::entryField(list, k));
         }
     };
 
     order.push_back(PageControl4);
-    addList(ListId::POV1);
-    addList(ListId::POV2);
-    addList(ListId::POO1);
-    addList(ListId::POO2);
+    addList(config::ListId::POV1);
+    addList(config::ListId::POV2);
+    addList(config::ListId::POO1);
+    addList(config::ListId::POO2);
 
     order.push_back(PageControl6);
     for (int output = 1; output <= 2; ++output) {
-        add(field::memoSMSZAP(output));
-        add(field::memoSMSVYP(output));
-        add(field::SpinCASRELE(output));
+        add(config::field::memoSMSZAP(output));
+        add(config::field::memoSMSVYP(output));
+        add(config::field::SpinCASRELE(output));
     }
 
-    addList(ListId::TCZSSMS);
-    add(field::spinINTERVAL);
-    add(field::spinCAS);
+    addList(config::ListId::TCZSSMS);
+    add(config::field::spinINTERVAL);
+    add(config::field::spinCAS);
 
     order.push_back(PageControl1);
     for (int input = 1; input <= 2; ++input) {
-        for (const FieldId id : inputPageFields(input)) {
+        for (const config::FieldId id : config::inputPageFields(input)) {
             add(id);
         }
     }

@@ -11,9 +11,9 @@
 
 namespace rtw::ui {
 
-void TfMain::keepInHistory(HistoryKind kind) {
-    const HistoryRecord record =
-        m_history.record(unitFolderName(m_link.serialNumber, m_link.portName), m_config, kind);
+void TfMain::keepInHistory(settings::HistoryKind kind) {
+    const settings::HistoryRecord record =
+        m_history.record(settings::unitFolderName(m_link.serialNumber, m_link.portName), m_config, kind);
     if (record.kept || m_historyNoteShown) {
         return;
     }

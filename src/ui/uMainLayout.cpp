@@ -47,12 +47,12 @@ QString u8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QGroupBox* makeGroup(QWidget* window, const char* name, WindowGroup texts, const QColor& colour) {
-    auto* group = new QGroupBox(u8(groupCaption(texts)), window);
+QGroupBox* makeGroup(QWidget* window, const char* name, config::WindowGroup texts, const QColor& colour) {
+    auto* group = new QGroupBox(u8(config::groupCaption(texts)), window);
     group->setObjectName(QString::fromLatin1(name));
     group->setPalette(facePalette(group->palette(), colour));
     group->setAutoFillBackground(true);
-    group->setToolTip(u8(groupHint(texts)));
+    group->setToolTip(u8(config::groupHint(texts)));
     usePlainGroupFrame(*group);
     return group;
 }
@@ -72,15 +72,15 @@ QRect roomLeftOf(int captionX, QRect control) {
     return {captionX, control.y(), control.x() - kLabelGap - captionX, control.height()};
 }
 
-QString widestEntry(FieldId id) {
+QString widestEntry(config::FieldId id) {
     // Digits share one width in the window's fonts; the one '+' a number starts with is
     // narrower than a digit in some, so a run of digits is the widest text.
-    return QString(fieldInfo(id).typedLimit, QLatin1Char('0'));
+    return QString(config::fieldInfo(id).typedLimit, QLatin1Char('0'));
 }
 
 } // namespace
 
-QWidget* TfMain::addPage(PageControl* pages, const char* name, WindowPage texts, int number) {
+QWidget* TfMain::addPage(PageControl* pages, const char* name, config::WindowPage texts, int number) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     page->setToolTip(u8(pageHint(texts, number)));
@@ -105,47 +105,47 @@ void TfMain::registerControl(FieldControl* control) {
     m_controls.at(control->fieldId()) = control;
 }
 
-void TfMain::addEntry(ListId list, int entry, QWidget* parent, int labelX, QPoint at) {
-    const FieldId id = entryField(list, entry);
+void TfMain::addEntry(config::ListId list, int entry, QWidget* parent, int labelX, QPoint at) {
+    const config::FieldId id = entryField(list, entry);
     const QRect place(at, QSize(kEntryWidth, kEntryHeight));
-    addCaption(parent, fieldInfo(id).label, roomLeftOf(labelX, place), Qt::AlignVCenter);
+    addCaption(parent, config::fieldInfo(id).label, roomLeftOf(labelX, place), Qt::AlignVCenter);
     auto* edit = new PhoneEdit(m_config, id, KeyFilter::Numbers, parent);
     m_layout.field(edit, place, widestEntry(id));
     registerControl(edit);
 
-    void (TfMain::*handler)(FieldId, const QString&) = nullptr;
+    void (TfMain::*handler)(config::FieldId, const QString&) = nullptr;
     switch (list) {
-    case ListId::TCV1:
-    case ListId::TCV2:
+    case config::ListId::TCV1:
+    case config::ListId::TCV2:
         handler = &TfMain::editTCV1_1Change;
         break;
-    case ListId::PZS1:
-    case ListId::PZS2:
+    case config::ListId::PZS1:
+    case config::ListId::PZS2:
         handler = &TfMain::editPZS1_1Change;
         break;
-    case ListId::POV1:
-    case ListId::POV2:
+    case config::ListId::POV1:
+    case config::ListId::POV2:
         handler = &TfMain::editPOV1_1Change;
         break;
-    case ListId::POO1:
+    case config::ListId::POO1:
         handler = &TfMain::editPOO1_1Change;
         break;
-    case ListId::POO2:
+    case config::ListId::POO2:
         handler = &TfMain::editPOO2_1Change;
         break;
-    case ListId::TCZSSMS:
+    case config::ListId::TCZSSMS:
         handler = &TfMain::editTCZSSMS_1Change;
         break;
     }
     connect(edit, &PhoneEdit::edited, this, handler);
-    connect(edit, &PhoneEdit::severalLinesPasted, this, [this](FieldId first, const QString& text) {
+    connect(edit, &PhoneEdit::severalLinesPasted, this, [this](config::FieldId first, const QString& text) {
         runCommand(*this, [&] { pasteIntoList(first, text); });
     });
 }
 
-void TfMain::addMemo(FieldId id, QWidget* parent, QRect place) {
+void TfMain::addMemo(config::FieldId id, QWidget* parent, QRect place) {
     const KeyFilter filter =
-        fieldInfo(id).kind == FieldKind::SmsText ? KeyFilter::Text : KeyFilter::Numbers;
+        config::fieldInfo(id).kind == config::FieldKind::SmsText ? KeyFilter::Text : KeyFilter::Numbers;
     auto* memo = new MemoEdit(m_config, id, filter, parent);
     m_layout.place(memo, place);
     registerControl(memo);
@@ -154,68 +154,68 @@ void TfMain::addMemo(FieldId id, QWidget* parent, QRect place) {
 
 // A memo with its caption of several lines beside its top; the caption may use the height
 // down to `roomBottom`.
-void TfMain::addCaptionedMemo(FieldId id, QWidget* parent, QPoint caption, QRect place,
+void TfMain::addCaptionedMemo(config::FieldId id, QWidget* parent, QPoint caption, QRect place,
                               int roomBottom) {
-    addCaption(parent, fieldInfo(id).label,
+    addCaption(parent, config::fieldInfo(id).label,
                QRect(caption, QPoint(place.x() - kLabelGap - 1, roomBottom - 1)), Qt::AlignTop);
     addMemo(id, parent, place);
 }
 
-void TfMain::addNumber(FieldId id, QWidget* parent, QPoint at) {
+void TfMain::addNumber(config::FieldId id, QWidget* parent, QPoint at) {
     auto* number = new NumberEdit(m_config, id, parent);
     const QRect place(at, QSize(kNumberWidth, kNumberHeight));
-    m_layout.field(number, place, QString(fieldInfo(id).typedLimit, QLatin1Char('0')));
+    m_layout.field(number, place, QString(config::fieldInfo(id).typedLimit, QLatin1Char('0')));
     registerControl(number);
     connect(number, &NumberEdit::edited, this, &TfMain::takeEdit);
 }
 
-void TfMain::addCaptionedNumber(FieldId id, QWidget* parent, int captionX, QPoint at) {
-    addCaption(parent, fieldInfo(id).label,
+void TfMain::addCaptionedNumber(config::FieldId id, QWidget* parent, int captionX, QPoint at) {
+    addCaption(parent, config::fieldInfo(id).label,
                roomLeftOf(captionX, QRect(at, QSize(kNumberWidth, kNumberHeight))),
                Qt::AlignVCenter);
     addNumber(id, parent, at);
 }
 
-void TfMain::addChoice(FieldId id, QWidget* parent, QRect place) {
-    auto* choice = new ChoiceButton(m_config, id, u8(fieldInfo(id).label), parent);
+void TfMain::addChoice(config::FieldId id, QWidget* parent, QRect place) {
+    auto* choice = new ChoiceButton(m_config, id, u8(config::fieldInfo(id).label), parent);
     m_layout.button(choice, place);
     registerControl(choice);
 }
 
 void TfMain::buildInputPage(QWidget* page, int input) {
-    const ListId messages = input == 1 ? ListId::TCV1 : ListId::TCV2;
-    const ListId voice = input == 1 ? ListId::PZS1 : ListId::PZS2;
+    const config::ListId messages = input == 1 ? config::ListId::TCV1 : config::ListId::TCV2;
+    const config::ListId voice = input == 1 ? config::ListId::PZS1 : config::ListId::PZS2;
     for (int k = 1; k <= 8; ++k) {
         addEntry(messages, k, page, 4, {58, 1 + kRowPitch * (k - 1)});
     }
     // Each three-line caption may reach down to the next one; the first starts a little
     // above its memo to have the room of three lines.
-    addCaptionedMemo(field::memoSMSV(input), page, {0, 184}, {58, 186, kMemoWidth, 36}, 224);
-    addCaptionedMemo(field::memoSMSNV(input), page, {0, 224}, {58, 224, kMemoWidth, 36}, 272);
-    addCaption(page, fieldInfo(entryField(voice, 1)).heading, {0, 272, 156, 17}, Qt::AlignTop);
+    addCaptionedMemo(config::field::memoSMSV(input), page, {0, 184}, {58, 186, kMemoWidth, 36}, 224);
+    addCaptionedMemo(config::field::memoSMSNV(input), page, {0, 224}, {58, 224, kMemoWidth, 36}, 272);
+    addCaption(page, config::fieldInfo(config::entryField(voice, 1)).heading, {0, 272, 156, 17}, Qt::AlignTop);
     for (int k = 1; k <= 8; ++k) {
         addEntry(voice, k, page, 4, {58, 289 + kRowPitch * (k - 1)});
     }
-    const FieldId no = field::rbVST(input, field::Contact::NO);
-    addCaption(page, fieldInfo(no).heading, {16, 471, 140, 14}, Qt::AlignTop);
+    const config::FieldId no = config::field::rbVST(input, config::field::Contact::NO);
+    addCaption(page, config::fieldInfo(no).heading, {16, 471, 140, 14}, Qt::AlignTop);
     // The two choices share their row: each is as wide as the row leaves it.
     addChoice(no, page, {8, 485, 72, kChoiceHeight});
-    addChoice(field::rbVST(input, field::Contact::NC), page, {80, 485, 76, kChoiceHeight});
-    addCaptionedNumber(field::spinDELAY(input), page, 6, {102, 506});
+    addChoice(config::field::rbVST(input, config::field::Contact::NC), page, {80, 485, 76, kChoiceHeight});
+    addCaptionedNumber(config::field::spinDELAY(input), page, 6, {102, 506});
 }
 
 void TfMain::buildOutputSmsPage(QWidget* page, int output) {
     // The design's captions "- einschalten" and "- auschalten" run under their memo at its
     // own font; their room ends at the memo, so the scaling moves the memo clear of them.
-    addCaptionedMemo(field::memoSMSZAP(output), page, {0, 8}, {58, 5, kMemoWidth, 76}, 96);
-    addCaptionedMemo(field::memoSMSVYP(output), page, {0, 104}, {58, 96, kMemoWidth, 76}, 184);
-    addCaptionedNumber(field::SpinCASRELE(output), page, 0, {110, 184});
+    addCaptionedMemo(config::field::memoSMSZAP(output), page, {0, 8}, {58, 5, kMemoWidth, 76}, 96);
+    addCaptionedMemo(config::field::memoSMSVYP(output), page, {0, 104}, {58, 96, kMemoWidth, 76}, 184);
+    addCaptionedNumber(config::field::SpinCASRELE(output), page, 0, {110, 184});
     // The DTMF codes belong to this page but are never shown.
-    addMemo(field::MemoDTMFZAP(output), page, {58, 5, kMemoWidth, kEntryHeight});
-    addMemo(field::MemoDTMFVYP(output), page, {58, 96, kMemoWidth, kEntryHeight});
+    addMemo(config::field::MemoDTMFZAP(output), page, {58, 5, kMemoWidth, kEntryHeight});
+    addMemo(config::field::MemoDTMFVYP(output), page, {58, 96, kMemoWidth, kEntryHeight});
 }
 
-void TfMain::buildReceptionPage(QWidget* page, ListId list) {
+void TfMain::buildReceptionPage(QWidget* page, config::ListId list) {
     struct Column {
         int first;
         int last;
@@ -238,63 +238,63 @@ void TfMain::buildReceptionPage(QWidget* page, ListId list) {
     }
 }
 
-void TfMain::buildSmsControlPage(QWidget* page, ListId list) {
+void TfMain::buildSmsControlPage(QWidget* page, config::ListId list) {
     for (int k = 1; k <= 8; ++k) {
         addEntry(list, k, page, 0, {56, 1 + kRowPitch * (k - 1)});
     }
 }
 
 void TfMain::buildInputsGroup() {
-    GroupBox1 = makeGroup(this, "GroupBox1", WindowGroup::Inputs, kInputsGroupColour);
+    GroupBox1 = makeGroup(this, "GroupBox1", config::WindowGroup::Inputs, kInputsGroupColour);
     m_layout.groupTitle(GroupBox1, kInputsGroup.width());
     PageControl1 = makePages(GroupBox1, "PageControl1");
     m_layout.tabs(PageControl1, kInputPages.width());
-    buildInputPage(addPage(PageControl1, "TabSheet1", WindowPage::Input, 1), 1);
-    buildInputPage(addPage(PageControl1, "TabSheet2", WindowPage::Input, 2), 2);
+    buildInputPage(addPage(PageControl1, "TabSheet1", config::WindowPage::Input, 1), 1);
+    buildInputPage(addPage(PageControl1, "TabSheet2", config::WindowPage::Input, 2), 2);
 }
 
 void TfMain::buildStatusGroup() {
-    GroupBox4 = makeGroup(this, "GroupBox4", WindowGroup::Status, kStatusGroupColour);
+    GroupBox4 = makeGroup(this, "GroupBox4", config::WindowGroup::Status, kStatusGroupColour);
     m_layout.place(GroupBox4, kStatusGroup);
     m_layout.groupTitle(GroupBox4, kStatusGroup.width(), 21);
     for (int k = 1; k <= 8; ++k) {
-        addEntry(ListId::TCZSSMS, k, GroupBox4, 10, {63, 21 + kStatusRowPitch * (k - 1)});
+        addEntry(config::ListId::TCZSSMS, k, GroupBox4, 10, {63, 21 + kStatusRowPitch * (k - 1)});
     }
     constexpr QRect kUnitRoom{132, 0, 39, kNumberHeight};
-    addCaptionedNumber(field::spinINTERVAL, GroupBox4, 14, {85, 228});
-    addCaption(GroupBox4, fieldInfo(field::spinINTERVAL).unit, kUnitRoom.translated(0, 228),
+    addCaptionedNumber(config::field::spinINTERVAL, GroupBox4, 14, {85, 228});
+    addCaption(GroupBox4, config::fieldInfo(config::field::spinINTERVAL).unit, kUnitRoom.translated(0, 228),
                Qt::AlignVCenter);
-    addCaptionedNumber(field::spinCAS, GroupBox4, 14, {85, 265});
-    addCaption(GroupBox4, fieldInfo(field::spinCAS).unit, kUnitRoom.translated(0, 265),
+    addCaptionedNumber(config::field::spinCAS, GroupBox4, 14, {85, 265});
+    addCaption(GroupBox4, config::fieldInfo(config::field::spinCAS).unit, kUnitRoom.translated(0, 265),
                Qt::AlignVCenter);
     // The credit threshold and its unit belong to this group but are never shown.
-    addNumber(field::spinKREDIT, GroupBox4, {85, 265});
-    addCaption(GroupBox4, fieldInfo(field::spinKREDIT).unit, kUnitRoom.translated(0, 265),
+    addNumber(config::field::spinKREDIT, GroupBox4, {85, 265});
+    addCaption(GroupBox4, config::fieldInfo(config::field::spinKREDIT).unit, kUnitRoom.translated(0, 265),
                Qt::AlignVCenter)
         ->hide();
 }
 
 void TfMain::buildOutputSmsGroup() {
-    GroupBox5 = makeGroup(this, "GroupBox5", WindowGroup::OutputSms, kOutputsGroupColour);
+    GroupBox5 = makeGroup(this, "GroupBox5", config::WindowGroup::OutputSms, kOutputsGroupColour);
     m_layout.groupTitle(GroupBox5, kOutputSmsGroup.width());
     PageControl6 = makePages(GroupBox5, "PageControl6");
     m_layout.tabs(PageControl6, kOutputSmsPages.width());
-    buildOutputSmsPage(addPage(PageControl6, "TabSheet3", WindowPage::Output, 1), 1);
-    buildOutputSmsPage(addPage(PageControl6, "TabSheet4", WindowPage::Output, 2), 2);
+    buildOutputSmsPage(addPage(PageControl6, "TabSheet3", config::WindowPage::Output, 1), 1);
+    buildOutputSmsPage(addPage(PageControl6, "TabSheet4", config::WindowPage::Output, 2), 2);
 }
 
 void TfMain::buildOutputNumbersGroup() {
-    GroupBox6 = makeGroup(this, "GroupBox6", WindowGroup::OutputNumbers, kOutputsGroupColour);
+    GroupBox6 = makeGroup(this, "GroupBox6", config::WindowGroup::OutputNumbers, kOutputsGroupColour);
     m_layout.groupTitle(GroupBox6, kOutputNumbersGroup.width());
     // The page control has the group's hint.
-    PageControl4 = makePages(GroupBox6, "PageControl4", u8(groupHint(WindowGroup::OutputNumbers)));
+    PageControl4 = makePages(GroupBox6, "PageControl4", u8(config::groupHint(config::WindowGroup::OutputNumbers)));
     m_layout.tabs(PageControl4, kOutputNumbersPages.width());
-    buildReceptionPage(addPage(PageControl4, "TabSheet9", WindowPage::Reception, 1), ListId::POV1);
-    buildReceptionPage(addPage(PageControl4, "TabSheet10", WindowPage::Reception, 2), ListId::POV2);
-    buildSmsControlPage(addPage(PageControl4, "TabSheet5", WindowPage::SmsControl, 1),
-                        ListId::POO1);
-    buildSmsControlPage(addPage(PageControl4, "TabSheet6", WindowPage::SmsControl, 2),
-                        ListId::POO2);
+    buildReceptionPage(addPage(PageControl4, "TabSheet9", config::WindowPage::Reception, 1), config::ListId::POV1);
+    buildReceptionPage(addPage(PageControl4, "TabSheet10", config::WindowPage::Reception, 2), config::ListId::POV2);
+    buildSmsControlPage(addPage(PageControl4, "TabSheet5", config::WindowPage::SmsControl, 1),
+                        config::ListId::POO1);
+    buildSmsControlPage(addPage(PageControl4, "TabSheet6", config::WindowPage::SmsControl, 2),
+                        config::ListId::POO2);
 }
 
 namespace {

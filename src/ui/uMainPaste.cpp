@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kLinesShown = 15; // a box taller than the screen helps nobody
 
-QString refusedText(const ImportReport& report) {
+QString refusedText(const config::ImportReport& report) {
     const int count = report.notTaken();
     QString text = count == 1 ? QStringLiteral("1 Nummer wurde nicht übernommen:")
                               : QStringLiteral("%1 Nummern wurden nicht übernommen:").arg(count);
     int shown = 0;
-    for (const LineResult& line : report.lines) {
-        if (line.outcome != LineOutcome::Refused && line.outcome != LineOutcome::LeftOut) {
+    for (const config::LineResult& line : report.lines) {
+        if (line.outcome != config::LineOutcome::Refused && line.outcome != config::LineOutcome::LeftOut) {
             continue;
         }
         if (shown++ == kLinesShown) {
@@ -32,16 +32,16 @@ QString refusedText(const ImportReport& report) {
 
 } // namespace
 
-void TfMain::pasteIntoList(FieldId entry, const QString& text) {
-    const FieldInfo& field = fieldInfo(entry);
+void TfMain::pasteIntoList(config::FieldId entry, const QString& text) {
+    const config::FieldInfo& field = config::fieldInfo(entry);
     if (!field.list) {
         return;
     }
     // Every line counts here, the first too: a header the user copied along is shown as
     // refused rather than dropped unseen.
-    const PhoneColumn column = phoneColumn(parseCsv(cp1252FromQString(text)), {}, false);
-    const ImportReport report =
-        importNumbers(m_config, *field.list, column.cells, FillMode::Overwrite, field.entry);
+    const config::PhoneColumn column = config::phoneColumn(config::parseCsv(cp1252FromQString(text)), {}, false);
+    const config::ImportReport report =
+        importNumbers(m_config, *field.list, column.cells, config::FillMode::Overwrite, field.entry);
     if (report.notTaken() == 0) {
         return;
     }

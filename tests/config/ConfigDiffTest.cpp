@@ -1,6 +1,6 @@
 // Comparing two configurations field by field, named as the window shows them.
 #include "config/ConfigDiff.h"
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/WindowOrder.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +11,23 @@
 namespace rtw {
 namespace {
 
-std::vector<std::string> describe(const DeviceConfig& a, const DeviceConfig& b) {
+std::vector<std::string> describe(const config::DeviceConfig& a, const config::DeviceConfig& b) {
     std::vector<std::string> lines;
-    for (const FieldDifference& d : compareConfigs(a, b)) {
-        lines.push_back(utf8FromCp1252(describeDifference(d)));
+    for (const config::FieldDifference& d : compareConfigs(a, b)) {
+        lines.push_back(text::utf8FromCp1252(describeDifference(d)));
     }
     return lines;
 }
 
 TEST(ConfigDiff, EqualConfigurationsHaveNoDifference) {
-    const DeviceConfig a;
-    const DeviceConfig b;
-    EXPECT_TRUE(compareConfigs(a, b).empty());
+    const config::DeviceConfig a;
+    const config::DeviceConfig b;
+    EXPECT_TRUE(config::compareConfigs(a, b).empty());
 }
 
 TEST(ConfigDiff, EveryKindOfFieldIsNamedWithBothValuesInTheWindowsOrder) {
-    DeviceConfig a;
-    DeviceConfig b;
+    config::DeviceConfig a;
+    config::DeviceConfig b;
     // Set in file order; they must come out in the window's order, left to right.
     b.setText("editPOV2_1", "0301");
     a.setText("editTCV1_1", "0301");
@@ -69,21 +69,21 @@ TEST(ConfigDiff, AnSmsTextNamesItsFirstDifferingCharacter) {
     };
     for (const Case c :
          {Case{"AUS", "AN", 2}, Case{"", "EIN", 1}, Case{"EIN", "EIN 1", 4}, Case{"x", "", 1}}) {
-        DeviceConfig a;
-        DeviceConfig b;
+        config::DeviceConfig a;
+        config::DeviceConfig b;
         a.setText("memoSMSZAP1", c.left);
         b.setText("memoSMSZAP1", c.right);
-        const auto d = compareConfigs(a, b);
+        const auto d = config::compareConfigs(a, b);
         ASSERT_EQ(d.size(), 1u) << c.left;
         EXPECT_EQ(d[0].firstDifference, c.position) << c.left << " / " << c.right;
     }
 }
 
 TEST(ConfigDiff, TheWindowsOrderNamesEveryFieldOnce) {
-    const auto order = windowOrder();
-    ASSERT_EQ(order.size(), allFields().size());
-    EXPECT_EQ(fieldInfo(order.front()).name, "editTCV1_1");
-    EXPECT_EQ(fieldInfo(order.back()).name, "editPOO2_8");
+    const auto order = config::windowOrder();
+    ASSERT_EQ(order.size(), config::allFields().size());
+    EXPECT_EQ(config::fieldInfo(order.front()).name, "editTCV1_1");
+    EXPECT_EQ(config::fieldInfo(order.back()).name, "editPOO2_8");
 }
 
 } // namespace

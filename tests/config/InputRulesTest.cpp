@@ -1,4 +1,4 @@
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/KeyFilters.h"
 #include "config/NumberField.h"
@@ -24,35 +24,35 @@ template <typename Filter> std::string typeThrough(Filter filter, std::string_vi
 }
 
 TEST(KeyFilters, OnlyNumbersPassesDigitsPlusAndControls) {
-    EXPECT_EQ(typeThrough(onlyNumbers, "+1 23"), "+123");
-    EXPECT_EQ(typeThrough(onlyNumbers, "-*#()a\xE4"), "");
+    EXPECT_EQ(typeThrough(config::onlyNumbers, "+1 23"), "+123");
+    EXPECT_EQ(typeThrough(config::onlyNumbers, "-*#()a\xE4"), "");
     for (int code : {3, 8, 13, 22, 24, 31}) { // Ctrl+C, backspace, Enter, Ctrl+V, Ctrl+X
         char k = static_cast<char>(code);
-        onlyNumbers(k);
+        config::onlyNumbers(k);
         EXPECT_EQ(k, static_cast<char>(code)) << code;
     }
 }
 
 TEST(KeyFilters, OnlyTextPassesBackspaceAndPrintableAscii) {
-    EXPECT_EQ(typeThrough(onlyText, "Tor auf 1!~\x7F"), "Tor auf 1!~\x7F");
-    EXPECT_EQ(typeThrough(onlyText, cp1252FromUtf8("äßé€")), "");
+    EXPECT_EQ(typeThrough(config::onlyText, "Tor auf 1!~\x7F"), "Tor auf 1!~\x7F");
+    EXPECT_EQ(typeThrough(config::onlyText, text::cp1252FromUtf8("äßé€")), "");
     for (int code : {0, 3, 9, 13, 22, 24, 31}) {
         char k = static_cast<char>(code);
-        onlyText(k);
+        config::onlyText(k);
         EXPECT_EQ(k, 0) << code;
     }
     char backspace = 8;
-    onlyText(backspace);
+    config::onlyText(backspace);
     EXPECT_EQ(backspace, 8);
 }
 
 TEST(KeyFilters, NumberFieldsTakeDigitsAndControlsButEnter) {
-    EXPECT_TRUE(numberFieldAccepts('0'));
-    EXPECT_TRUE(numberFieldAccepts('9'));
-    EXPECT_TRUE(numberFieldAccepts(8));
-    EXPECT_FALSE(numberFieldAccepts(13));
-    EXPECT_FALSE(numberFieldAccepts('-'));
-    EXPECT_FALSE(numberFieldAccepts('a'));
+    EXPECT_TRUE(config::numberFieldAccepts('0'));
+    EXPECT_TRUE(config::numberFieldAccepts('9'));
+    EXPECT_TRUE(config::numberFieldAccepts(8));
+    EXPECT_FALSE(config::numberFieldAccepts(13));
+    EXPECT_FALSE(config::numberFieldAccepts('-'));
+    EXPECT_FALSE(config::numberFieldAccepts('a'));
 }
 
 TEST(NumberField, LosingFocusClampsOutOfRangeAndKeepsTheRest) {
@@ -68,7 +68,7 @@ TEST(NumberField, LosingFocusClampsOutOfRangeAndKeepsTheRest) {
         {"spinDELAY2", "-4", "1"}, {"SpinCASRELE1", "99999999999999999999999", "255"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(numberAfterFocusLoss(fieldInfo(fieldId(r.field)), r.typed), r.after)
+        EXPECT_EQ(config::numberAfterFocusLoss(config::fieldInfo(config::fieldId(r.field)), r.typed), r.after)
             << r.field << " " << r.typed;
     }
 }
@@ -77,30 +77,30 @@ TEST(NumberField, SteppingClampsAndTreatsNoNumberAsTheMinimum) {
     struct Row {
         const char* field;
         const char* text;
-        StepDirection dir;
+        config::StepDirection dir;
         const char* after;
     };
     const Row rows[] = {
-        {"SpinCASRELE1", "255", StepDirection::Up, "255"},
-        {"spinDELAY2", "1", StepDirection::Down, "1"},
-        {"spinDELAY2", "", StepDirection::Up, "2"},
-        {"spinDELAY2", "abc", StepDirection::Down, "1"},
-        {"spinCAS", "", StepDirection::Up, "1"},
-        {"spinINTERVAL", "999", StepDirection::Up, "180"},
-        {"spinINTERVAL", "007", StepDirection::Up, "8"},
+        {"SpinCASRELE1", "255", config::StepDirection::Up, "255"},
+        {"spinDELAY2", "1", config::StepDirection::Down, "1"},
+        {"spinDELAY2", "", config::StepDirection::Up, "2"},
+        {"spinDELAY2", "abc", config::StepDirection::Down, "1"},
+        {"spinCAS", "", config::StepDirection::Up, "1"},
+        {"spinINTERVAL", "999", config::StepDirection::Up, "180"},
+        {"spinINTERVAL", "007", config::StepDirection::Up, "8"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(stepNumber(fieldInfo(fieldId(r.field)), r.text, r.dir), r.after)
+        EXPECT_EQ(config::stepNumber(config::fieldInfo(config::fieldId(r.field)), r.text, r.dir), r.after)
             << r.field << " " << r.text;
     }
 }
 
 TEST(Validation, ADefaultConfigurationCanBeSent) {
-    EXPECT_TRUE(validateForSend(DeviceConfig()).empty());
+    EXPECT_TRUE(config::validateForSend(config::DeviceConfig()).empty());
 }
 
 TEST(Validation, NamesEveryFieldThatCannotBeSent) {
-    DeviceConfig c;
+    config::DeviceConfig c;
     c.setText("editPOV1_1", std::string(15, '1'));
     c.setText("MemoDTMFVYP1", std::string(14, '1')); // at the limit: fine
     c.setText("MemoDTMFZAP2", std::string(15, '1'));
@@ -110,7 +110,7 @@ TEST(Validation, NamesEveryFieldThatCannotBeSent) {
     c.setText("spinKREDIT", "");
     c.setText("spinINTERVAL", "1a");
     c.setText("spinDELAY1", "0255"); // leading zeros are fine
-    const auto problems = validateForSend(c);
+    const auto problems = config::validateForSend(c);
     const char* expected[] = {
         "SMS für Ausgang Fernsteuerung / 1.Ausgang / Text SMS - einschalten: Der Text ist 128 "
         "Zeichen lang, höchstens 127 sind möglich.",
@@ -126,7 +126,7 @@ TEST(Validation, NamesEveryFieldThatCannotBeSent) {
     };
     ASSERT_EQ(problems.size(), std::size(expected));
     for (std::size_t i = 0; i < problems.size(); ++i) {
-        EXPECT_EQ(utf8FromCp1252(problems[i]), expected[i]);
+        EXPECT_EQ(text::utf8FromCp1252(problems[i]), expected[i]);
     }
 }
 

@@ -1,7 +1,7 @@
 // Phone numbers from spreadsheets and address books into a list: the CSV dialects, the
 // normalising rules, and the report line by line.
 #include "config/PhoneImport.h"
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/CsvText.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +23,18 @@ std::string fixtureBytes(const std::string& name) {
 }
 
 // The report as UTF-8 lines: every line, also the ones taken as they stood.
-std::vector<std::string> reportLines(const ImportReport& report) {
+std::vector<std::string> reportLines(const config::ImportReport& report) {
     std::vector<std::string> lines;
-    for (const LineResult& line : report.lines) {
-        lines.push_back(utf8FromCp1252(describeLine(line, report.list)));
+    for (const config::LineResult& line : report.lines) {
+        lines.push_back(text::utf8FromCp1252(describeLine(line, report.list)));
     }
     return lines;
 }
 
-std::vector<std::string> listNumbers(const DeviceConfig& config, ListId list) {
+std::vector<std::string> listNumbers(const config::DeviceConfig& config, config::ListId list) {
     std::vector<std::string> numbers;
-    for (int k = 1; k <= listSize(list); ++k) {
-        numbers.push_back(config.text(entryField(list, k)));
+    for (int k = 1; k <= config::listSize(list); ++k) {
+        numbers.push_back(config.text(config::entryField(list, k)));
     }
     while (!numbers.empty() && numbers.back().empty()) {
         numbers.pop_back();
@@ -45,64 +45,64 @@ std::vector<std::string> listNumbers(const DeviceConfig& config, ListId list) {
 TEST(PhoneNumberText, NormalisesWhatContactsHoldAndRefusesWhatTheFilterRefuses) {
     struct Case {
         const char* in; // UTF-8
-        NumberVerdict verdict;
+        config::NumberVerdict verdict;
         const char* out; // the number, or the reason
     };
     const Case cases[] = {
-        {"0301234567", NumberVerdict::Taken, "0301234567"},
-        {"  030 123 45 67\t", NumberVerdict::Taken, "0301234567"},
-        {"030/123-45.67", NumberVerdict::Taken, "0301234567"},
-        {"+49 (0) 30 1234567", NumberVerdict::Taken, "+49301234567"},
-        {"0049(0)301234567", NumberVerdict::Taken, "0049301234567"},
-        {"(030) 1234567", NumberVerdict::Taken, "0301234567"}, // a national number keeps its 0
-        {"(0)30 1234567", NumberVerdict::Taken, "0301234567"},
-        {"00421 905 123 456", NumberVerdict::Taken, "00421905123456"},
-        {"=\"0171 2345678\"", NumberVerdict::Taken, "01712345678"},
-        {"tel:+4930123", NumberVerdict::Taken, "+4930123"},
+        {"0301234567", config::NumberVerdict::Taken, "0301234567"},
+        {"  030 123 45 67\t", config::NumberVerdict::Taken, "0301234567"},
+        {"030/123-45.67", config::NumberVerdict::Taken, "0301234567"},
+        {"+49 (0) 30 1234567", config::NumberVerdict::Taken, "+49301234567"},
+        {"0049(0)301234567", config::NumberVerdict::Taken, "0049301234567"},
+        {"(030) 1234567", config::NumberVerdict::Taken, "0301234567"}, // a national number keeps its 0
+        {"(0)30 1234567", config::NumberVerdict::Taken, "0301234567"},
+        {"00421 905 123 456", config::NumberVerdict::Taken, "00421905123456"},
+        {"=\"0171 2345678\"", config::NumberVerdict::Taken, "01712345678"},
+        {"tel:+4930123", config::NumberVerdict::Taken, "+4930123"},
         {"030\xC2\xA0"
          "1234",
-         NumberVerdict::Taken, "0301234"}, // a no-break space
-        {"", NumberVerdict::Empty, ""},
-        {"   ", NumberVerdict::Empty, ""},
-        {"Büro", NumberVerdict::Refused, "enthält keine Ziffern"},
-        {"+", NumberVerdict::Refused, "enthält keine Ziffern"},
-        {"030 12x45", NumberVerdict::Refused,
+         config::NumberVerdict::Taken, "0301234"}, // a no-break space
+        {"", config::NumberVerdict::Empty, ""},
+        {"   ", config::NumberVerdict::Empty, ""},
+        {"Büro", config::NumberVerdict::Refused, "enthält keine Ziffern"},
+        {"+", config::NumberVerdict::Refused, "enthält keine Ziffern"},
+        {"030 12x45", config::NumberVerdict::Refused,
          "enthält das Zeichen „x“, das in keiner Telefonnummer steht"},
-        {"030 1234 #5", NumberVerdict::Refused,
+        {"030 1234 #5", config::NumberVerdict::Refused,
          "enthält das Zeichen „#“, das in keiner Telefonnummer steht"},
-        {"+49 151 1234567890", NumberVerdict::Refused,
+        {"+49 151 1234567890", config::NumberVerdict::Refused,
          "ist mit 16 Zeichen zu lang, ein Eintrag fasst 14"},
-        {"01234567890123", NumberVerdict::Taken, "01234567890123"}, // exactly 14
+        {"01234567890123", config::NumberVerdict::Taken, "01234567890123"}, // exactly 14
     };
     for (const Case& c : cases) {
-        const NormalisedNumber n = normalisePhoneNumber(cp1252FromUtf8(c.in));
+        const config::NormalisedNumber n = config::normalisePhoneNumber(text::cp1252FromUtf8(c.in));
         EXPECT_EQ(n.verdict, c.verdict) << c.in;
-        EXPECT_EQ(utf8FromCp1252(n.verdict == NumberVerdict::Refused ? n.reason : n.number), c.out)
+        EXPECT_EQ(text::utf8FromCp1252(n.verdict == config::NumberVerdict::Refused ? n.reason : n.number), c.out)
             << c.in;
     }
 }
 
 TEST(PhoneListNames, AliasesAndSettingsKeysNameTheNineLists) {
-    EXPECT_EQ(findList("POV1"), ListId::POV1);
-    EXPECT_EQ(findList("pov2"), ListId::POV2);
-    EXPECT_EQ(findList("editPOO1_"), ListId::POO1);
-    EXPECT_EQ(findList("EDITTCZSSMS_"), ListId::TCZSSMS);
-    EXPECT_EQ(findList("TCZSSMS"), ListId::TCZSSMS);
-    EXPECT_EQ(findList("editPZS2"), ListId::PZS2);
-    EXPECT_EQ(findList("POV"), std::nullopt);
-    EXPECT_EQ(findList("editPOV1_1"), std::nullopt);
-    EXPECT_EQ(listAlias(ListId::TCV2), "TCV2");
-    EXPECT_EQ(listKeyPrefix(ListId::POV1), "editPOV1_");
-    EXPECT_EQ(listTitle(ListId::POV1),
+    EXPECT_EQ(config::findList("POV1"), config::ListId::POV1);
+    EXPECT_EQ(config::findList("pov2"), config::ListId::POV2);
+    EXPECT_EQ(config::findList("editPOO1_"), config::ListId::POO1);
+    EXPECT_EQ(config::findList("EDITTCZSSMS_"), config::ListId::TCZSSMS);
+    EXPECT_EQ(config::findList("TCZSSMS"), config::ListId::TCZSSMS);
+    EXPECT_EQ(config::findList("editPZS2"), config::ListId::PZS2);
+    EXPECT_EQ(config::findList("POV"), std::nullopt);
+    EXPECT_EQ(config::findList("editPOV1_1"), std::nullopt);
+    EXPECT_EQ(config::listAlias(config::ListId::TCV2), "TCV2");
+    EXPECT_EQ(config::listKeyPrefix(config::ListId::POV1), "editPOV1_");
+    EXPECT_EQ(config::listTitle(config::ListId::POV1),
               "Telefon Nummern für Ausgang Fernsteuerung / 1.Ausgang - Empfang");
-    EXPECT_EQ(listTitle(ListId::PZS2),
+    EXPECT_EQ(config::listTitle(config::ListId::PZS2),
               "Tel. Nr. für SMS-Versand / 2. Eingang / Tel. Nr. für Sprachnachrichten");
-    EXPECT_EQ(listTitle(ListId::TCZSSMS), "Tel. Nr. für Status-SMS");
+    EXPECT_EQ(config::listTitle(config::ListId::TCZSSMS), "Tel. Nr. für Status-SMS");
 }
 
 TEST(CsvText, ReadsTheDialectsSpreadsheetsWrite) {
     // Quoted cells with the delimiter, a doubled quote and a line break inside; CR LF.
-    const CsvTable quoted = parseCsv("a,\"b,1\",\"say \"\"hi\"\"\"\r\n\r\n\"x\r\ny\",2\r\n");
+    const config::CsvTable quoted = config::parseCsv("a,\"b,1\",\"say \"\"hi\"\"\"\r\n\r\n\"x\r\ny\",2\r\n");
     EXPECT_EQ(quoted.delimiter, ',');
     ASSERT_EQ(quoted.records.size(), 2u);
     EXPECT_EQ(quoted.records[0].line, 1);
@@ -111,29 +111,29 @@ TEST(CsvText, ReadsTheDialectsSpreadsheetsWrite) {
     EXPECT_EQ(quoted.records[1].cells, (std::vector<std::string>{"x\r\ny", "2"}));
 
     // Semicolons win over the commas inside numbers' cells; no delimiter at all is one column.
-    EXPECT_EQ(parseCsv("Name;Nr\nA, B;1\nC;2\n").delimiter, ';');
-    const CsvTable column = parseCsv("1\r2\r\r3");
+    EXPECT_EQ(config::parseCsv("Name;Nr\nA, B;1\nC;2\n").delimiter, ';');
+    const config::CsvTable column = config::parseCsv("1\r2\r\r3");
     EXPECT_EQ(column.delimiter, 0);
     ASSERT_EQ(column.records.size(), 3u);
     EXPECT_EQ(column.records[2].line, 4);
 
     // Encodings: marks decide; valid UTF-8 is UTF-8, anything else CP1252 already.
-    EXPECT_EQ(cp1252FromFileText("\xEF\xBB\xBF"
+    EXPECT_EQ(config::cp1252FromFileText("\xEF\xBB\xBF"
                                  "B\xC3\xBC"
                                  "ro"),
               "B\xFCro");
-    EXPECT_EQ(cp1252FromFileText("B\xC3\xBCro"), "B\xFCro");
-    EXPECT_EQ(cp1252FromFileText("B\xFCro"), "B\xFCro");
-    EXPECT_EQ(cp1252FromFileText(std::string("\xFF\xFE"
+    EXPECT_EQ(config::cp1252FromFileText("B\xC3\xBCro"), "B\xFCro");
+    EXPECT_EQ(config::cp1252FromFileText("B\xFCro"), "B\xFCro");
+    EXPECT_EQ(config::cp1252FromFileText(std::string("\xFF\xFE"
                                              "B\0\xFC\0\xAC\x20",
                                              8)),
               "B\xFC\x80");
-    EXPECT_EQ(cp1252FromFileText(std::string("\xFE\xFF\0B\x20\xAC", 6)), "B\x80");
+    EXPECT_EQ(config::cp1252FromFileText(std::string("\xFE\xFF\0B\x20\xAC", 6)), "B\x80");
 }
 
 struct DialectCase {
     const char* file;
-    ListId list;
+    config::ListId list;
     int column;
     int headerLine;
     std::vector<std::string> report;
@@ -143,7 +143,7 @@ struct DialectCase {
 TEST(PhoneImport, FixturesInEveryDialectGiveTheirReportLineByLine) {
     const DialectCase cases[] = {
         {"contacts-utf8-bom.csv",
-         ListId::POV1,
+         config::ListId::POV1,
          2,
          1,
          {"Zeile 2 „+49 (0) 30 / 123-45“ als „+493012345“ in Eintrag 1",
@@ -152,7 +152,7 @@ TEST(PhoneImport, FixturesInEveryDialectGiveTheirReportLineByLine) {
           "Zeile 6 „+421 905 123 456“ als „+421905123456“ in Eintrag 3"},
          {"+493012345", "0301234567", "+421905123456"}},
         {"excel-semicolon-1252.csv",
-         ListId::POO2,
+         config::ListId::POO2,
          3,
          1,
          {"Zeile 2 „0171/2345678“ als „01712345678“ in Eintrag 1",
@@ -161,7 +161,7 @@ TEST(PhoneImport, FixturesInEveryDialectGiveTheirReportLineByLine) {
           "Zeile 5 „089 12x45“ enthält das Zeichen „x“, das in keiner Telefonnummer steht"},
          {"01712345678", "0049891234567", "0049897654321"}},
         {"column-plain.csv",
-         ListId::TCZSSMS,
+         config::ListId::TCZSSMS,
          1,
          0,
          {"Zeile 1 „0301111111“ in Eintrag 1", "Zeile 3 „0302222222“ in Eintrag 2",
@@ -169,7 +169,7 @@ TEST(PhoneImport, FixturesInEveryDialectGiveTheirReportLineByLine) {
           "Zeile 5 „0303333333“ in Eintrag 3"},
          {"0301111111", "0302222222", "0303333333"}},
         {"unicode-text-utf16.csv",
-         ListId::PZS1,
+         config::ListId::PZS1,
          2,
          1,
          {"Zeile 2 „0664 1234567“ als „06641234567“ in Eintrag 1"},
@@ -177,86 +177,86 @@ TEST(PhoneImport, FixturesInEveryDialectGiveTheirReportLineByLine) {
     };
     for (const DialectCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const PhoneColumn column = phoneColumn(parseCsv(cp1252FromFileText(fixtureBytes(c.file))));
+        const config::PhoneColumn column = config::phoneColumn(config::parseCsv(config::cp1252FromFileText(fixtureBytes(c.file))));
         EXPECT_EQ(column.column, c.column);
         EXPECT_EQ(column.headerLine, c.headerLine);
-        DeviceConfig config;
-        config.setText(entryField(c.list, 1), "099"); // replaced
-        const ImportReport report = importNumbers(config, c.list, column.cells, FillMode::Replace);
+        config::DeviceConfig config;
+        config.setText(config::entryField(c.list, 1), "099"); // replaced
+        const config::ImportReport report = importNumbers(config, c.list, column.cells, config::FillMode::Replace);
         EXPECT_EQ(reportLines(report), c.report);
         EXPECT_EQ(listNumbers(config, c.list), c.numbers);
     }
 }
 
 TEST(PhoneImport, AGivenColumnAndAHeaderWithoutDigits) {
-    const CsvTable table = parseCsv("Telefon;Fax\n0301;0302\n0303;0304\n");
-    const PhoneColumn second = phoneColumn(table, 2);
+    const config::CsvTable table = config::parseCsv("Telefon;Fax\n0301;0302\n0303;0304\n");
+    const config::PhoneColumn second = phoneColumn(table, 2);
     EXPECT_EQ(second.column, 2);
     EXPECT_EQ(second.header, "Fax");
     ASSERT_EQ(second.cells.size(), 2u);
     EXPECT_EQ(second.cells[1].text, "0304");
     // A single line is never a header: it is what the user wanted to take.
-    EXPECT_EQ(phoneColumn(parseCsv("Büro")).cells.size(), 1u);
+    EXPECT_EQ(config::phoneColumn(config::parseCsv("Büro")).cells.size(), 1u);
 }
 
 TEST(PhoneImport, StopsAtTheListsLengthAndReplacesOrAppends) {
-    std::vector<PhoneCell> cells;
+    std::vector<config::PhoneCell> cells;
     for (int i = 1; i <= 10; ++i) {
         cells.push_back({i, "0301000" + std::to_string(i)});
     }
-    DeviceConfig config;
-    const ImportReport full = importNumbers(config, ListId::POO1, cells, FillMode::Replace);
+    config::DeviceConfig config;
+    const config::ImportReport full = importNumbers(config, config::ListId::POO1, cells, config::FillMode::Replace);
     EXPECT_EQ(full.taken(), 8);
-    EXPECT_EQ(full.count(LineOutcome::LeftOut), 2);
+    EXPECT_EQ(full.count(config::LineOutcome::LeftOut), 2);
     EXPECT_EQ(full.notTaken(), 2);
-    EXPECT_EQ(utf8FromCp1252(describeLine(full.lines[9], ListId::POO1)),
+    EXPECT_EQ(text::utf8FromCp1252(config::describeLine(full.lines[9], config::ListId::POO1)),
               "Zeile 10 „030100010“ hat keinen Platz mehr, die Liste fasst 8 Nummern");
-    EXPECT_EQ(config.usedEntries(ListId::POO1), 8);
+    EXPECT_EQ(config.usedEntries(config::ListId::POO1), 8);
 
     // Replace: two numbers leave entries 3 to 8 empty, as the fill rule would.
-    const ImportReport two =
-        importNumbers(config, ListId::POO1, {{1, "0302"}, {2, "0303"}}, FillMode::Replace);
+    const config::ImportReport two =
+        importNumbers(config, config::ListId::POO1, {{1, "0302"}, {2, "0303"}}, config::FillMode::Replace);
     EXPECT_EQ(two.taken(), 2);
-    EXPECT_EQ(listNumbers(config, ListId::POO1), (std::vector<std::string>{"0302", "0303"}));
-    EXPECT_FALSE(config.isEnabled(entryField(ListId::POO1, 4)));
+    EXPECT_EQ(listNumbers(config, config::ListId::POO1), (std::vector<std::string>{"0302", "0303"}));
+    EXPECT_FALSE(config.isEnabled(config::entryField(config::ListId::POO1, 4)));
 
     // Append: after the last number; one already in the list is a duplicate of its entry.
-    const ImportReport more =
-        importNumbers(config, ListId::POO1, {{1, "0303"}, {2, "0304"}}, FillMode::Append);
+    const config::ImportReport more =
+        importNumbers(config, config::ListId::POO1, {{1, "0303"}, {2, "0304"}}, config::FillMode::Append);
     EXPECT_EQ(reportLines(more),
               (std::vector<std::string>{"Zeile 1 „0303“ steht schon in Eintrag 2",
                                         "Zeile 2 „0304“ in Eintrag 3"}));
     EXPECT_EQ(more.notTaken(), 0);
 
     // Nothing taken: the list stays as it was.
-    const ImportReport none = importNumbers(config, ListId::POO1, {{1, "Büro"}}, FillMode::Replace);
+    const config::ImportReport none = importNumbers(config, config::ListId::POO1, {{1, "Büro"}}, config::FillMode::Replace);
     EXPECT_EQ(none.taken(), 0);
-    EXPECT_EQ(config.usedEntries(ListId::POO1), 3);
+    EXPECT_EQ(config.usedEntries(config::ListId::POO1), 3);
 }
 
 // A paste into entry k of a list: entries k onwards take the lines, those before stay,
 // as do those behind the pasted ones.
 TEST(PhoneImport, PasteIntoTheFirstAMiddleAndTheLastEntryOfListsOf8And64) {
     struct Case {
-        ListId list;
+        config::ListId list;
         int entry;
     };
-    for (const Case c : {Case{ListId::TCV1, 1}, Case{ListId::TCV1, 4}, Case{ListId::TCV1, 8},
-                         Case{ListId::POV2, 1}, Case{ListId::POV2, 33}, Case{ListId::POV2, 64}}) {
+    for (const Case c : {Case{config::ListId::TCV1, 1}, Case{config::ListId::TCV1, 4}, Case{config::ListId::TCV1, 8},
+                         Case{config::ListId::POV2, 1}, Case{config::ListId::POV2, 33}, Case{config::ListId::POV2, 64}}) {
         const int size = listSize(c.list);
         SCOPED_TRACE(std::to_string(size) + " entries, into " + std::to_string(c.entry));
-        DeviceConfig config;
+        config::DeviceConfig config;
         for (int k = 1; k <= size; ++k) {
             config.setText(entryField(c.list, k), "0" + std::to_string(100 + k));
         }
-        const std::vector<PhoneCell> pasted = {
+        const std::vector<config::PhoneCell> pasted = {
             {1, "+49 (0) 30 111"}, {2, "Büro"}, {3, "030 222"}, {4, "030-333"}};
-        const ImportReport report =
-            importNumbers(config, c.list, pasted, FillMode::Overwrite, c.entry);
+        const config::ImportReport report =
+            importNumbers(config, c.list, pasted, config::FillMode::Overwrite, c.entry);
         const int room = size - c.entry + 1;
         EXPECT_EQ(report.taken(), std::min(room, 3));
-        EXPECT_EQ(report.count(LineOutcome::Refused), 1);
-        EXPECT_EQ(report.count(LineOutcome::LeftOut), std::max(0, 3 - room));
+        EXPECT_EQ(report.count(config::LineOutcome::Refused), 1);
+        EXPECT_EQ(report.count(config::LineOutcome::LeftOut), std::max(0, 3 - room));
         const std::vector<std::string> wanted = {"+4930111", "030222", "030333"};
         for (int k = 1; k <= size; ++k) {
             const int i = k - c.entry;
@@ -267,16 +267,16 @@ TEST(PhoneImport, PasteIntoTheFirstAMiddleAndTheLastEntryOfListsOf8And64) {
     }
 
     // Into the first empty entry of a part-filled list: the fill rule enables each next one.
-    DeviceConfig config;
-    config.setText(entryField(ListId::PZS1, 1), "0301");
-    const ImportReport report =
-        importNumbers(config, ListId::PZS1, {{1, "0302"}, {2, "0301"}}, FillMode::Overwrite, 2);
+    config::DeviceConfig config;
+    config.setText(config::entryField(config::ListId::PZS1, 1), "0301");
+    const config::ImportReport report =
+        importNumbers(config, config::ListId::PZS1, {{1, "0302"}, {2, "0301"}}, config::FillMode::Overwrite, 2);
     EXPECT_EQ(report.taken(), 1);
-    EXPECT_EQ(report.count(LineOutcome::Duplicate), 1);
-    EXPECT_TRUE(config.isEnabled(entryField(ListId::PZS1, 3)));
+    EXPECT_EQ(report.count(config::LineOutcome::Duplicate), 1);
+    EXPECT_TRUE(config.isEnabled(entryField(config::ListId::PZS1, 3)));
     // An entry behind the first empty one cannot be pasted into: the paste starts there.
-    const ImportReport behind =
-        importNumbers(config, ListId::PZS1, {{1, "0309"}}, FillMode::Overwrite, 7);
+    const config::ImportReport behind =
+        importNumbers(config, config::ListId::PZS1, {{1, "0309"}}, config::FillMode::Overwrite, 7);
     EXPECT_EQ(behind.lines.at(0).entry, 3);
 }
 

@@ -1,4 +1,4 @@
-#include "config/WideText.h"
+#include "text/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ constexpr bool kUtf16 = sizeof(wchar_t) == 2;
 TEST(WideText, RoundTripsEveryPlane) {
     // ASCII, Latin-1, the BMP beyond it and a character outside the BMP.
     const std::string utf8 = "W\xC3\xA4hlger\xC3\xA4te \xE2\x82\xAC \xF0\x9F\x93\x9E";
-    const std::wstring wide = wideFromUtf8(utf8);
+    const std::wstring wide = text::wideFromUtf8(utf8);
     const std::wstring expected =
         kUtf16 ? std::wstring(L"W\u00E4hlger\u00E4te \u20AC ") + wchar_t(0xD83D) + wchar_t(0xDCDE)
                : std::wstring(L"W\u00E4hlger\u00E4te \u20AC ") + wchar_t(0x1F4DE);
     EXPECT_EQ(wide, expected);
-    EXPECT_EQ(utf8FromWide(wide), utf8);
-    EXPECT_EQ(utf8FromPath(pathFromUtf8(utf8)), utf8);
+    EXPECT_EQ(text::utf8FromWide(wide), utf8);
+    EXPECT_EQ(text::utf8FromPath(text::pathFromUtf8(utf8)), utf8);
 }
 
 TEST(WideText, BytesThatAreNoUtf8BecomeTheReplacementCharacter) {
@@ -31,10 +31,10 @@ TEST(WideText, BytesThatAreNoUtf8BecomeTheReplacementCharacter) {
         {"stray continuation", "\x80y"},
     };
     for (const auto& c : cases) {
-        const std::wstring wide = wideFromUtf8(c.bytes);
+        const std::wstring wide = text::wideFromUtf8(c.bytes);
         EXPECT_NE(wide.find(wchar_t(0xFFFD)), std::wstring::npos) << c.what;
     }
-    EXPECT_EQ(wideFromUtf8("W\xE4hl"), std::wstring(L"W") + wchar_t(0xFFFD) + L"hl");
+    EXPECT_EQ(text::wideFromUtf8("W\xE4hl"), std::wstring(L"W") + wchar_t(0xFFFD) + L"hl");
 }
 
 TEST(WideText, LoneSurrogatesOfWindowsNamesSurviveTheRoundTrip) {
@@ -42,10 +42,10 @@ TEST(WideText, LoneSurrogatesOfWindowsNamesSurviveTheRoundTrip) {
         GTEST_SKIP() << "only UTF-16 has surrogates";
     }
     const std::wstring name = std::wstring(L"a") + wchar_t(0xD800) + L"b" + wchar_t(0xDC01);
-    const std::string utf8 = utf8FromWide(name);
+    const std::string utf8 = text::utf8FromWide(name);
     EXPECT_EQ(utf8, "a\xED\xA0\x80"
                     "b\xED\xB0\x81");
-    EXPECT_EQ(wideFromUtf8(utf8), name);
+    EXPECT_EQ(text::wideFromUtf8(utf8), name);
 }
 
 } // namespace

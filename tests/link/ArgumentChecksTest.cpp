@@ -44,7 +44,7 @@ TEST(ArgumentChecks, TransfersNeedACountAndBytesUnlessNoneMove) {
 
 TEST(ArgumentChecks, OpenNeedsATextAndAPlaceForTheHandle) {
     char text[] = "FT232R USB UART";
-    ftdi::FT_HANDLE handle = nullptr;
+    link::FT_HANDLE handle = nullptr;
     EXPECT_TRUE(isOpenRequest(text, &handle));
     EXPECT_FALSE(isOpenRequest(nullptr, &handle));
     EXPECT_FALSE(isOpenRequest(text, nullptr));

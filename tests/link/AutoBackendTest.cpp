@@ -4,9 +4,9 @@
 #include "link/Backends.h"
 #include "link/Connection.h"
 #ifdef _WIN32
-#include "link/WinSerial.h"
+#include "link/windows/WinSerial.h"
 #else
-#include "link/PosixSerial.h"
+#include "link/posix/PosixSerial.h"
 #endif
 
 #include <gmock/gmock.h>
@@ -33,7 +33,7 @@ struct FakeWay {
     bool attached = true;
 
     BackendFactory factory() {
-        return [this]() -> std::unique_ptr<ftdi::D2xxApi> {
+        return [this]() -> std::unique_ptr<link::D2xxApi> {
             ++made;
             if (!installed) {
                 return nullptr;
@@ -55,24 +55,24 @@ TEST(AutoBackend, TheFirstWayThatOpensKeepsTheDevice) {
     AutoBackend automatic({vendor.factory(), libftdi.factory(), tty.factory()});
     EXPECT_EQ(vendor.made + libftdi.made + tty.made, 0); // nothing made before it is needed
 
-    ftdi::FT_HANDLE h = nullptr;
-    ASSERT_EQ(automatic.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+    link::FT_HANDLE h = nullptr;
+    ASSERT_EQ(automatic.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
     ASSERT_NE(tty.chip, nullptr);
-    EXPECT_EQ(automatic.FT_SetBaudRate(h, 9600), ftdi::FT_OK);
+    EXPECT_EQ(automatic.FT_SetBaudRate(h, 9600), link::FT_OK);
     std::uint32_t count = 0;
     const std::array<std::uint8_t, 1> byte = {0x60};
-    EXPECT_EQ(automatic.FT_Write(h, byte.data(), 1, &count), ftdi::FT_OK);
-    EXPECT_EQ(automatic.FT_Close(h), ftdi::FT_OK);
+    EXPECT_EQ(automatic.FT_Write(h, byte.data(), 1, &count), link::FT_OK);
+    EXPECT_EQ(automatic.FT_Close(h), link::FT_OK);
     EXPECT_THAT(libftdi.chip->calls, ElementsAre("OpenEx FT232R USB UART 2"));
     EXPECT_THAT(tty.chip->calls, ElementsAre("OpenEx FT232R USB UART 2 -> #1",
                                              "SetBaudRate #1 9600", "Write #1 1", "Close #1"));
 
     // A closed handle belongs to nobody.
-    EXPECT_EQ(automatic.FT_SetBaudRate(h, 9600), ftdi::FT_INVALID_HANDLE);
-    EXPECT_EQ(automatic.FT_Close(h), ftdi::FT_INVALID_HANDLE);
+    EXPECT_EQ(automatic.FT_SetBaudRate(h, 9600), link::FT_INVALID_HANDLE);
+    EXPECT_EQ(automatic.FT_Close(h), link::FT_INVALID_HANDLE);
 
     // Each way is made once; a missing library is not looked for again.
-    ASSERT_EQ(automatic.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+    ASSERT_EQ(automatic.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
     EXPECT_EQ(vendor.made, 1);
     EXPECT_EQ(libftdi.made, 1);
     EXPECT_EQ(tty.made, 1);
@@ -82,11 +82,11 @@ TEST(AutoBackend, NoWayFindsTheUnit) {
     FakeWay libftdi;
     libftdi.attached = false;
     AutoBackend automatic({libftdi.factory()});
-    ftdi::FT_HANDLE h = nullptr;
-    EXPECT_EQ(automatic.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h),
-              ftdi::FT_DEVICE_NOT_FOUND);
+    link::FT_HANDLE h = nullptr;
+    EXPECT_EQ(automatic.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h),
+              link::FT_DEVICE_NOT_FOUND);
     AutoBackend none({});
-    EXPECT_EQ(none.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_DEVICE_NOT_FOUND);
+    EXPECT_EQ(none.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_DEVICE_NOT_FOUND);
 }
 
 TEST(AutoBackend, ConnectWhenNothingCanLookSaysNotConnected) {
@@ -97,8 +97,8 @@ TEST(AutoBackend, ConnectWhenNothingCanLookSaysNotConnected) {
     AutoBackend automatic({vendor.factory(), libftdi.factory()});
     RecordingD2xx unused;
     test::RecordingSink messages(unused);
-    DeviceLink link(automatic);
-    Connect(link, messages);
+    link::DeviceLink link(automatic);
+    link::Connect(link, messages);
     EXPECT_FALSE(link.connected);
     EXPECT_THAT(messages.texts(), ElementsAre("Nicht verbunden Wählgerät!"));
 }
@@ -110,18 +110,18 @@ TEST(AutoBackend, ConnectGoesThroughTheWayThatFoundTheUnit) {
     AutoBackend automatic({vendor.factory(), libftdi.factory()});
     RecordingD2xx unused;
     test::RecordingSink messages(unused);
-    DeviceLink link(automatic);
-    Connect(link, messages);
+    link::DeviceLink link(automatic);
+    link::Connect(link, messages);
     EXPECT_TRUE(link.connected);
     EXPECT_THAT(messages.shown, IsEmpty());
     EXPECT_EQ(libftdi.chip->calls.back(), "SetLatencyTimer #2 2");
-    Disconnect(link);
+    link::Disconnect(link);
     EXPECT_EQ(libftdi.chip->openHandles(), 0);
 }
 
 TEST(ChooseBackend, OneDecisionForEveryWay) {
     RecordingD2xx* emulated = nullptr;
-    LinkOptions options;
+    link::LinkOptions options;
 #ifdef _WIN32
     options.serialPath = "COM3";
     using NamedSerial = link::WinSerial;
@@ -129,12 +129,12 @@ TEST(ChooseBackend, OneDecisionForEveryWay) {
     options.serialPath = "/dev/ttyUSB0";
     using NamedSerial = link::PosixSerial;
 #endif
-    options.emulatedUnit = [&]() -> std::unique_ptr<ftdi::D2xxApi> {
+    options.emulatedUnit = [&]() -> std::unique_ptr<link::D2xxApi> {
         auto unit = std::make_unique<RecordingD2xx>();
         emulated = unit.get();
         return unit;
     };
-    const auto chosen = chooseBackend(options);
+    const auto chosen = link::chooseBackend(options);
     EXPECT_EQ(chosen.get(), emulated);
 
     options.emulatedUnit = nullptr;

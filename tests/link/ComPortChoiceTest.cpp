@@ -1,4 +1,4 @@
-#include "link/ComPortChoice.h"
+#include "link/windows/ComPortChoice.h"
 
 #include <gtest/gtest.h>
 

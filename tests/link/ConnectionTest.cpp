@@ -36,12 +36,12 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 struct Bench {
     RecordingD2xx chip;
     RecordingSink messages{chip};
-    DeviceLink link{chip};
+    link::DeviceLink link{chip};
 };
 
 TEST(Connect, OpensChecksResetsAndConfiguresInOrder) {
     Bench bench;
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     EXPECT_TRUE(bench.link.connected);
     ASSERT_TRUE(bench.link.devicePort);
     EXPECT_TRUE(bench.link.devicePort->isOpen());
@@ -65,27 +65,27 @@ TEST(Connect, EveryFailureShowsItsMessageBeforeLettingTheChipGo) {
          {"OpenEx FT232R USB UART 2"},
          0},
         {"no USB permission",
-         [](RecordingD2xx& c) { c.fail("OpenEx", ftdi::FT_DEVICE_NOT_OPENED); },
+         [](RecordingD2xx& c) { c.fail("OpenEx", link::FT_DEVICE_NOT_OPENED); },
          "Nicht verbunden Wählgerät!",
          {"OpenEx FT232R USB UART 2"},
          0},
         {"probe opens, open fails",
-         [](RecordingD2xx& c) { c.fail("OpenEx", ftdi::FT_DEVICE_NOT_OPENED, 2); },
+         [](RecordingD2xx& c) { c.fail("OpenEx", link::FT_DEVICE_NOT_OPENED, 2); },
          "Verbindung vergeblich !",
          {"OpenEx FT232R USB UART 2 -> #1", "Close #1", "OpenEx FT232R USB UART 2"},
          0},
-        {"info unreadable", [](RecordingD2xx& c) { c.fail("GetDeviceInfo", ftdi::FT_IO_ERROR); },
+        {"info unreadable", [](RecordingD2xx& c) { c.fail("GetDeviceInfo", link::FT_IO_ERROR); },
          "Beschädigt Schaltungen !", joined(kProbeAndOpen, {"Close #2"}), 1},
-        {"2232H family", [](RecordingD2xx& c) { c.deviceType = ftdi::FT_DEVICE_2232H; },
+        {"2232H family", [](RecordingD2xx& c) { c.deviceType = link::FT_DEVICE_2232H; },
          "Falsche USB-Gerät !", joined(kProbeAndOpen, {"Close #2"}), 1},
-        {"BM family", [](RecordingD2xx& c) { c.deviceType = ftdi::FT_DEVICE_BM; },
+        {"BM family", [](RecordingD2xx& c) { c.deviceType = link::FT_DEVICE_BM; },
          "Falsche USB-Gerät !", joined(kProbeAndOpen, {"Close #2"}), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bench bench;
         c.arrange(bench.chip);
-        Connect(bench.link, bench.messages);
+        link::Connect(bench.link, bench.messages);
         EXPECT_FALSE(bench.link.connected);
         EXPECT_FALSE(bench.link.devicePort);
         EXPECT_EQ(bench.chip.openHandles(), 0);
@@ -101,15 +101,15 @@ TEST(Connect, EveryFailureShowsItsMessageBeforeLettingTheChipGo) {
 TEST(Connect, MessagesAreCp1252) {
     Bench bench;
     bench.chip.attached = false;
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     ASSERT_EQ(bench.messages.shown.size(), 1U);
     EXPECT_EQ(bench.messages.shown[0].cp1252, "Nicht verbunden W\xE4hlger\xE4t!");
 }
 
 TEST(Connect, FailedResetIsToldAndTheConnectionGoesOn) {
     Bench bench;
-    bench.chip.fail("ResetDevice", ftdi::FT_IO_ERROR);
-    Connect(bench.link, bench.messages);
+    bench.chip.fail("ResetDevice", link::FT_IO_ERROR);
+    link::Connect(bench.link, bench.messages);
     EXPECT_TRUE(bench.link.connected);
     EXPECT_THAT(bench.chip.calls, ElementsAreArray(joined(kProbeAndOpen, kConfiguration)));
     ASSERT_THAT(bench.messages.texts(), ElementsAre("reset error?"));
@@ -121,9 +121,9 @@ TEST(Connect, ConfigurationResultsAreIgnored) {
     Bench bench;
     for (const char* call : {"SetBaudRate", "SetDataCharacteristics", "SetFlowControl",
                              "SetTimeouts", "SetLatencyTimer"}) {
-        bench.chip.fail(call, ftdi::FT_NOT_SUPPORTED);
+        bench.chip.fail(call, link::FT_NOT_SUPPORTED);
     }
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     EXPECT_TRUE(bench.link.connected);
     EXPECT_THAT(bench.messages.shown, IsEmpty());
     EXPECT_THAT(bench.chip.calls, ElementsAreArray(joined(kProbeAndOpen, kConfiguration)));
@@ -131,7 +131,7 @@ TEST(Connect, ConfigurationResultsAreIgnored) {
 
 TEST(Connect, WhileConnectedClosesTheOldPortFirst) {
     Bench bench;
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     bench.chip.calls.clear();
     Connect(bench.link, bench.messages);
     EXPECT_TRUE(bench.link.connected);
@@ -144,7 +144,7 @@ TEST(Connect, WhileConnectedClosesTheOldPortFirst) {
 
 TEST(Connect, APortLeftOpenAfterCancelIsClosedNotLost) {
     Bench bench;
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     bench.link.connected = false; // Cancel clears the flag and leaves the port alone
     Connect(bench.link, bench.messages);
     EXPECT_TRUE(bench.link.connected);
@@ -153,10 +153,10 @@ TEST(Connect, APortLeftOpenAfterCancelIsClosedNotLost) {
 
 TEST(Connect, WrongChipThenTheUnitConnectsWithoutRestart) {
     Bench bench;
-    bench.chip.deviceType = ftdi::FT_DEVICE_2232C;
-    Connect(bench.link, bench.messages);
+    bench.chip.deviceType = link::FT_DEVICE_2232C;
+    link::Connect(bench.link, bench.messages);
     EXPECT_FALSE(bench.link.connected);
-    bench.chip.deviceType = ftdi::FT_DEVICE_232R;
+    bench.chip.deviceType = link::FT_DEVICE_232R;
     Connect(bench.link, bench.messages);
     EXPECT_TRUE(bench.link.connected);
     EXPECT_THAT(bench.messages.texts(), ElementsAre("Falsche USB-Gerät !"));
@@ -164,9 +164,9 @@ TEST(Connect, WrongChipThenTheUnitConnectsWithoutRestart) {
 
 TEST(Disconnect, ClosesAndDropsThePort) {
     Bench bench;
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     bench.chip.calls.clear();
-    Disconnect(bench.link);
+    link::Disconnect(bench.link);
     EXPECT_FALSE(bench.link.connected);
     EXPECT_FALSE(bench.link.devicePort);
     EXPECT_THAT(bench.chip.calls, ElementsAre("Close #2"));
@@ -175,9 +175,9 @@ TEST(Disconnect, ClosesAndDropsThePort) {
 
 TEST(Disconnect, AfterCancelClosesNormally) {
     Bench bench;
-    Connect(bench.link, bench.messages);
+    link::Connect(bench.link, bench.messages);
     bench.link.connected = false;
-    Disconnect(bench.link);
+    link::Disconnect(bench.link);
     EXPECT_FALSE(bench.link.devicePort);
     EXPECT_EQ(bench.chip.openHandles(), 0);
 }
@@ -185,7 +185,7 @@ TEST(Disconnect, AfterCancelClosesNormally) {
 TEST(Disconnect, WithoutAPortOnlyClearsTheFlag) {
     Bench bench;
     bench.link.connected = true;
-    Disconnect(bench.link);
+    link::Disconnect(bench.link);
     EXPECT_FALSE(bench.link.connected);
     EXPECT_THAT(bench.chip.calls, IsEmpty());
 }

@@ -1,7 +1,7 @@
 #include "LinkUnderTest.h"
 #include "RecordingD2xx.h"
 #include "Standin.h"
-#include "link/VendorLibrary.h"
+#include "link/vendor/VendorLibrary.h"
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
@@ -13,8 +13,8 @@
 #ifndef _WIN32
 #include "FakeFtdi.h"
 #include "PseudoTerminal.h"
-#include "link/LibFtdi.h"
-#include "link/PosixSerial.h"
+#include "link/libftdi/LibFtdi.h"
+#include "link/posix/PosixSerial.h"
 #endif
 
 namespace rtw::test {
@@ -22,7 +22,7 @@ namespace {
 
 class FakeTarget final : public LinkUnderTest {
 public:
-    ftdi::D2xxApi& api() override { return m_chip; }
+    link::D2xxApi& api() override { return m_chip; }
     void unitSends(const std::vector<std::uint8_t>& bytes) override {
         m_chip.toPc.insert(m_chip.toPc.end(), bytes.begin(), bytes.end());
     }
@@ -35,7 +35,7 @@ private:
 #ifndef _WIN32
 class PtyTarget final : public LinkUnderTest {
 public:
-    ftdi::D2xxApi& api() override { return m_serial; }
+    link::D2xxApi& api() override { return m_serial; }
     void unitSends(const std::vector<std::uint8_t>& bytes) override { m_unit.send(bytes); }
     std::vector<std::uint8_t> unitReceived() override { return m_unit.receive(1 << 16); }
 
@@ -54,7 +54,7 @@ public:
         }
         m_standin.reset();
     }
-    ftdi::D2xxApi& api() override { return *m_library; }
+    link::D2xxApi& api() override { return *m_library; }
     void unitSends(const std::vector<std::uint8_t>& bytes) override {
         m_standin.deliver(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     }
@@ -72,7 +72,7 @@ private:
 #ifndef _WIN32
 class LibFtdiTarget final : public LinkUnderTest {
 public:
-    ftdi::D2xxApi& api() override { return m_library; }
+    link::D2xxApi& api() override { return m_library; }
     // The chip hands bytes over in USB packets of at most 62 data bytes.
     void unitSends(const std::vector<std::uint8_t>& bytes) override {
         for (std::size_t at = 0; at < bytes.size(); at += 62) {
@@ -99,7 +99,7 @@ public:
         m_unit.faults().noGreeting = true;
         m_unit.faults().stopAnsweringAfter = 0;
     }
-    ftdi::D2xxApi& api() override { return m_backend; }
+    link::D2xxApi& api() override { return m_backend; }
     void unitSends(const std::vector<std::uint8_t>& bytes) override {
         m_unit.sendRaw(bytes, sim::Nanos{m_clock.now()});
     }

@@ -2,7 +2,7 @@
 // A fake of the libftdi layer: a USB bus with FTDI devices, every call logged, reads
 // delivered in the chunks a test chooses, and a clock that moves on by one latency
 // period with every read, as the chip answers a bulk read once per period.
-#include "link/FtdiContext.h"
+#include "link/libftdi/LibFtdiContext.h"
 
 #include <chrono>
 #include <deque>

@@ -2,7 +2,7 @@
 // A sysfs and /dev of our own in a temporary folder: USB devices above terminals, and
 // device nodes that are pseudo-terminals in disguise.
 #include "PseudoTerminal.h"
-#include "link/PosixSerial.h"
+#include "link/posix/PosixSerial.h"
 
 #include <filesystem>
 #include <fstream>

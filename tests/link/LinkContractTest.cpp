@@ -29,26 +29,26 @@ class LinkContract : public ::testing::TestWithParam<ContractTarget> {
 protected:
     void SetUp() override {
         link = GetParam().make();
-        ASSERT_EQ(api().FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle), ftdi::FT_OK);
-        ASSERT_EQ(api().FT_SetTimeouts(handle, kReadMs, kWriteMs), ftdi::FT_OK);
+        ASSERT_EQ(api().FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle), link::FT_OK);
+        ASSERT_EQ(api().FT_SetTimeouts(handle, kReadMs, kWriteMs), link::FT_OK);
     }
     void TearDown() override {
         if (link && handle != nullptr) {
             static_cast<void>(api().FT_Close(handle));
         }
     }
-    ftdi::D2xxApi& api() { return link->api(); }
+    link::D2xxApi& api() { return link->api(); }
 
     // Reads n into a buffer of `size` bytes prefilled with kUntouched.
     std::vector<std::uint8_t> read(std::uint32_t n, std::uint32_t& count, std::size_t size = 32) {
         std::vector<std::uint8_t> buffer(size, kUntouched);
         count = 12345;
-        EXPECT_EQ(api().FT_Read(handle, buffer.data(), n, &count), ftdi::FT_OK);
+        EXPECT_EQ(api().FT_Read(handle, buffer.data(), n, &count), link::FT_OK);
         return buffer;
     }
 
     std::unique_ptr<LinkUnderTest> link;
-    ftdi::FT_HANDLE handle = nullptr;
+    link::FT_HANDLE handle = nullptr;
 };
 
 TEST_P(LinkContract, OpensAsTheUnitsChip) {
@@ -58,9 +58,9 @@ TEST_P(LinkContract, OpensAsTheUnitsChip) {
     std::array<char, 65> description{};
     ASSERT_EQ(
         api().FT_GetDeviceInfo(handle, &type, &id, serial.data(), description.data(), nullptr),
-        ftdi::FT_OK);
-    EXPECT_EQ(type, ftdi::FT_DEVICE_232R);
-    EXPECT_EQ(id, ftdi::kFt232rDeviceId);
+        link::FT_OK);
+    EXPECT_EQ(type, link::FT_DEVICE_232R);
+    EXPECT_EQ(id, link::kFt232rDeviceId);
     EXPECT_STREQ(description.data(), "FT232R USB UART");
 }
 
@@ -116,10 +116,10 @@ TEST_P(LinkContract, LongReadAcrossManyPackets) {
 TEST_P(LinkContract, WriteSendsEveryByteOnce) {
     const auto frame = counting(18, 0xF0); // includes 0x00..0x01 after wrapping
     std::uint32_t count = 0;
-    ASSERT_EQ(api().FT_Write(handle, frame.data(), 18, &count), ftdi::FT_OK);
+    ASSERT_EQ(api().FT_Write(handle, frame.data(), 18, &count), link::FT_OK);
     EXPECT_EQ(count, 18U);
     const std::array<std::uint8_t, 1> ack = {0x1F};
-    ASSERT_EQ(api().FT_Write(handle, ack.data(), 1, &count), ftdi::FT_OK);
+    ASSERT_EQ(api().FT_Write(handle, ack.data(), 1, &count), link::FT_OK);
     EXPECT_EQ(count, 1U);
     auto expected = frame;
     expected.push_back(0x1F);
@@ -127,17 +127,17 @@ TEST_P(LinkContract, WriteSendsEveryByteOnce) {
 }
 
 TEST_P(LinkContract, ClosedHandleIsRefusedAndTheChipOpensAgain) {
-    ASSERT_EQ(api().FT_Close(handle), ftdi::FT_OK);
-    const ftdi::FT_HANDLE closed = handle;
+    ASSERT_EQ(api().FT_Close(handle), link::FT_OK);
+    const link::FT_HANDLE closed = handle;
     std::array<std::uint8_t, 4> buffer{};
     std::uint32_t count = 0;
-    EXPECT_NE(api().FT_Write(closed, buffer.data(), 4, &count), ftdi::FT_OK);
+    EXPECT_NE(api().FT_Write(closed, buffer.data(), 4, &count), link::FT_OK);
     handle = nullptr;
-    ASSERT_EQ(api().FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle), ftdi::FT_OK);
+    ASSERT_EQ(api().FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle), link::FT_OK);
     // A handle kept past its close does not reach the chip opened after it.
     EXPECT_NE(handle, closed);
-    EXPECT_EQ(api().FT_Write(closed, buffer.data(), 4, &count), ftdi::FT_INVALID_HANDLE);
-    EXPECT_EQ(api().FT_Close(closed), ftdi::FT_INVALID_HANDLE);
+    EXPECT_EQ(api().FT_Write(closed, buffer.data(), 4, &count), link::FT_INVALID_HANDLE);
+    EXPECT_EQ(api().FT_Close(closed), link::FT_INVALID_HANDLE);
     EXPECT_TRUE(link->unitReceived().empty());
 }
 

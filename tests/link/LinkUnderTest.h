@@ -16,7 +16,7 @@ namespace rtw::test {
 class LinkUnderTest {
 public:
     virtual ~LinkUnderTest() = default;
-    virtual ftdi::D2xxApi& api() = 0;
+    virtual link::D2xxApi& api() = 0;
     // The unit sends these bytes towards the PC; they are waiting when this returns.
     virtual void unitSends(const std::vector<std::uint8_t>& bytes) = 0;
     // Everything the unit has received from the PC so far, taken away.

@@ -1,4 +1,4 @@
-#include "link/PosixSerial.h"
+#include "link/posix/PosixSerial.h"
 #include "PseudoTerminal.h"
 #include "link/Connection.h"
 
@@ -34,7 +34,7 @@ char kChip[] = "FT232R USB UART";
 constexpr std::uint32_t kShortReadMs = 50;
 constexpr std::uint32_t kShortWriteMs = 50;
 
-std::uint32_t typeOf(ftdi::D2xxApi& api, ftdi::FT_HANDLE handle, std::string* description = nullptr,
+std::uint32_t typeOf(link::D2xxApi& api, link::FT_HANDLE handle, std::string* description = nullptr,
                      std::string* serial = nullptr, std::uint32_t* id = nullptr) {
     std::uint32_t type = 0;
     std::uint32_t deviceId = 0;
@@ -42,7 +42,7 @@ std::uint32_t typeOf(ftdi::D2xxApi& api, ftdi::FT_HANDLE handle, std::string* de
     std::array<char, 65> text{};
     EXPECT_EQ(
         api.FT_GetDeviceInfo(handle, &type, &deviceId, serialText.data(), text.data(), nullptr),
-        ftdi::FT_OK);
+        link::FT_OK);
     if (description != nullptr) {
         *description = text.data();
     }
@@ -59,11 +59,11 @@ std::uint32_t typeOf(ftdi::D2xxApi& api, ftdi::FT_HANDLE handle, std::string* de
 struct PtyBench {
     PseudoTerminal unit;
     PosixSerial serial{SerialOptions{unit.slavePath()}};
-    ftdi::FT_HANDLE handle = nullptr;
+    link::FT_HANDLE handle = nullptr;
 
     PtyBench() {
-        EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle), ftdi::FT_OK);
-        EXPECT_EQ(serial.FT_SetTimeouts(handle, kShortReadMs, kShortWriteMs), ftdi::FT_OK);
+        EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle), link::FT_OK);
+        EXPECT_EQ(serial.FT_SetTimeouts(handle, kShortReadMs, kShortWriteMs), link::FT_OK);
     }
     ~PtyBench() { static_cast<void>(serial.FT_Close(handle)); }
 };
@@ -74,7 +74,7 @@ TEST(PosixSerial, NamedPseudoTerminalPassesForTheUnitsChip) {
     std::string serialNumber = "x";
     std::uint32_t id = 0;
     EXPECT_EQ(typeOf(bench.serial, bench.handle, &description, &serialNumber, &id),
-              ftdi::FT_DEVICE_232R);
+              link::FT_DEVICE_232R);
     EXPECT_EQ(description, "FT232R USB UART");
     EXPECT_EQ(serialNumber, "");
     EXPECT_EQ(id, 0x04036001U);
@@ -83,17 +83,17 @@ TEST(PosixSerial, NamedPseudoTerminalPassesForTheUnitsChip) {
 TEST(PosixSerial, ConnectSucceedsOnANamedPseudoTerminal) {
     PseudoTerminal unit;
     PosixSerial serial(SerialOptions{unit.slavePath()});
-    DeviceLink link(serial);
-    struct Messages : MessageSink {
+    link::DeviceLink link(serial);
+    struct Messages : text::MessageSink {
         std::vector<std::string> texts;
         void showMessage(std::string_view text) override { texts.emplace_back(text); }
     } messages;
-    Connect(link, messages);
+    link::Connect(link, messages);
     EXPECT_TRUE(link.connected);
     EXPECT_THAT(messages.texts, IsEmpty());
     // Latency cannot be set on a pseudo-terminal; Connect does not mind.
     EXPECT_FALSE(link.devicePort->setLatencyTimer(2));
-    Disconnect(link);
+    link::Disconnect(link);
 }
 
 TEST(PosixSerial, GreetingArrives) {
@@ -102,7 +102,7 @@ TEST(PosixSerial, GreetingArrives) {
     std::array<std::uint8_t, 8> buffer;
     buffer.fill(0x20);
     std::uint32_t count = 0;
-    ASSERT_EQ(bench.serial.FT_Read(bench.handle, buffer.data(), 8, &count), ftdi::FT_OK);
+    ASSERT_EQ(bench.serial.FT_Read(bench.handle, buffer.data(), 8, &count), link::FT_OK);
     EXPECT_EQ(count, 8U);
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "RTW53zem");
 }
@@ -114,7 +114,7 @@ TEST(PosixSerial, ReadOfSixteenWhenFiveArriveEndsAtTheTimeout) {
     buffer.fill(0x20);
     std::uint32_t count = 0;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(bench.serial.FT_Read(bench.handle, buffer.data(), 16, &count), ftdi::FT_OK);
+    ASSERT_EQ(bench.serial.FT_Read(bench.handle, buffer.data(), 16, &count), link::FT_OK);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(count, 5U);
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "RTW53           ");
@@ -123,7 +123,7 @@ TEST(PosixSerial, ReadOfSixteenWhenFiveArriveEndsAtTheTimeout) {
 
 TEST(PosixSerial, ReadGathersBytesThatArriveApart) {
     PtyBench bench;
-    ASSERT_EQ(bench.serial.FT_SetTimeouts(bench.handle, 2000, kShortWriteMs), ftdi::FT_OK);
+    ASSERT_EQ(bench.serial.FT_SetTimeouts(bench.handle, 2000, kShortWriteMs), link::FT_OK);
     std::thread unit([&] {
         bench.unit.send("RTW");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -131,7 +131,7 @@ TEST(PosixSerial, ReadGathersBytesThatArriveApart) {
     });
     std::array<std::uint8_t, 8> buffer{};
     std::uint32_t count = 0;
-    EXPECT_EQ(bench.serial.FT_Read(bench.handle, buffer.data(), 8, &count), ftdi::FT_OK);
+    EXPECT_EQ(bench.serial.FT_Read(bench.handle, buffer.data(), 8, &count), link::FT_OK);
     unit.join();
     EXPECT_EQ(count, 8U);
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "RTW53zem");
@@ -147,7 +147,7 @@ TEST(PosixSerial, WriteReachesTheUnit) {
     frame[5] = '\r';
     frame[6] = '\n';
     std::uint32_t count = 0;
-    ASSERT_EQ(bench.serial.FT_Write(bench.handle, frame.data(), 18, &count), ftdi::FT_OK);
+    ASSERT_EQ(bench.serial.FT_Write(bench.handle, frame.data(), 18, &count), link::FT_OK);
     EXPECT_EQ(count, 18U);
     EXPECT_EQ(bench.unit.receive(64), std::vector<std::uint8_t>(frame.begin(), frame.end()));
 }
@@ -158,7 +158,7 @@ TEST(PosixSerial, WriteThatCannotGoOutEndsAtTheWriteTimeout) {
     std::uint32_t count = 0;
     ASSERT_EQ(bench.serial.FT_Write(bench.handle, lots.data(),
                                     static_cast<std::uint32_t>(lots.size()), &count),
-              ftdi::FT_OK);
+              link::FT_OK);
     EXPECT_GT(count, 0U);
     EXPECT_LT(count, lots.size());
 }
@@ -168,7 +168,7 @@ TEST(PosixSerial, HangUpFailsTheRead) {
     bench.unit.hangUp();
     std::array<std::uint8_t, 8> buffer{};
     std::uint32_t count = 0;
-    EXPECT_NE(bench.serial.FT_Read(bench.handle, buffer.data(), 8, &count), ftdi::FT_OK);
+    EXPECT_NE(bench.serial.FT_Read(bench.handle, buffer.data(), 8, &count), link::FT_OK);
     EXPECT_EQ(count, 0U);
 }
 
@@ -199,19 +199,19 @@ TEST(PosixSerial, OpensOnceAndAgainAfterClose) {
     // process, since the terminal lives on with its other end.
     EXPECT_TRUE(holdOf(bench.unit.slavePath()).locked);
     EXPECT_FALSE(holdOf(bench.unit.slavePath()).exclusive);
-    ftdi::FT_HANDLE second = nullptr;
-    EXPECT_EQ(bench.serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &second),
-              ftdi::FT_DEVICE_NOT_OPENED);
+    link::FT_HANDLE second = nullptr;
+    EXPECT_EQ(bench.serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &second),
+              link::FT_DEVICE_NOT_OPENED);
     // Another backend (another program) is refused as well.
     PosixSerial other{SerialOptions{bench.unit.slavePath()}};
-    EXPECT_EQ(other.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &second),
-              ftdi::FT_DEVICE_NOT_OPENED);
-    ASSERT_EQ(bench.serial.FT_Close(bench.handle), ftdi::FT_OK);
+    EXPECT_EQ(other.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &second),
+              link::FT_DEVICE_NOT_OPENED);
+    ASSERT_EQ(bench.serial.FT_Close(bench.handle), link::FT_OK);
     // The terminal stays while its other end is open; the next program must get it.
     EXPECT_FALSE(holdOf(bench.unit.slavePath()).locked);
-    EXPECT_EQ(bench.serial.FT_Close(bench.handle), ftdi::FT_INVALID_HANDLE);
-    ASSERT_EQ(bench.serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &bench.handle),
-              ftdi::FT_OK);
+    EXPECT_EQ(bench.serial.FT_Close(bench.handle), link::FT_INVALID_HANDLE);
+    ASSERT_EQ(bench.serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &bench.handle),
+              link::FT_OK);
 }
 
 TEST(PosixSerial, AKilledHolderLocksNothingOut) {
@@ -221,8 +221,8 @@ TEST(PosixSerial, AKilledHolderLocksNothingOut) {
     const pid_t holder = ::fork();
     if (holder == 0) {
         PosixSerial serial{SerialOptions{unit.slavePath()}};
-        ftdi::FT_HANDLE h = nullptr;
-        const char opened = serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h) == 0;
+        link::FT_HANDLE h = nullptr;
+        const char opened = serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h) == 0;
         static_cast<void>(::write(ready[1], &opened, 1));
         ::pause(); // killed here, the port still open
         ::_exit(0);
@@ -239,9 +239,9 @@ TEST(PosixSerial, AKilledHolderLocksNothingOut) {
     EXPECT_FALSE(after.locked);
     EXPECT_FALSE(after.exclusive);
     PosixSerial serial{SerialOptions{unit.slavePath()}};
-    ftdi::FT_HANDLE h = nullptr;
-    EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
-    EXPECT_EQ(serial.FT_Close(h), ftdi::FT_OK);
+    link::FT_HANDLE h = nullptr;
+    EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
+    EXPECT_EQ(serial.FT_Close(h), link::FT_OK);
 }
 
 TEST(PosixSerial, GivesBackTheLineSettingsItFound) {
@@ -259,13 +259,13 @@ TEST(PosixSerial, GivesBackTheLineSettingsItFound) {
     ASSERT_EQ(::tcgetattr(observer, &before), 0);
     {
         PosixSerial serial{SerialOptions{unit.slavePath()}};
-        ftdi::FT_HANDLE h = nullptr;
-        ASSERT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+        link::FT_HANDLE h = nullptr;
+        ASSERT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
         termios raw{};
         ASSERT_EQ(::tcgetattr(observer, &raw), 0);
         EXPECT_EQ(raw.c_lflag & (ICANON | ECHO), 0U);
-        EXPECT_EQ(serial.FT_SetBaudRate(h, 9600), ftdi::FT_OK);
-        EXPECT_EQ(serial.FT_Close(h), ftdi::FT_OK);
+        EXPECT_EQ(serial.FT_SetBaudRate(h, 9600), link::FT_OK);
+        EXPECT_EQ(serial.FT_Close(h), link::FT_OK);
     }
     termios after{};
     ASSERT_EQ(::tcgetattr(observer, &after), 0);
@@ -281,9 +281,9 @@ TEST(PosixSerial, NamedPathsThatAreNoTerminal) {
     for (const std::string& path :
          {std::string("/nonexistent/ttyUSB9"), plainFile.string(), std::string("/dev/null")}) {
         PosixSerial serial(SerialOptions{path});
-        ftdi::FT_HANDLE handle = nullptr;
-        EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle),
-                  ftdi::FT_DEVICE_NOT_FOUND)
+        link::FT_HANDLE handle = nullptr;
+        EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle),
+                  link::FT_DEVICE_NOT_FOUND)
             << path;
     }
     fs::remove(plainFile);
@@ -295,8 +295,8 @@ TEST(PosixSerial, LineSettings) {
     const int observer = ::open(unit.slavePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(observer, 0);
     PosixSerial serial(SerialOptions{unit.slavePath()});
-    ftdi::FT_HANDLE h = nullptr;
-    ASSERT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+    link::FT_HANDLE h = nullptr;
+    ASSERT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
     auto settings = [&] {
         termios t{};
         EXPECT_EQ(::tcgetattr(observer, &t), 0);
@@ -311,9 +311,9 @@ TEST(PosixSerial, LineSettings) {
     EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0U);
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
 
-    EXPECT_EQ(serial.FT_SetBaudRate(h, 115200), ftdi::FT_OK);
-    EXPECT_EQ(serial.FT_SetDataCharacteristics(h, 7, 2, 2), ftdi::FT_OK);
-    EXPECT_EQ(serial.FT_SetFlowControl(h, 0x0400, 17, 19), ftdi::FT_OK);
+    EXPECT_EQ(serial.FT_SetBaudRate(h, 115200), link::FT_OK);
+    EXPECT_EQ(serial.FT_SetDataCharacteristics(h, 7, 2, 2), link::FT_OK);
+    EXPECT_EQ(serial.FT_SetFlowControl(h, 0x0400, 17, 19), link::FT_OK);
     // A pseudo-terminal keeps 8 bits and no parity whatever it is asked; the stop bits stay.
     t = settings();
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B115200));
@@ -323,17 +323,17 @@ TEST(PosixSerial, LineSettings) {
     EXPECT_EQ(t.c_cc[VSTOP], 19);
 
     // A reset ends flow control and keeps the line format.
-    EXPECT_EQ(serial.FT_ResetDevice(h), ftdi::FT_OK);
+    EXPECT_EQ(serial.FT_ResetDevice(h), link::FT_OK);
     t = settings();
     EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0U);
     EXPECT_EQ(t.c_cflag & CSTOPB, static_cast<tcflag_t>(CSTOPB));
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B115200));
 
-    EXPECT_EQ(serial.FT_SetBaudRate(h, 14400), ftdi::FT_INVALID_BAUD_RATE);
-    EXPECT_EQ(serial.FT_SetDataCharacteristics(h, 8, 1, 0), ftdi::FT_INVALID_PARAMETER);
-    EXPECT_EQ(serial.FT_SetFlowControl(h, 0x0200, 0, 0), ftdi::FT_NOT_SUPPORTED);
-    EXPECT_EQ(serial.FT_SetFlowControl(h, 0x0800, 0, 0), ftdi::FT_INVALID_PARAMETER);
-    EXPECT_EQ(serial.FT_Close(h), ftdi::FT_OK);
+    EXPECT_EQ(serial.FT_SetBaudRate(h, 14400), link::FT_INVALID_BAUD_RATE);
+    EXPECT_EQ(serial.FT_SetDataCharacteristics(h, 8, 1, 0), link::FT_INVALID_PARAMETER);
+    EXPECT_EQ(serial.FT_SetFlowControl(h, 0x0200, 0, 0), link::FT_NOT_SUPPORTED);
+    EXPECT_EQ(serial.FT_SetFlowControl(h, 0x0800, 0, 0), link::FT_INVALID_PARAMETER);
+    EXPECT_EQ(serial.FT_Close(h), link::FT_OK);
     ::close(observer);
 }
 

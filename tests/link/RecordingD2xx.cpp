@@ -8,8 +8,8 @@
 
 namespace rtw::test {
 
-using ftdi::FT_HANDLE;
-using ftdi::FT_STATUS;
+using link::FT_HANDLE;
+using link::FT_STATUS;
 
 void RecordingD2xx::fail(const std::string& call, FT_STATUS status, int onlyTime) {
     m_failures[call].push_back(Failure{status, onlyTime});
@@ -30,7 +30,7 @@ FT_STATUS RecordingD2xx::scripted(const std::string& name) {
             return failure.status;
         }
     }
-    return ftdi::FT_OK;
+    return link::FT_OK;
 }
 
 FT_STATUS RecordingD2xx::record(const std::string& name, FT_HANDLE handle,
@@ -52,16 +52,16 @@ FT_STATUS RecordingD2xx::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* ha
     const std::string wanted = arg == nullptr ? "(null)" : static_cast<const char*>(arg);
     calls.push_back("OpenEx " + wanted + " " + std::to_string(flags));
     FT_STATUS status = scripted("OpenEx");
-    if (status == ftdi::FT_OK && (!attached || wanted != openableDescription)) {
-        status = ftdi::FT_DEVICE_NOT_FOUND;
+    if (status == link::FT_OK && (!attached || wanted != openableDescription)) {
+        status = link::FT_DEVICE_NOT_FOUND;
     }
-    if (status != ftdi::FT_OK) {
+    if (status != link::FT_OK) {
         return status;
     }
     const int number = m_nextNumber++;
     *handle = m_open.add(std::make_unique<OpenChip>(OpenChip{number}));
     calls.back() += " -> #" + std::to_string(number);
-    return ftdi::FT_OK;
+    return link::FT_OK;
 }
 
 FT_STATUS RecordingD2xx::FT_Close(FT_HANDLE handle) {
@@ -74,19 +74,19 @@ FT_STATUS RecordingD2xx::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type,
                                           char* serial, char* text, void* reserved) {
     const FT_STATUS status =
         record("GetDeviceInfo", handle, reserved == nullptr ? "null" : "reserved");
-    if (status != ftdi::FT_OK) {
+    if (status != link::FT_OK) {
         return status;
     }
     *type = deviceType;
     *id = deviceId;
     if (overfillInfo) {
-        std::memset(serial, 'S', ftdi::kSerialNumberCapacity + 1);
-        std::memset(text, 'D', ftdi::kDescriptionCapacity + 1);
+        std::memset(serial, 'S', link::kSerialNumberCapacity + 1);
+        std::memset(text, 'D', link::kDescriptionCapacity + 1);
     } else {
         std::strcpy(serial, serialNumber.c_str());
         std::strcpy(text, description.c_str());
     }
-    return ftdi::FT_OK;
+    return link::FT_OK;
 }
 
 FT_STATUS RecordingD2xx::FT_ResetDevice(FT_HANDLE handle) {
@@ -121,7 +121,7 @@ FT_STATUS RecordingD2xx::FT_SetTimeouts(FT_HANDLE handle, std::uint32_t readTime
 FT_STATUS RecordingD2xx::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                                  std::uint32_t* bytesReturned) {
     const FT_STATUS status = record("Read", handle, std::to_string(bytesToRead));
-    if (status != ftdi::FT_OK) {
+    if (status != link::FT_OK) {
         return status;
     }
     // The time-out runs out at once: what is queued is all that arrives.
@@ -129,19 +129,19 @@ FT_STATUS RecordingD2xx::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t b
     std::copy_n(toPc.begin(), count, static_cast<std::uint8_t*>(buffer));
     toPc.erase(toPc.begin(), toPc.begin() + static_cast<std::ptrdiff_t>(count));
     *bytesReturned = static_cast<std::uint32_t>(count);
-    return ftdi::FT_OK;
+    return link::FT_OK;
 }
 
 FT_STATUS RecordingD2xx::FT_Write(FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
                                   std::uint32_t* bytesWritten) {
     const FT_STATUS status = record("Write", handle, std::to_string(bytesToWrite));
-    if (status != ftdi::FT_OK) {
+    if (status != link::FT_OK) {
         return status;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
     fromPc.insert(fromPc.end(), bytes, bytes + bytesToWrite);
     *bytesWritten = bytesToWrite;
-    return ftdi::FT_OK;
+    return link::FT_OK;
 }
 
 FT_STATUS RecordingD2xx::FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds) {

@@ -2,15 +2,15 @@
 // A message sink that keeps every message with what the fake chip looked like while the
 // message was up: how many handles were open and how many calls had been made.
 #include "RecordingD2xx.h"
-#include "config/Cp1252.h"
-#include "config/MessageSink.h"
+#include "text/Cp1252.h"
+#include "text/MessageSink.h"
 
 #include <string>
 #include <vector>
 
 namespace rtw::test {
 
-class RecordingSink : public MessageSink {
+class RecordingSink : public text::MessageSink {
 public:
     struct Shown {
         std::string cp1252;
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] std::vector<std::string> texts() const {
         std::vector<std::string> utf8;
         for (const Shown& message : shown) {
-            utf8.push_back(utf8FromCp1252(message.cp1252));
+            utf8.push_back(text::utf8FromCp1252(message.cp1252));
         }
         return utf8;
     }

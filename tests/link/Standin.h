@@ -1,7 +1,7 @@
 #pragma once
 // The test's own hold on the stand-in library: the same loaded copy the backend uses,
 // reached through its extra exports.
-#include "link/DynamicLibrary.h"
+#include "link/vendor/DynamicLibrary.h"
 #include "standin/StandinControl.h"
 
 #include <memory>

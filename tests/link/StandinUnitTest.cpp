@@ -3,7 +3,7 @@
 #include "../protocol/TransferFakes.h"
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
-#include "link/VendorLibrary.h"
+#include "link/vendor/VendorLibrary.h"
 #include "sim/Clock.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace rtw::test {
 namespace {
 
 struct StandinRig {
-    explicit StandinRig(ftdi::D2xxApi& library) : link(library) {}
+    explicit StandinRig(link::D2xxApi& library) : link(library) {}
 
     EventLog log;
     sim::SteadyClock clock;

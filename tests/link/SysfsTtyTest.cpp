@@ -1,11 +1,11 @@
-#include "link/SysfsTty.h"
+#include "link/posix/SysfsTty.h"
 #include "FakeSysfs.h"
 #include "PseudoTerminal.h"
 #include "link/Connection.h"
-#include "link/PosixSerial.h"
-#include "link/TermiosSettings.h"
+#include "link/posix/PosixSerial.h"
+#include "link/posix/TermiosSettings.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,13 +23,13 @@ using ::testing::IsEmpty;
 
 char kChip[] = "FT232R USB UART";
 
-std::uint32_t infoOf(ftdi::D2xxApi& api, ftdi::FT_HANDLE handle, std::string& serialNumber,
+std::uint32_t infoOf(link::D2xxApi& api, link::FT_HANDLE handle, std::string& serialNumber,
                      std::uint32_t& id) {
     std::uint32_t type = 0;
     std::array<char, 17> serial{};
     std::array<char, 65> text{};
     EXPECT_EQ(api.FT_GetDeviceInfo(handle, &type, &id, serial.data(), text.data(), nullptr),
-              ftdi::FT_OK);
+              link::FT_OK);
     EXPECT_STREQ(text.data(), "FT232R USB UART");
     serialNumber = serial.data();
     return type;
@@ -75,7 +75,7 @@ TEST(SysfsTty, FamilyFromTheReleaseNumber) {
     for (const auto& [bcd, type] : cases) {
         EXPECT_EQ(link::deviceTypeOfUsb({0x0403, 0x6001, bcd, "", ""}), type) << bcd;
     }
-    EXPECT_EQ(link::deviceTypeOfUsb({0x10C4, 0xEA60, 0x0600, "", ""}), ftdi::FT_DEVICE_UNKNOWN);
+    EXPECT_EQ(link::deviceTypeOfUsb({0x10C4, 0xEA60, 0x0600, "", ""}), link::FT_DEVICE_UNKNOWN);
 }
 
 TEST(SysfsTty, ReadsTheUsbDeviceAboveATerminal) {
@@ -107,25 +107,25 @@ TEST(PosixSerial, FindsTheUnitsChipByItsDescriptionAndIds) {
     tree.addUsbTty("ttyUSB1", xSeries, "0403", "6015", "1000", "FT232R USB UART");
     tree.addUsbTty("ttyUSB2", unit, "0403", "6001", "0600", "FT232R USB UART");
     PosixSerial serial(tree.automatic());
-    ftdi::FT_HANDLE h = nullptr;
-    ASSERT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+    link::FT_HANDLE h = nullptr;
+    ASSERT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
     std::string serialNumber;
     std::uint32_t id = 0;
-    EXPECT_EQ(infoOf(serial, h, serialNumber, id), ftdi::FT_DEVICE_232R);
+    EXPECT_EQ(infoOf(serial, h, serialNumber, id), link::FT_DEVICE_232R);
     EXPECT_EQ(serialNumber, "SN-ttyUSB2");
     EXPECT_EQ(id, 0x04036001U);
 
-    ASSERT_EQ(serial.FT_SetTimeouts(h, 50, 50), ftdi::FT_OK);
+    ASSERT_EQ(serial.FT_SetTimeouts(h, 50, 50), link::FT_OK);
     const std::array<std::uint8_t, 1> handshake = {0xAA};
     std::uint32_t count = 0;
-    ASSERT_EQ(serial.FT_Write(h, handshake.data(), 1, &count), ftdi::FT_OK);
+    ASSERT_EQ(serial.FT_Write(h, handshake.data(), 1, &count), link::FT_OK);
     EXPECT_THAT(unit.receive(8), ElementsAre(0xAA));
     EXPECT_THAT(other.receive(8, 0), IsEmpty());
 
     // The driver's latency attribute, where we may write it.
-    EXPECT_EQ(serial.FT_SetLatencyTimer(h, 2), ftdi::FT_OK);
+    EXPECT_EQ(serial.FT_SetLatencyTimer(h, 2), link::FT_OK);
     EXPECT_EQ(tree.latency("ttyUSB2"), "2");
-    EXPECT_EQ(serial.FT_Close(h), ftdi::FT_OK);
+    EXPECT_EQ(serial.FT_Close(h), link::FT_OK);
 }
 
 TEST(PosixSerial, ConnectTellsAboutMissingOrWrongChips) {
@@ -143,14 +143,14 @@ TEST(PosixSerial, ConnectTellsAboutMissingOrWrongChips) {
         PseudoTerminal node;
         tree.addUsbTty("ttyUSB0", node, "0403", "6001", c.bcd, c.product);
         PosixSerial serial(tree.automatic());
-        DeviceLink link(serial);
-        struct Messages : MessageSink {
+        link::DeviceLink link(serial);
+        struct Messages : text::MessageSink {
             std::vector<std::string> texts;
             void showMessage(std::string_view text) override {
-                texts.push_back(utf8FromCp1252(text));
+                texts.push_back(text::utf8FromCp1252(text));
             }
         } messages;
-        Connect(link, messages);
+        link::Connect(link, messages);
         EXPECT_FALSE(link.connected);
         EXPECT_THAT(messages.texts, ElementsAre(c.message));
     }
@@ -161,21 +161,21 @@ TEST(PosixSerial, NamedUsbAdapterMustCarryTheDescription) {
     PseudoTerminal node;
     tree.addUsbTty("ttyUSB0", node, "10c4", "ea60", "0100", "CP2102 USB to UART Bridge");
     PosixSerial serial(tree.named((tree.dev() / "ttyUSB0").string()));
-    ftdi::FT_HANDLE h = nullptr;
-    EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_DEVICE_NOT_FOUND);
+    link::FT_HANDLE h = nullptr;
+    EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_DEVICE_NOT_FOUND);
 
     FakeSysfs other;
     PseudoTerminal unit;
     other.addUsbTty("ttyUSB3", unit, "0403", "6001", "0600", "FT232R USB UART");
     PosixSerial named(other.named((other.dev() / "ttyUSB3").string()));
-    ASSERT_EQ(named.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &h), ftdi::FT_OK);
+    ASSERT_EQ(named.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h), link::FT_OK);
     std::string serialNumber;
     std::uint32_t id = 0;
-    EXPECT_EQ(infoOf(named, h, serialNumber, id), ftdi::FT_DEVICE_232R);
+    EXPECT_EQ(infoOf(named, h, serialNumber, id), link::FT_DEVICE_232R);
     EXPECT_EQ(serialNumber, "SN-ttyUSB3");
-    EXPECT_EQ(named.FT_SetLatencyTimer(h, 2), ftdi::FT_OK);
+    EXPECT_EQ(named.FT_SetLatencyTimer(h, 2), link::FT_OK);
     EXPECT_EQ(other.latency("ttyUSB3"), "2");
-    EXPECT_EQ(named.FT_Close(h), ftdi::FT_OK);
+    EXPECT_EQ(named.FT_Close(h), link::FT_OK);
 }
 
 } // namespace

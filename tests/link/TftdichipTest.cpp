@@ -33,7 +33,7 @@ void expectMisuse(RecordingD2xx& library, const std::function<void()>& operation
 
 TEST(Tftdichip, NewPortIsClosedAndMakesNoCall) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.handle(), nullptr);
     EXPECT_THAT(library.calls, IsEmpty());
@@ -41,7 +41,7 @@ TEST(Tftdichip, NewPortIsClosedAndMakesNoCall) {
 
 TEST(Tftdichip, OpenCloseAndReopen) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     EXPECT_TRUE(port.isOpen());
     port.closeDevice();
@@ -54,7 +54,7 @@ TEST(Tftdichip, OpenCloseAndReopen) {
 TEST(Tftdichip, FailedOpenLeavesThePortClosed) {
     RecordingD2xx library;
     library.attached = false;
-    tftdichip port(library);
+    link::tftdichip port(library);
     EXPECT_FALSE(port.openDeviceByDescription(kChip));
     EXPECT_FALSE(port.isOpen());
     expectMisuse(
@@ -63,12 +63,12 @@ TEST(Tftdichip, FailedOpenLeavesThePortClosed) {
 
 TEST(Tftdichip, MisuseOfOpenAndClose) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     expectMisuse(
         library, [&] { port.closeDevice(); }, "tftdichip.closeDevice: Not open");
 
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
-    const ftdi::FT_HANDLE handle = port.handle();
+    const link::FT_HANDLE handle = port.handle();
     expectMisuse(
         library, [&] { static_cast<void>(port.openDeviceByDescription(kChip)); },
         "tftdichip.openDeviceByDescription: Already open");
@@ -82,8 +82,8 @@ TEST(Tftdichip, MisuseOfOpenAndClose) {
 
 TEST(Tftdichip, CloseIgnoresTheLibrarysStatus) {
     RecordingD2xx library;
-    library.fail("Close", ftdi::FT_IO_ERROR);
-    tftdichip port(library);
+    library.fail("Close", link::FT_IO_ERROR);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     port.closeDevice();
     EXPECT_FALSE(port.isOpen());
@@ -91,14 +91,14 @@ TEST(Tftdichip, CloseIgnoresTheLibrarysStatus) {
 
 TEST(Tftdichip, PresenceProbeLeavesNothingOpenAndThePortAsItWas) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     EXPECT_TRUE(port.isDevicePresent(kChip));
     EXPECT_EQ(library.openHandles(), 0);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.handle(), nullptr);
 
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
-    const ftdi::FT_HANDLE handle = port.handle();
+    const link::FT_HANDLE handle = port.handle();
     EXPECT_TRUE(port.isDevicePresent(kChip));
     EXPECT_EQ(library.openHandles(), 1);
     EXPECT_TRUE(port.isOpen());
@@ -110,8 +110,8 @@ TEST(Tftdichip, PresenceProbeLeavesNothingOpenAndThePortAsItWas) {
 
 TEST(Tftdichip, PresenceProbeIsTheStatusOfTheOpen) {
     RecordingD2xx library;
-    library.fail("Close", ftdi::FT_IO_ERROR);
-    tftdichip port(library);
+    library.fail("Close", link::FT_IO_ERROR);
+    link::tftdichip port(library);
     EXPECT_TRUE(port.isDevicePresent(kChip));
     EXPECT_FALSE(port.isDevicePresent("USB Serial Converter"));
     library.attached = false;
@@ -124,15 +124,15 @@ TEST(Tftdichip, BaudRateCodes) {
                                                      9600,   14400,  19200,  38400, 57600,
                                                      115200, 230400, 460800, 921600};
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     for (std::uint8_t code = 0; code < rates.size(); ++code) {
-        EXPECT_TRUE(port.setBaudRate(BaudRateCode{code}));
+        EXPECT_TRUE(port.setBaudRate(link::BaudRateCode{code}));
         EXPECT_EQ(library.calls.back(), "SetBaudRate #1 " + std::to_string(rates[code]));
     }
     for (std::uint8_t code : {14, 255}) {
         expectMisuse(
-            library, [&] { static_cast<void>(port.setBaudRate(BaudRateCode{code})); },
+            library, [&] { static_cast<void>(port.setBaudRate(link::BaudRateCode{code})); },
             "tftdichip.setBaudRate: Invalid baud rate");
     }
 }
@@ -148,11 +148,11 @@ TEST(Tftdichip, DataCharacteristicsCodes) {
         {0, 0, 3, "SetDataCharacteristics #1 8 0 3"}, {1, 1, 4, "SetDataCharacteristics #1 7 2 4"},
     };
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     for (const Case& c : cases) {
-        EXPECT_TRUE(port.setDataCharacteristics(WordLength{c.wordLength}, StopBits{c.stopBits},
-                                                Parity{c.parity}));
+        EXPECT_TRUE(port.setDataCharacteristics(link::WordLength{c.wordLength}, link::StopBits{c.stopBits},
+                                                link::Parity{c.parity}));
         EXPECT_EQ(library.calls.back(), c.call);
     }
 }
@@ -169,14 +169,14 @@ TEST(Tftdichip, DataCharacteristicsMisuseNamesTheFirstBadCode) {
         {1, 1, 255, "tftdichip.setDataCharacteristics: Invalid parity"},
     };
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     for (const Case& c : cases) {
         expectMisuse(
             library,
             [&] {
                 static_cast<void>(port.setDataCharacteristics(
-                    WordLength{c.wordLength}, StopBits{c.stopBits}, Parity{c.parity}));
+                    link::WordLength{c.wordLength}, link::StopBits{c.stopBits}, link::Parity{c.parity}));
             },
             c.message);
     }
@@ -184,49 +184,49 @@ TEST(Tftdichip, DataCharacteristicsMisuseNamesTheFirstBadCode) {
 
 TEST(Tftdichip, FlowControlCodes) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     const char* expected[] = {"SetFlowControl #1 0x0000 17 19", "SetFlowControl #1 0x0100 17 19",
                               "SetFlowControl #1 0x0200 17 19", "SetFlowControl #1 0x0400 17 19"};
     for (std::uint8_t code = 0; code < 4; ++code) {
-        EXPECT_TRUE(port.setFlowControl(FlowControl{code}, 17, 19));
+        EXPECT_TRUE(port.setFlowControl(link::FlowControl{code}, 17, 19));
         EXPECT_EQ(library.calls.back(), expected[code]);
     }
     expectMisuse(
-        library, [&] { static_cast<void>(port.setFlowControl(FlowControl{4}, 0, 0)); },
+        library, [&] { static_cast<void>(port.setFlowControl(link::FlowControl{4}, 0, 0)); },
         "tftdichip.setFlowControl: Invalid flowcontrol");
 }
 
 TEST(Tftdichip, EveryOperationReportsTheLibrarysStatus) {
     struct Case {
         const char* call;
-        std::function<bool(tftdichip&)> operation;
+        std::function<bool(link::tftdichip&)> operation;
     };
     std::uint32_t count = 0;
     std::array<std::uint8_t, 4> bytes{};
     const Case cases[] = {
-        {"SetBaudRate", [](tftdichip& p) { return p.setBaudRate(kBaud9600); }},
+        {"SetBaudRate", [](link::tftdichip& p) { return p.setBaudRate(link::kBaud9600); }},
         {"SetDataCharacteristics",
-         [](tftdichip& p) {
-             return p.setDataCharacteristics(kEightDataBits, kOneStopBit, kNoParity);
+         [](link::tftdichip& p) {
+             return p.setDataCharacteristics(link::kEightDataBits, link::kOneStopBit, link::kNoParity);
          }},
-        {"SetFlowControl", [](tftdichip& p) { return p.setFlowControl(kNoFlowControl, 0, 0); }},
-        {"SetTimeouts", [](tftdichip& p) { return p.setTimeouts(500, 1000); }},
-        {"ResetDevice", [](tftdichip& p) { return p.resetDevice(); }},
-        {"SetLatencyTimer", [](tftdichip& p) { return p.setLatencyTimer(2); }},
-        {"Read", [&](tftdichip& p) { return p.read(bytes.data(), 4, count); }},
-        {"Write", [&](tftdichip& p) { return p.write(bytes.data(), 4, count); }},
+        {"SetFlowControl", [](link::tftdichip& p) { return p.setFlowControl(link::kNoFlowControl, 0, 0); }},
+        {"SetTimeouts", [](link::tftdichip& p) { return p.setTimeouts(500, 1000); }},
+        {"ResetDevice", [](link::tftdichip& p) { return p.resetDevice(); }},
+        {"SetLatencyTimer", [](link::tftdichip& p) { return p.setLatencyTimer(2); }},
+        {"Read", [&](link::tftdichip& p) { return p.read(bytes.data(), 4, count); }},
+        {"Write", [&](link::tftdichip& p) { return p.write(bytes.data(), 4, count); }},
     };
     for (const Case& c : cases) {
-        for (const ftdi::FT_STATUS status :
-             {ftdi::FT_OK, ftdi::FT_IO_ERROR, ftdi::FT_OTHER_ERROR}) {
+        for (const link::FT_STATUS status :
+             {link::FT_OK, link::FT_IO_ERROR, link::FT_OTHER_ERROR}) {
             RecordingD2xx library;
-            if (status != ftdi::FT_OK) {
+            if (status != link::FT_OK) {
                 library.fail(c.call, status);
             }
-            tftdichip port(library);
+            link::tftdichip port(library);
             ASSERT_TRUE(port.openDeviceByDescription(kChip));
-            EXPECT_EQ(c.operation(port), status == ftdi::FT_OK) << c.call << " " << status;
+            EXPECT_EQ(c.operation(port), status == link::FT_OK) << c.call << " " << status;
             EXPECT_EQ(library.callNames().back(), c.call);
             EXPECT_TRUE(port.isOpen());
         }
@@ -235,7 +235,7 @@ TEST(Tftdichip, EveryOperationReportsTheLibrarysStatus) {
 
 TEST(Tftdichip, TimeoutsAndLatencyPassThrough) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     EXPECT_TRUE(port.setTimeouts(500, 1000));
     EXPECT_TRUE(port.setLatencyTimer(2));
@@ -253,9 +253,9 @@ TEST(Tftdichip, DeviceInfoFoldsUnknownFamilies) {
     for (const Case& c : cases) {
         RecordingD2xx library;
         library.deviceType = c.libraryType;
-        tftdichip port(library);
+        link::tftdichip port(library);
         ASSERT_TRUE(port.openDeviceByDescription(kChip));
-        DeviceType type{};
+        link::DeviceType type{};
         std::uint16_t productId = 0;
         std::uint16_t vendorId = 0;
         std::string serial;
@@ -268,9 +268,9 @@ TEST(Tftdichip, DeviceInfoFoldsUnknownFamilies) {
 TEST(Tftdichip, DeviceInfoSplitsTheIdAndReadsTheTexts) {
     RecordingD2xx library;
     library.deviceId = 0x12345678;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
-    DeviceType type{};
+    link::DeviceType type{};
     std::uint16_t productId = 0;
     std::uint16_t vendorId = 0;
     std::string serial;
@@ -282,16 +282,16 @@ TEST(Tftdichip, DeviceInfoSplitsTheIdAndReadsTheTexts) {
     EXPECT_EQ(text, "FT232R USB UART");
     EXPECT_EQ(library.calls.back(), "GetDeviceInfo #1 null");
 
-    library.fail("GetDeviceInfo", ftdi::FT_IO_ERROR);
+    library.fail("GetDeviceInfo", link::FT_IO_ERROR);
     EXPECT_FALSE(port.getDeviceInfo(type, productId, vendorId, serial, text));
 }
 
 TEST(Tftdichip, DeviceInfoStaysInsideItsBuffersWhenTheLibraryFillsThem) {
     RecordingD2xx library;
     library.overfillInfo = true; // writes 17 and 65 bytes, no terminator
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
-    DeviceType type{};
+    link::DeviceType type{};
     std::uint16_t productId = 0;
     std::uint16_t vendorId = 0;
     std::string serial;
@@ -303,7 +303,7 @@ TEST(Tftdichip, DeviceInfoStaysInsideItsBuffersWhenTheLibraryFillsThem) {
 
 TEST(Tftdichip, ReadOfSixteenWhenFiveArriveLeavesTheRestAsItWas) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     library.toPc = {'R', 'T', 'W', '5', '3'};
     std::array<std::uint8_t, 16> buffer;
@@ -317,7 +317,7 @@ TEST(Tftdichip, ReadOfSixteenWhenFiveArriveLeavesTheRestAsItWas) {
 
 TEST(Tftdichip, WriteReportsTheCount) {
     RecordingD2xx library;
-    tftdichip port(library);
+    link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     const std::array<std::uint8_t, 2> frame = {0xAA, 0x60};
     std::uint32_t count = 0;
@@ -329,7 +329,7 @@ TEST(Tftdichip, WriteReportsTheCount) {
 TEST(Tftdichip, ReleasingAnOpenPortMakesNoCall) {
     RecordingD2xx library;
     {
-        tftdichip port(library);
+        link::tftdichip port(library);
         ASSERT_TRUE(port.openDeviceByDescription(kChip));
     }
     EXPECT_THAT(library.calls, ElementsAre("OpenEx FT232R USB UART 2 -> #1"));

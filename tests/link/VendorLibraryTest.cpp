@@ -1,4 +1,4 @@
-#include "link/VendorLibrary.h"
+#include "link/vendor/VendorLibrary.h"
 #include "RecordingD2xx.h"
 #include "RecordingSink.h"
 #include "Standin.h"
@@ -16,9 +16,9 @@ using link::VendorLibrary;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Silent : MessageSink {
+struct Silent : text::MessageSink {
     std::vector<std::string> texts;
-    void showMessage(std::string_view text) override { texts.push_back(utf8FromCp1252(text)); }
+    void showMessage(std::string_view text) override { texts.push_back(text::utf8FromCp1252(text)); }
 };
 
 class VendorLibraryTest : public ::testing::Test {
@@ -48,9 +48,9 @@ TEST(VendorLibraryLoading, FileNameOfThePlatformAndMissingLibraries) {
 }
 
 TEST_F(VendorLibraryTest, ConnectAndTransferThroughTheLoadedLibrary) {
-    DeviceLink link(*library);
+    link::DeviceLink link(*library);
     Silent messages;
-    Connect(link, messages);
+    link::Connect(link, messages);
     ASSERT_TRUE(link.connected);
     EXPECT_THAT(messages.texts, IsEmpty());
     EXPECT_STREQ(standin.calls(), "FT_OpenEx FT232R USB UART 2\n"
@@ -81,33 +81,33 @@ TEST_F(VendorLibraryTest, ConnectAndTransferThroughTheLoadedLibrary) {
     EXPECT_EQ(buffer[0], 0x06);
     EXPECT_EQ(buffer[3], 0x20);
 
-    Disconnect(link);
+    link::Disconnect(link);
     const std::string calls = standin.calls();
     EXPECT_EQ(calls.substr(calls.size() - 9), "FT_Close\n");
 }
 
 TEST_F(VendorLibraryTest, WrongFamilyIsRefusedAndTheChipReleased) {
-    standin.setType(ftdi::FT_DEVICE_2232H);
-    DeviceLink link(*library);
+    standin.setType(link::FT_DEVICE_2232H);
+    link::DeviceLink link(*library);
     Silent messages;
-    Connect(link, messages);
+    link::Connect(link, messages);
     EXPECT_FALSE(link.connected);
     EXPECT_THAT(messages.texts, ElementsAre("Falsche USB-Gerät !"));
-    standin.setType(ftdi::FT_DEVICE_232R);
+    standin.setType(link::FT_DEVICE_232R);
     Connect(link, messages);
     EXPECT_TRUE(link.connected);
-    Disconnect(link);
+    link::Disconnect(link);
 }
 
 TEST(VendorLibraryLoading, OlderLibraryWithoutTheLatencyTimerStillServes) {
     const auto library = VendorLibrary::load(RTW_STANDIN_WITHOUT_LATENCY_PATH);
     ASSERT_TRUE(library);
-    DeviceLink link(*library);
+    link::DeviceLink link(*library);
     Silent messages;
-    Connect(link, messages);
+    link::Connect(link, messages);
     EXPECT_TRUE(link.connected);
     EXPECT_FALSE(link.devicePort->setLatencyTimer(2));
-    Disconnect(link);
+    link::Disconnect(link);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The COM port backend where Wine can run it: choosing and refusing ports, and a device
 // that opens but is no serial port. Whole transfers over a COM port run in the CI stage,
 // where Wine's COM port is a pseudo-terminal with the emulated unit behind it.
-#include "link/WinSerial.h"
-#include "link/ComPortList.h"
+#include "link/windows/WinSerial.h"
+#include "link/windows/ComPortList.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ TEST(WinSerial, NoPortToOpenIsNotFound) {
     };
     for (const auto& c : cases) {
         WinSerial serial = withPorts(c.portName, c.ports);
-        ftdi::FT_HANDLE handle = nullptr;
-        EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle),
-                  ftdi::FT_DEVICE_NOT_FOUND)
+        link::FT_HANDLE handle = nullptr;
+        EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle),
+                  link::FT_DEVICE_NOT_FOUND)
             << c.what;
         EXPECT_EQ(handle, nullptr) << c.what;
     }
@@ -47,24 +47,24 @@ TEST(WinSerial, NoPortToOpenIsNotFound) {
 
 TEST(WinSerial, ADeviceThatIsNoSerialPortIsRefusedAndReleased) {
     WinSerial serial = withPorts(R"(\\.\NUL)", {});
-    ftdi::FT_HANDLE handle = nullptr;
-    EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle),
-              ftdi::FT_DEVICE_NOT_FOUND);
+    link::FT_HANDLE handle = nullptr;
+    EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle),
+              link::FT_DEVICE_NOT_FOUND);
     // Nothing held: the same refusal again, not "busy".
-    EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_DESCRIPTION, &handle),
-              ftdi::FT_DEVICE_NOT_FOUND);
+    EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle),
+              link::FT_DEVICE_NOT_FOUND);
 }
 
 TEST(WinSerial, CallsWithoutAnOpenPortAreRefused) {
     WinSerial serial = withPorts("", {});
-    ftdi::FT_HANDLE handle = nullptr;
-    EXPECT_EQ(serial.FT_OpenEx(nullptr, ftdi::FT_OPEN_BY_DESCRIPTION, &handle),
-              ftdi::FT_INVALID_PARAMETER);
-    EXPECT_EQ(serial.FT_OpenEx(kChip, ftdi::FT_OPEN_BY_SERIAL_NUMBER, &handle),
-              ftdi::FT_INVALID_PARAMETER);
-    const auto stranger = reinterpret_cast<ftdi::FT_HANDLE>(0x1234);
-    EXPECT_EQ(serial.FT_SetBaudRate(stranger, 9600), ftdi::FT_INVALID_HANDLE);
-    EXPECT_EQ(serial.FT_Close(stranger), ftdi::FT_INVALID_HANDLE);
+    link::FT_HANDLE handle = nullptr;
+    EXPECT_EQ(serial.FT_OpenEx(nullptr, link::FT_OPEN_BY_DESCRIPTION, &handle),
+              link::FT_INVALID_PARAMETER);
+    EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_SERIAL_NUMBER, &handle),
+              link::FT_INVALID_PARAMETER);
+    const auto stranger = reinterpret_cast<link::FT_HANDLE>(0x1234);
+    EXPECT_EQ(serial.FT_SetBaudRate(stranger, 9600), link::FT_INVALID_HANDLE);
+    EXPECT_EQ(serial.FT_Close(stranger), link::FT_INVALID_HANDLE);
 }
 
 TEST(WinSerial, SetupApiListsOnlyComPorts) {

@@ -1,6 +1,6 @@
 #include "ImageTestSupport.h"
 
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@ using test::differences;
 using test::textBlockAt;
 
 // Every list full, every multi-line field and number set, input 1 NC: a change anywhere shows.
-DeviceConfig busyConfig() {
-    DeviceConfig c;
+config::DeviceConfig busyConfig() {
+    config::DeviceConfig c;
     test::fillEveryList(c);
-    for (const FieldInfo& f : allFields()) {
-        if (f.kind == FieldKind::SmsText || f.kind == FieldKind::DtmfCode) {
+    for (const config::FieldInfo& f : config::allFields()) {
+        if (f.kind == config::FieldKind::SmsText || f.kind == config::FieldKind::DtmfCode) {
             c.setText(f.id, "old");
-        } else if (f.kind == FieldKind::Number) {
+        } else if (f.kind == config::FieldKind::Number) {
             c.setText(f.id, "7");
         }
     }
@@ -30,10 +30,10 @@ DeviceConfig busyConfig() {
 }
 
 // The fields that differ from before, by name.
-std::vector<std::string> changedFields(const DeviceConfig& before, const DeviceConfig& after) {
+std::vector<std::string> changedFields(const config::DeviceConfig& before, const config::DeviceConfig& after) {
     std::vector<std::string> out;
-    for (const FieldInfo& f : allFields()) {
-        if (f.kind == FieldKind::Choice ? before.isSelected(f.id) != after.isSelected(f.id)
+    for (const config::FieldInfo& f : config::allFields()) {
+        if (f.kind == config::FieldKind::Choice ? before.isSelected(f.id) != after.isSelected(f.id)
                                         : before.text(f.id) != after.text(f.id)) {
             out.push_back(f.name);
         }
@@ -53,10 +53,10 @@ TEST(ApplyImageBlock, TextBlockReplacesTheFieldItsAddressNames) {
         {2992, "MemoDTMFVYP2"},
     };
     for (const auto& [address, field] : cases) {
-        const DeviceConfig before = busyConfig();
-        DeviceConfig c(before);
-        SmsAssembly sms;
-        ApplyImageBlock(c, textBlockAt(address, "+4912"), sms);
+        const config::DeviceConfig before = busyConfig();
+        config::DeviceConfig c(before);
+        image::SmsAssembly sms;
+        image::ApplyImageBlock(c, textBlockAt(address, "+4912"), sms);
         EXPECT_EQ(c.text(field), "+4912") << address;
         EXPECT_EQ(changedFields(before, c), std::vector<std::string>{field}) << address;
     }
@@ -65,22 +65,22 @@ TEST(ApplyImageBlock, TextBlockReplacesTheFieldItsAddressNames) {
 TEST(ApplyImageBlock, AddressesThatCarryNothingChangeNothing) {
     for (const std::uint16_t address :
          {3008, 3009, 3040, 3056, 2952, 2945, 3023, 3025, 3071, 4096, 0x8080, 0xFFFF}) {
-        const DeviceConfig before = busyConfig();
-        DeviceConfig c(before);
-        SmsAssembly sms;
-        ApplyImageBlock(c, blockAt(address, {3, '1', '2', '3', 0xFF, 0xFF, 0xFF, 0xFF}), sms);
+        const config::DeviceConfig before = busyConfig();
+        config::DeviceConfig c(before);
+        image::SmsAssembly sms;
+        image::ApplyImageBlock(c, blockAt(address, {3, '1', '2', '3', 0xFF, 0xFF, 0xFF, 0xFF}), sms);
         EXPECT_TRUE(c.sameValues(before)) << address << ": " << differences(before, c);
-        EXPECT_EQ(sms, SmsAssembly{}) << address;
+        EXPECT_EQ(sms, image::SmsAssembly{}) << address;
     }
 }
 
 TEST(ApplyImageBlock, TextBlockLengthAndBytes) {
     struct Case {
         const char* field;
-        ImageBlock block;
+        image::ImageBlock block;
         std::string text;
     };
-    ImageBlock overlong = blockAt(0, {200});
+    image::ImageBlock overlong = blockAt(0, {200});
     for (std::size_t i = 1; i < 16; ++i) {
         overlong.data[i] = static_cast<std::uint8_t>('a' + i);
     }
@@ -94,35 +94,35 @@ TEST(ApplyImageBlock, TextBlockLengthAndBytes) {
         {"MemoDTMFVYP2", blockAt(2992, {2, '\n', '5'}), "\r\n5"},
     };
     for (const Case& t : cases) {
-        DeviceConfig c;
-        SmsAssembly sms;
-        ApplyImageBlock(c, t.block, sms);
+        config::DeviceConfig c;
+        image::SmsAssembly sms;
+        image::ApplyImageBlock(c, t.block, sms);
         EXPECT_EQ(c.text(t.field), t.text) << t.field;
     }
 }
 
 TEST(ApplyImageBlock, ReceivedEntriesPassThroughTheFillRule) {
-    DeviceConfig c;
-    SmsAssembly sms;
-    ApplyImageBlock(c, textBlockAt(2048, "1"), sms);
+    config::DeviceConfig c;
+    image::SmsAssembly sms;
+    image::ApplyImageBlock(c, textBlockAt(2048, "1"), sms);
     ApplyImageBlock(c, textBlockAt(2048 + 32, "3"), sms); // entry 2 is empty
     EXPECT_EQ(c.text("editPOO1_3"), "");
     EXPECT_TRUE(c.isEnabled("editPOO1_2"));
     EXPECT_FALSE(c.isEnabled("editPOO1_3"));
 
-    DeviceConfig full;
-    test::fillList(full, ListId::POV2, 64);
+    config::DeviceConfig full;
+    test::fillList(full, config::ListId::POV2, 64);
     ApplyImageBlock(full, blockAt(1024 + 16, {}), sms); // empty entry 2
-    EXPECT_EQ(full.usedEntries(ListId::POV2), 1);
+    EXPECT_EQ(full.usedEntries(config::ListId::POV2), 1);
     EXPECT_FALSE(full.isEnabled("editPOV2_3"));
 }
 
 TEST(ApplyImageBlock, SettingsNumbersAreWrittenAsDecimalTextUnchecked) {
-    const ImageBlock block =
+    const image::ImageBlock block =
         blockAt(3024, {0, 255, 0x1F, 0, 255, 200, 0xFF, 0, 9, 9, 9, 9, 9, 9, 9, 3});
-    DeviceConfig c;
-    SmsAssembly sms;
-    ApplyImageBlock(c, block, sms);
+    config::DeviceConfig c;
+    image::SmsAssembly sms;
+    image::ApplyImageBlock(c, block, sms);
     const std::pair<const char*, const char*> expected[] = {
         {"spinINTERVAL", "255"}, {"spinCAS", "25"},     {"SpinCASRELE1", "0"},
         {"SpinCASRELE2", "255"}, {"spinKREDIT", "200"}, {"spinDELAY1", "256"},
@@ -134,7 +134,7 @@ TEST(ApplyImageBlock, SettingsNumbersAreWrittenAsDecimalTextUnchecked) {
     const std::pair<std::uint8_t, const char*> cas[] = {
         {0x00, "0"}, {0x09, "9"}, {0x10, "10"}, {0x23, "23"}, {0xFF, "165"}};
     for (const auto& [byte, text] : cas) {
-        DeviceConfig d;
+        config::DeviceConfig d;
         ApplyImageBlock(d, blockAt(3024, {0, 0, byte}), sms);
         EXPECT_EQ(d.text("spinCAS"), text) << int(byte);
     }
@@ -153,11 +153,11 @@ TEST(ApplyImageBlock, ContactTypes) {
     };
     for (const Case& t : cases) {
         for (const bool startNc : {false, true}) {
-            DeviceConfig c;
+            config::DeviceConfig c;
             c.setSelected("rbVST1_2", startNc);
             c.setSelected("rbVST2_1", false); // neither choice of input 2 selected
-            SmsAssembly sms;
-            ApplyImageBlock(c, blockAt(3024, {t.byte, 0, 0, 0, 0, 0, 0, 0}), sms);
+            image::SmsAssembly sms;
+            image::ApplyImageBlock(c, blockAt(3024, {t.byte, 0, 0, 0, 0, 0, 0, 0}), sms);
             EXPECT_EQ(c.isSelected("rbVST1_1"), t.no1) << int(t.byte);
             EXPECT_EQ(c.isSelected("rbVST1_2"), t.nc1) << int(t.byte);
             EXPECT_EQ(c.isSelected("rbVST2_1"), t.no2) << int(t.byte);
@@ -165,11 +165,11 @@ TEST(ApplyImageBlock, ContactTypes) {
         }
     }
     for (const std::uint8_t ignored : {4, 7, 0x80, 0xFF}) {
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setSelected("rbVST1_2", true);
         c.setSelected("rbVST2_1", false);
-        SmsAssembly sms;
-        ApplyImageBlock(c, blockAt(3024, {ignored, 0, 0, 0, 0, 0, 0, 0}), sms);
+        image::SmsAssembly sms;
+        image::ApplyImageBlock(c, blockAt(3024, {ignored, 0, 0, 0, 0, 0, 0, 0}), sms);
         EXPECT_FALSE(c.isSelected("rbVST1_1"));
         EXPECT_TRUE(c.isSelected("rbVST1_2"));
         EXPECT_FALSE(c.isSelected("rbVST2_1"));
@@ -178,13 +178,13 @@ TEST(ApplyImageBlock, ContactTypes) {
 }
 
 // The 8 blocks of an SMS area holding text with the given length byte.
-std::vector<ImageBlock> smsArea(std::uint16_t area, std::uint8_t length, std::string_view text) {
+std::vector<image::ImageBlock> smsArea(std::uint16_t area, std::uint8_t length, std::string_view text) {
     std::string bytes(128, '\0');
     bytes[0] = static_cast<char>(length);
     bytes.replace(1, text.size(), text);
-    std::vector<ImageBlock> blocks;
+    std::vector<image::ImageBlock> blocks;
     for (std::uint16_t j = 0; j < 8; ++j) {
-        ImageBlock b;
+        image::ImageBlock b;
         b.address = static_cast<std::uint16_t>(area + 16 * j);
         for (std::size_t i = 0; i < 16; ++i) {
             b.data[i] = static_cast<std::uint8_t>(bytes[16 * j + i]);
@@ -221,9 +221,9 @@ TEST(ApplyImageBlock, SmsAreaSetsTheTextOfItsGroupAndNumber) {
         {0x0F80, "memoSMSVYP2", 3, "\x80\xE4\xFF", "\x80\xE4\xFF"},
     };
     for (const Case& t : cases) {
-        const DeviceConfig before = busyConfig();
-        DeviceConfig c(before);
-        SmsAssembly sms;
+        const config::DeviceConfig before = busyConfig();
+        config::DeviceConfig c(before);
+        image::SmsAssembly sms;
         test::applyAll(c, smsArea(t.area, t.length, t.text), sms);
         EXPECT_EQ(c.text(t.field), t.expected) << t.field;
         EXPECT_EQ(changedFields(before, c), std::vector<std::string>{t.field});
@@ -254,11 +254,11 @@ TEST(ApplyImageBlock, SmsTextIsAssembledByAddressNotByArrival) {
     const auto area = smsArea(0x0D00, 40, letters(40));
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
-        const DeviceConfig before = busyConfig();
-        DeviceConfig c(before);
-        SmsAssembly sms;
+        const config::DeviceConfig before = busyConfig();
+        config::DeviceConfig c(before);
+        image::SmsAssembly sms;
         for (const std::size_t j : t.order) {
-            ApplyImageBlock(c, area.at(j), sms);
+            image::ApplyImageBlock(c, area.at(j), sms);
         }
         EXPECT_EQ(c.text("memoSMSNV1"), t.complete ? letters(40) : "old");
         EXPECT_EQ(changedFields(before, c),
@@ -270,22 +270,22 @@ TEST(ApplyImageBlock, SmsBlocksCountForTheirOwnAreaOnly) {
     const auto zap2 = smsArea(0x0E80, 20, letters(20));
     const auto zap1 = smsArea(0x0E00, 20, "zzzzzzzzzzzzzzzzzzzz");
     const auto v1 = smsArea(0x0C00, 20, "vvvvvvvvvvvvvvvvvvvv");
-    const DeviceConfig before = busyConfig();
+    const config::DeviceConfig before = busyConfig();
 
     // Middle and last blocks without their first block.
-    DeviceConfig c(before);
-    SmsAssembly sms;
+    config::DeviceConfig c(before);
+    image::SmsAssembly sms;
     test::applyAll(c, {zap2.begin() + 1, zap2.end()}, sms);
     EXPECT_TRUE(c.sameValues(before)) << differences(before, c);
 
     // Blocks of the group's other text and of another group in between.
     for (std::size_t j = 1; j < 8; ++j) {
-        ApplyImageBlock(c, zap1[j], sms);
+        image::ApplyImageBlock(c, zap1[j], sms);
         ApplyImageBlock(c, v1[j], sms);
     }
     EXPECT_TRUE(c.sameValues(before)) << differences(before, c);
     // Each area completes with its own bytes when its first block comes.
-    ApplyImageBlock(c, zap2[0], sms);
+    image::ApplyImageBlock(c, zap2[0], sms);
     EXPECT_EQ(c.text("memoSMSZAP2"), letters(20));
     EXPECT_EQ(changedFields(before, c), std::vector<std::string>{"memoSMSZAP2"});
     ApplyImageBlock(c, v1[0], sms);
@@ -300,8 +300,8 @@ TEST(ApplyImageBlock, SmsBlocksCountForTheirOwnAreaOnly) {
 TEST(ApplyImageBlock, AreaReceivedAgainGivesItsNewText) {
     const auto first = smsArea(0x0C00, 40, letters(40));
     const auto second = smsArea(0x0C00, 3, "new");
-    DeviceConfig c;
-    SmsAssembly sms;
+    config::DeviceConfig c;
+    image::SmsAssembly sms;
     test::applyAll(c, {first.begin(), first.begin() + 4}, sms);
     test::applyAll(c, second, sms);
     EXPECT_EQ(c.text("memoSMSV1"), "new");
@@ -309,10 +309,10 @@ TEST(ApplyImageBlock, AreaReceivedAgainGivesItsNewText) {
 
 TEST(ApplyImageBlock, RepeatedMiddleBlocksNeitherShiftNorDuplicateBytes) {
     auto area = smsArea(0x0C80, 255, letters(127));
-    const ImageBlock middle = area[3];
+    const image::ImageBlock middle = area[3];
     area.insert(area.begin() + 3, 5, middle);
-    DeviceConfig c;
-    SmsAssembly sms;
+    config::DeviceConfig c;
+    image::SmsAssembly sms;
     test::applyAll(c, area, sms);
     EXPECT_EQ(c.text("memoSMSV2"), letters(127)); // a length above 127 takes the whole area
 }
@@ -320,16 +320,16 @@ TEST(ApplyImageBlock, RepeatedMiddleBlocksNeitherShiftNorDuplicateBytes) {
 // Blocks at addresses between an area's blocks put their bytes where the address says;
 // what would pass the area's end belongs to no text of theirs.
 TEST(ApplyImageBlock, SmsBlockInsideAnAreaLandsAtItsAddress) {
-    DeviceConfig c;
-    SmsAssembly sms;
-    ApplyImageBlock(c, smsArea(0x0C00, 20, letters(20))[0], sms);
-    ImageBlock inside;
+    config::DeviceConfig c;
+    image::SmsAssembly sms;
+    image::ApplyImageBlock(c, smsArea(0x0C00, 20, letters(20))[0], sms);
+    image::ImageBlock inside;
     inside.address = 0x0C05;
     inside.data.fill('x');
     ApplyImageBlock(c, inside, sms);
     EXPECT_EQ(c.text("memoSMSV1"), letters(4) + std::string(16, 'x'));
 
-    const SmsAssembly held = sms;
+    const image::SmsAssembly held = sms;
     inside.address = 0x0C75; // its last 5 bytes would reach the area at 0x0C80
     ApplyImageBlock(c, inside, sms);
     EXPECT_EQ(sms.areas[1], held.areas[1]);

@@ -1,6 +1,6 @@
 #include "ImageTestSupport.h"
 
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 using test::bytesOf;
 using test::entryName;
 
-const ImageBlock& blockAtAddress(const std::vector<ImageBlock>& blocks, std::uint16_t address) {
-    for (const ImageBlock& b : blocks) {
+const image::ImageBlock& blockAtAddress(const std::vector<image::ImageBlock>& blocks, std::uint16_t address) {
+    for (const image::ImageBlock& b : blocks) {
         if (b.address == address) {
             return b;
         }
@@ -24,7 +24,7 @@ const ImageBlock& blockAtAddress(const std::vector<ImageBlock>& blocks, std::uin
 }
 
 TEST(EncodeImage, DefaultsGive254ZeroBlocksInAddressOrder) {
-    const auto blocks = EncodeImage(DeviceConfig());
+    const auto blocks = image::EncodeImage(config::DeviceConfig());
     ASSERT_EQ(blocks.size(), wire::kImageBlockCount);
     std::vector<std::uint16_t> expected;
     for (std::uint16_t a = 0; a <= 4080; a += 16) {
@@ -33,7 +33,7 @@ TEST(EncodeImage, DefaultsGive254ZeroBlocksInAddressOrder) {
         }
     }
     std::vector<std::uint16_t> addresses;
-    for (const ImageBlock& b : blocks) {
+    for (const image::ImageBlock& b : blocks) {
         addresses.push_back(b.address);
         EXPECT_EQ(bytesOf(b), std::string(16, '\0')) << b.address;
     }
@@ -43,24 +43,24 @@ TEST(EncodeImage, DefaultsGive254ZeroBlocksInAddressOrder) {
 // Every entry of every list at the address the layout gives it.
 TEST(EncodeImage, EachPhoneEntryLiesAtItsAddress) {
     struct ListPlace {
-        ListId list;
+        config::ListId list;
         int base;
     };
     const ListPlace places[] = {
-        {ListId::POV1, 0},    {ListId::POV2, 1024}, {ListId::POO1, 2048},
-        {ListId::POO2, 2176}, {ListId::PZS1, 2304}, {ListId::PZS2, 2432},
-        {ListId::TCV1, 2560}, {ListId::TCV2, 2688}, {ListId::TCZSSMS, 2816},
+        {config::ListId::POV1, 0},    {config::ListId::POV2, 1024}, {config::ListId::POO1, 2048},
+        {config::ListId::POO2, 2176}, {config::ListId::PZS1, 2304}, {config::ListId::PZS2, 2432},
+        {config::ListId::TCV1, 2560}, {config::ListId::TCV2, 2688}, {config::ListId::TCZSSMS, 2816},
     };
-    DeviceConfig c;
+    config::DeviceConfig c;
     for (const auto& p : places) {
-        for (int k = 1; k <= listInfo(p.list).size; ++k) {
-            c.setText(entryField(p.list, k), entryName(p.list, k).substr(4, 14));
+        for (int k = 1; k <= config::listInfo(p.list).size; ++k) {
+            c.setText(config::entryField(p.list, k), entryName(p.list, k).substr(4, 14));
         }
     }
-    const auto blocks = EncodeImage(c);
+    const auto blocks = image::EncodeImage(c);
     for (const auto& p : places) {
-        for (int k = 1; k <= listInfo(p.list).size; ++k) {
-            const std::string text = c.text(entryField(p.list, k));
+        for (int k = 1; k <= config::listInfo(p.list).size; ++k) {
+            const std::string text = c.text(config::entryField(p.list, k));
             const auto address = static_cast<std::uint16_t>(p.base + 16 * (k - 1));
             EXPECT_EQ(bytesOf(blockAtAddress(blocks, address)),
                       char(text.size()) + text + std::string(15 - text.size(), '\0'))
@@ -105,23 +105,23 @@ TEST(EncodeImage, TextBlocks) {
              std::string(1, '\0')},
     };
     for (const Case& t : cases) {
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setText(t.field, t.text);
-        EXPECT_EQ(bytesOf(blockAtAddress(EncodeImage(c), t.address)), t.bytes) << t.field;
+        EXPECT_EQ(bytesOf(blockAtAddress(image::EncodeImage(c), t.address)), t.bytes) << t.field;
     }
 }
 
 TEST(EncodeImage, CountsBlockCountsNonEmptyEntriesOfEachList) {
-    DeviceConfig c;
-    test::fillList(c, ListId::POV1, 5);
-    test::fillList(c, ListId::POO2, 8);
+    config::DeviceConfig c;
+    test::fillList(c, config::ListId::POV1, 5);
+    test::fillList(c, config::ListId::POO2, 8);
     c.setText("MemoDTMFZAP1", "1"); // not counted
     const std::string expected = std::string("\x05\x00\x00\x08", 4) + std::string(12, '\0');
-    EXPECT_EQ(bytesOf(blockAtAddress(EncodeImage(c), 3008)), expected);
+    EXPECT_EQ(bytesOf(blockAtAddress(image::EncodeImage(c), 3008)), expected);
 
-    DeviceConfig full;
+    config::DeviceConfig full;
     test::fillEveryList(full);
-    EXPECT_EQ(bytesOf(blockAtAddress(EncodeImage(full), 3008)),
+    EXPECT_EQ(bytesOf(blockAtAddress(image::EncodeImage(full), 3008)),
               std::string("\x40\x40\x08\x08\x08\x08\x08\x08\x08", 9) + std::string(7, '\0'));
 }
 
@@ -141,9 +141,9 @@ TEST(EncodeImage, SettingsBlockNumbers) {
         {"spinDELAY1", "255", 6, 0xFE},  {"spinDELAY2", "0100", 7, 99},
     };
     for (const Case& t : cases) {
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setText(t.field, t.text);
-        const ImageBlock b = blockAtAddress(EncodeImage(c), 3024);
+        const image::ImageBlock b = blockAtAddress(image::EncodeImage(c), 3024);
         for (std::size_t i = 0; i < wire::kBlockSize; ++i) {
             EXPECT_EQ(b.data[i], i == t.byte ? t.value : 0)
                 << t.field << "=" << t.text << " byte " << i;
@@ -165,18 +165,18 @@ TEST(EncodeImage, SettingsBlockContactTypesAndResetTexts) {
         {true, true, "x", "y", 3, 3},
     };
     for (const Case& t : cases) {
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setSelected("rbVST1_2", t.nc1);
         c.setSelected("rbVST2_2", t.nc2);
         c.setText("memoSMSNV1", t.reset1);
         c.setText("memoSMSNV2", t.reset2);
-        const ImageBlock b = blockAtAddress(EncodeImage(c), 3024);
+        const image::ImageBlock b = blockAtAddress(image::EncodeImage(c), 3024);
         EXPECT_EQ(b.data[0], t.byte0);
         EXPECT_EQ(b.data[15], t.byte15);
     }
-    DeviceConfig neither; // neither choice selected counts as NO
+    config::DeviceConfig neither; // neither choice selected counts as NO
     neither.setSelected("rbVST1_1", false);
-    EXPECT_EQ(blockAtAddress(EncodeImage(neither), 3024).data[0], 0);
+    EXPECT_EQ(blockAtAddress(image::EncodeImage(neither), 3024).data[0], 0);
 }
 
 TEST(EncodeImage, SmsAreas) {
@@ -195,9 +195,9 @@ TEST(EncodeImage, SmsAreas) {
         for (std::size_t i = 0; i < t.length; ++i) {
             text += static_cast<char>(0x80 + i % 0x80);
         }
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setText(t.field, text);
-        const auto blocks = EncodeImage(c);
+        const auto blocks = image::EncodeImage(c);
         std::string area;
         for (std::uint16_t j = 0; j < 8; ++j) {
             area += bytesOf(blockAtAddress(blocks, static_cast<std::uint16_t>(t.area + 16 * j)));
@@ -207,9 +207,9 @@ TEST(EncodeImage, SmsAreas) {
 }
 
 TEST(EncodeImage, SixteenthSmsCharacterOpensBlockTwo) {
-    DeviceConfig c;
+    config::DeviceConfig c;
     c.setText("memoSMSV1", "ABCDEFGHIJKLMNOP");
-    const auto blocks = EncodeImage(c);
+    const auto blocks = image::EncodeImage(c);
     EXPECT_EQ(bytesOf(blockAtAddress(blocks, 3072)), "\x10"
                                                      "ABCDEFGHIJKLMNO");
     EXPECT_EQ(bytesOf(blockAtAddress(blocks, 3088)), "P" + std::string(15, '\0'));
@@ -228,9 +228,9 @@ TEST(EncodeImage, RefusesAConfigurationThatCannotBeSent) {
         {"spinINTERVAL", "-1"},
     };
     for (const auto& [field, text] : cases) {
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setText(field, text);
-        EXPECT_THROW((void)EncodeImage(c), std::invalid_argument) << field << "=" << text;
+        EXPECT_THROW((void)image::EncodeImage(c), std::invalid_argument) << field << "=" << text;
     }
 }
 

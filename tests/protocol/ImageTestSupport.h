@@ -1,7 +1,7 @@
 #pragma once
 // Small builders shared by the memory image tests.
 #include "config/DeviceConfig.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -10,8 +10,8 @@
 
 namespace rtw::test {
 
-inline ImageBlock blockAt(std::uint16_t address, std::initializer_list<std::uint8_t> bytes) {
-    ImageBlock block;
+inline image::ImageBlock blockAt(std::uint16_t address, std::initializer_list<std::uint8_t> bytes) {
+    image::ImageBlock block;
     block.address = address;
     std::size_t i = 0;
     for (std::uint8_t b : bytes) {
@@ -21,8 +21,8 @@ inline ImageBlock blockAt(std::uint16_t address, std::initializer_list<std::uint
 }
 
 // Length byte and text, as the unit keeps a phone entry or DTMF code.
-inline ImageBlock textBlockAt(std::uint16_t address, std::string_view text) {
-    ImageBlock block;
+inline image::ImageBlock textBlockAt(std::uint16_t address, std::string_view text) {
+    image::ImageBlock block;
     block.address = address;
     block.data[0] = static_cast<std::uint8_t>(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -31,39 +31,39 @@ inline ImageBlock textBlockAt(std::uint16_t address, std::string_view text) {
     return block;
 }
 
-inline std::string bytesOf(const ImageBlock& block) {
+inline std::string bytesOf(const image::ImageBlock& block) {
     return std::string(block.data.begin(), block.data.end());
 }
 
-inline std::string entryName(ListId list, int k) {
-    return fieldInfo(entryField(list, k)).name;
+inline std::string entryName(config::ListId list, int k) {
+    return config::fieldInfo(entryField(list, k)).name;
 }
 
 // Entries 1 to count filled in increasing order, so the fill rule keeps them.
-inline void fillList(DeviceConfig& config, ListId list, int count) {
+inline void fillList(config::DeviceConfig& config, config::ListId list, int count) {
     for (int k = 1; k <= count; ++k) {
         config.setText(entryField(list, k), "+" + std::to_string(k));
     }
 }
 
-inline void fillEveryList(DeviceConfig& config) {
-    for (int l = 0; l < kListCount; ++l) {
-        fillList(config, static_cast<ListId>(l), listInfo(static_cast<ListId>(l)).size);
+inline void fillEveryList(config::DeviceConfig& config) {
+    for (int l = 0; l < config::kListCount; ++l) {
+        fillList(config, static_cast<config::ListId>(l), config::listInfo(static_cast<config::ListId>(l)).size);
     }
 }
 
-inline void applyAll(DeviceConfig& config, const std::vector<ImageBlock>& blocks,
-                     SmsAssembly& sms) {
-    for (const ImageBlock& block : blocks) {
+inline void applyAll(config::DeviceConfig& config, const std::vector<image::ImageBlock>& blocks,
+                     image::SmsAssembly& sms) {
+    for (const image::ImageBlock& block : blocks) {
         ApplyImageBlock(config, block, sms);
     }
 }
 
 // Names of the fields whose values differ, for failure messages.
-inline std::string differences(const DeviceConfig& a, const DeviceConfig& b) {
+inline std::string differences(const config::DeviceConfig& a, const config::DeviceConfig& b) {
     std::string out;
-    for (const FieldInfo& f : allFields()) {
-        const bool same = f.kind == FieldKind::Choice ? a.isSelected(f.id) == b.isSelected(f.id)
+    for (const config::FieldInfo& f : config::allFields()) {
+        const bool same = f.kind == config::FieldKind::Choice ? a.isSelected(f.id) == b.isSelected(f.id)
                                                       : a.text(f.id) == b.text(f.id) &&
                                                             a.isEnabled(f.id) == b.isEnabled(f.id);
         if (!same) {

@@ -1,6 +1,6 @@
 #include "ImageTestSupport.h"
 
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 
 #include <gtest/gtest.h>
 
@@ -44,33 +44,33 @@ struct Shape {
     unsigned seed = 1;
 };
 
-DeviceConfig makeConfig(const Shape& shape) {
+config::DeviceConfig makeConfig(const Shape& shape) {
     std::mt19937 rng(shape.seed);
     const auto pick = [&rng](std::initializer_list<std::size_t> options) {
         return *(options.begin() + rng() % options.size());
     };
-    DeviceConfig c;
-    for (int l = 0; l < kListCount; ++l) {
-        const auto list = static_cast<ListId>(l);
-        const int size = listInfo(list).size;
+    config::DeviceConfig c;
+    for (int l = 0; l < config::kListCount; ++l) {
+        const auto list = static_cast<config::ListId>(l);
+        const int size = config::listInfo(list).size;
         const int used = shape.listLength < 0 ? static_cast<int>(rng() % (size + 1))
                                               : std::min(shape.listLength, size);
         for (int k = 1; k <= used; ++k) {
             const std::size_t length =
                 shape.entryLength ? shape.entryLength : pick({1, 2, 7, 13, 14});
-            c.setText(entryField(list, k), phoneText(rng, length));
+            c.setText(config::entryField(list, k), phoneText(rng, length));
         }
     }
-    for (const FieldInfo& f : allFields()) {
-        if (f.kind == FieldKind::SmsText) {
+    for (const config::FieldInfo& f : config::allFields()) {
+        if (f.kind == config::FieldKind::SmsText) {
             const std::size_t length = shape.smsLength == SIZE_MAX
                                            ? pick({0, 1, 15, 16, 17, 111, 112, 126, 127})
                                            : shape.smsLength;
             c.setText(f.id, multiLineText(rng, length));
-        } else if (f.kind == FieldKind::DtmfCode) {
+        } else if (f.kind == config::FieldKind::DtmfCode) {
             const std::size_t length = shape.entryLength ? shape.entryLength : pick({0, 1, 14});
             c.setText(f.id, multiLineText(rng, length));
-        } else if (f.kind == FieldKind::Number) {
+        } else if (f.kind == config::FieldKind::Number) {
             const int value =
                 shape.numbers == 0 ? f.minimum
                 : shape.numbers == 1
@@ -106,22 +106,22 @@ std::vector<Shape> shapes() {
 
 TEST(RoundTrip, ApplyingTheEncodedBlocksGivesBackTheConfiguration) {
     for (const Shape& shape : shapes()) {
-        const DeviceConfig original = makeConfig(shape);
-        const auto blocks = EncodeImage(original);
-        DeviceConfig received;
-        SmsAssembly sms;
+        const config::DeviceConfig original = makeConfig(shape);
+        const auto blocks = image::EncodeImage(original);
+        config::DeviceConfig received;
+        image::SmsAssembly sms;
         test::applyAll(received, blocks, sms);
         EXPECT_TRUE(received.sameValues(original))
             << "seed " << shape.seed << ": " << test::differences(original, received);
-        EXPECT_EQ(EncodeImage(received), blocks) << "seed " << shape.seed;
+        EXPECT_EQ(image::EncodeImage(received), blocks) << "seed " << shape.seed;
     }
 }
 
 TEST(RoundTrip, ReadingIntoAFilledConfigurationReplacesEverything) {
-    const DeviceConfig original = makeConfig({-1, SIZE_MAX, 0, 2, 77});
-    DeviceConfig received = makeConfig({64, 127, 14, 1, 78});
-    SmsAssembly sms;
-    test::applyAll(received, EncodeImage(original), sms);
+    const config::DeviceConfig original = makeConfig({-1, SIZE_MAX, 0, 2, 77});
+    config::DeviceConfig received = makeConfig({64, 127, 14, 1, 78});
+    image::SmsAssembly sms;
+    test::applyAll(received, image::EncodeImage(original), sms);
     EXPECT_TRUE(received.sameValues(original)) << test::differences(original, received);
 }
 

@@ -18,9 +18,9 @@ void PrintTo(Kind kind, std::ostream* out) {
 struct KindRig : TransferRig {
     explicit KindRig(Kind k) : kind(k) {
         target.setText("editPOV1_1", "777");
-        target.addObserver([this](const FieldChange&) { ++targetChanges; });
+        target.addObserver([this](const config::FieldChange&) { ++targetChanges; });
     }
-    TransferResult run() { return kind == Kind::Send ? send(sendable) : read(target); }
+    protocol::TransferResult run() { return kind == Kind::Send ? send(sendable) : read(target); }
     [[nodiscard]] std::string noAnswerText() const {
         return kind == Kind::Send ? cp("Das Wählgerät antwortet nicht. Die Konfiguration "
                                        "wurde nicht vollständig gesendet!")
@@ -34,8 +34,8 @@ struct KindRig : TransferRig {
     }
 
     Kind kind;
-    DeviceConfig sendable = sampleConfig();
-    DeviceConfig target;
+    config::DeviceConfig sendable = sampleConfig();
+    config::DeviceConfig target;
     int targetChanges = 0;
 };
 
@@ -60,7 +60,7 @@ struct ConnectCase {
 TEST_P(BothTransfers, ConnectFailureShowsOnlyConnectsMessage) {
     const ConnectCase cases[] = {
         {"no unit", [](sim::Faults& f) { f.noDevice = true; }, "Nicht verbunden Wählgerät!"},
-        {"other chip", [](sim::Faults& f) { f.deviceType = ftdi::FT_DEVICE_BM; },
+        {"other chip", [](sim::Faults& f) { f.deviceType = link::FT_DEVICE_BM; },
          "Falsche USB-Gerät !"},
         {"no device info", [](sim::Faults& f) { f.deviceInfoFails = true; },
          "Beschädigt Schaltungen !"},
@@ -71,7 +71,7 @@ TEST_P(BothTransfers, ConnectFailureShowsOnlyConnectsMessage) {
         SCOPED_TRACE(c.name);
         KindRig r(GetParam());
         c.fault(r.backend.faults());
-        EXPECT_EQ(r.run(), TransferResult::NotConnected);
+        EXPECT_EQ(r.run(), protocol::TransferResult::NotConnected);
         // Neither the dialog nor the window was touched: the message is all that happened.
         EXPECT_EQ(r.log, EventLog{"message " + std::string(c.message)});
         EXPECT_TRUE(r.endedClean());
@@ -81,7 +81,7 @@ TEST_P(BothTransfers, ConnectFailureShowsOnlyConnectsMessage) {
 
 TEST_P(BothTransfers, FailedResetIsReportedAndTheTransferGoesOn) {
     rig.backend.faults().resetFails = true;
-    EXPECT_EQ(rig.run(), TransferResult::Done);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Done);
     ASSERT_FALSE(rig.log.empty());
     EXPECT_EQ(rig.log.front(), "message reset error?"); // before the dialog opens
     EXPECT_EQ(rig.messages.shown.size(), 1U);
@@ -105,7 +105,7 @@ TEST_P(BothTransfers, MissingWrongOrSplitGreetingIsTheWrongDevice) {
         SCOPED_TRACE(c.name);
         KindRig r(GetParam());
         c.fault(r.backend.faults());
-        EXPECT_EQ(r.run(), TransferResult::WrongDevice);
+        EXPECT_EQ(r.run(), protocol::TransferResult::WrongDevice);
         ASSERT_EQ(r.messages.shown.size(), 1U);
         const ShownMessage& m = r.messages.shown[0];
         EXPECT_EQ(m.text, cp("Falsche USB-Gerät !"));
@@ -131,25 +131,25 @@ TEST_P(BothTransfers, MissingWrongOrSplitGreetingIsTheWrongDevice) {
 
 TEST_P(BothTransfers, GreetingLateButWithinTheWaitIsAccepted) {
     rig.backend.faults().lateGreeting = 1900ms;
-    EXPECT_EQ(rig.run(), TransferResult::Done);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Done);
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
 TEST_P(BothTransfers, EachTransferWaitsTheFullTimeForItsGreeting) {
     rig.backend.faults().noGreeting = true;
-    ASSERT_EQ(rig.run(), TransferResult::WrongDevice);
+    ASSERT_EQ(rig.run(), protocol::TransferResult::WrongDevice);
     EXPECT_FALSE(rig.host.timerRunning);
 
     rig.backend.faults() = {};
     rig.backend.faults().lateGreeting = 1900ms;
-    EXPECT_EQ(rig.run(), TransferResult::Done);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Done);
     EXPECT_EQ(rig.host.timerStarts, 2);
     EXPECT_EQ(rig.messages.shown.size(), 1U);
 }
 
 TEST(CancelAction, ClearsConnectedSetsStepDoneHidesAndEnablesInThatOrder) {
     TransferRig rig;
-    Connect(rig.link, rig.messages);
+    link::Connect(rig.link, rig.messages);
     ASSERT_TRUE(rig.link.connected);
     rig.flags.stepDone = false;
     rig.view.show();
@@ -168,7 +168,7 @@ TEST(CancelAction, ClearsConnectedSetsStepDoneHidesAndEnablesInThatOrder) {
     EXPECT_FALSE(rig.flags.waitExpired);
     EXPECT_TRUE(rig.view.FormCloseQuery());
     EXPECT_TRUE(rig.link.devicePort && rig.backend.isOpen()) << "the port is the transfer's";
-    Disconnect(rig.link);
+    link::Disconnect(rig.link);
     EXPECT_FALSE(rig.backend.isOpen());
 }
 
@@ -179,7 +179,7 @@ TEST_P(BothTransfers, CancelWhileWaitingForTheGreetingIsTheWrongDevice) {
             rig.view.clickCancel();
         }
     };
-    EXPECT_EQ(rig.run(), TransferResult::WrongDevice);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::WrongDevice);
     ASSERT_EQ(rig.messages.shown.size(), 1U);
     EXPECT_EQ(rig.messages.shown[0].text, cp("Falsche USB-Gerät !"));
     EXPECT_FALSE(rig.messages.shown[0].portHeld);
@@ -195,7 +195,7 @@ TEST_P(BothTransfers, CancelDuringTheHandshakeEndsWithoutAMessage) {
             rig.view.clickCancel();
         }
     };
-    EXPECT_EQ(rig.run(), TransferResult::Cancelled);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Cancelled);
     EXPECT_TRUE(rig.messages.shown.empty());
     EXPECT_TRUE(rig.endedClean());
     // The attempt under way when Cancel came is finished, then the loop sees it.
@@ -211,7 +211,7 @@ TEST_P(BothTransfers, AnEndOfTheProgramStopsAfterTheStepUnderWay) {
             rig.host.ending = true;
         }
     };
-    EXPECT_EQ(rig.run(), TransferResult::Stopped);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Stopped);
     ASSERT_EQ(rig.messages.shown.size(), 1U);
     EXPECT_EQ(rig.messages.shown[0].text,
               rig.kind == Kind::Send ? cp("Die Konfiguration wurde nicht vollständig gesendet!")
@@ -231,7 +231,7 @@ TEST_P(BothTransfers, AnEndOfTheProgramStopsAfterTheStepUnderWay) {
 TEST_P(BothTransfers, WrongOrShortHandshakeAnswersAreAskedAgain) {
     rig.backend.faults().wrongHandshakeAnswers = 2;
     rig.backend.faults().shortHandshakeAnswers = 2;
-    EXPECT_EQ(rig.run(), TransferResult::Done);
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Done);
     EXPECT_EQ(rig.unit.stats().handshakeAnswers, 5);
     EXPECT_TRUE(rig.messages.shown.empty());
 }
@@ -239,14 +239,14 @@ TEST_P(BothTransfers, WrongOrShortHandshakeAnswersAreAskedAgain) {
 struct UnplugCase {
     const char* name;
     int atPump; // 1: the greeting wait, 2: the handshake, later: moving blocks
-    TransferResult result;
+    protocol::TransferResult result;
 };
 
 TEST_P(BothTransfers, UnpluggedPortEndsAtOnce) {
     const UnplugCase cases[] = {
-        {"greeting", 1, TransferResult::WrongDevice},
-        {"handshake", 2, TransferResult::NoAnswer},
-        {"blocks", 60, TransferResult::NoAnswer},
+        {"greeting", 1, protocol::TransferResult::WrongDevice},
+        {"handshake", 2, protocol::TransferResult::NoAnswer},
+        {"blocks", 60, protocol::TransferResult::NoAnswer},
     };
     for (const UnplugCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +262,7 @@ TEST_P(BothTransfers, UnpluggedPortEndsAtOnce) {
         };
         EXPECT_EQ(r.run(), c.result);
         ASSERT_EQ(r.messages.shown.size(), 1U);
-        EXPECT_EQ(r.messages.shown[0].text, c.result == TransferResult::WrongDevice
+        EXPECT_EQ(r.messages.shown[0].text, c.result == protocol::TransferResult::WrongDevice
                                                 ? cp("Falsche USB-Gerät !")
                                                 : r.noAnswerText());
         EXPECT_FALSE(r.messages.shown[0].portHeld);

@@ -2,7 +2,7 @@
 // A transfer's surroundings for tests: a dialog and a window that record every call, a
 // message sink that notes what was still held when a message came, and the emulated unit
 // on a fake clock, so a whole transfer runs in fake time.
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "link/Connection.h"
 #include "link/ForwardingApi.h"
 #include "protocol/Transfers.h"
@@ -25,9 +25,9 @@ using namespace std::chrono_literals;
 // What happened, in order, across the dialog, the window and the message sink.
 using EventLog = std::vector<std::string>;
 
-class FakeHost final : public TransferHost {
+class FakeHost final : public protocol::TransferHost {
 public:
-    FakeHost(sim::Clock& clock, TransferFlags& flags, EventLog& log)
+    FakeHost(sim::Clock& clock, protocol::TransferFlags& flags, EventLog& log)
         : m_clock(clock), m_flags(flags), m_log(log) {}
 
     void setMainWindowEnabled(bool enabled) override {
@@ -68,14 +68,14 @@ public:
 
 private:
     sim::Clock& m_clock;
-    TransferFlags& m_flags;
+    protocol::TransferFlags& m_flags;
     EventLog& m_log;
     sim::Micros m_timerStart{0};
 };
 
-class FakeView final : public ProgressView {
+class FakeView final : public protocol::ProgressView {
 public:
-    FakeView(DeviceLink& link, TransferFlags& flags, TransferHost& host, EventLog& log)
+    FakeView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host, EventLog& log)
         : ProgressView(link, flags, host), m_log(log) {}
 
     void show() override {
@@ -134,19 +134,19 @@ struct ShownMessage {
     bool mainEnabled = false;
 };
 
-class RecordingSink final : public MessageSink {
+class RecordingSink final : public text::MessageSink {
 public:
-    RecordingSink(const DeviceLink& link, const FakeView& view, const FakeHost& host, EventLog& log)
+    RecordingSink(const link::DeviceLink& link, const FakeView& view, const FakeHost& host, EventLog& log)
         : m_link(link), m_view(view), m_host(host), m_log(log) {}
     void showMessage(std::string_view text) override {
         shown.push_back(
             {std::string(text), m_link.devicePort != nullptr, m_view.visible, m_host.mainEnabled});
-        m_log.push_back("message " + utf8FromCp1252(text));
+        m_log.push_back("message " + text::utf8FromCp1252(text));
     }
     std::vector<ShownMessage> shown;
 
 private:
-    const DeviceLink& m_link;
+    const link::DeviceLink& m_link;
     const FakeView& m_view;
     const FakeHost& m_host;
     EventLog& m_log;
@@ -159,29 +159,29 @@ class PacketScript final : public link::ForwardingApi {
 public:
     using ForwardingApi::ForwardingApi;
 
-    ftdi::FT_STATUS FT_Read(ftdi::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
+    link::FT_STATUS FT_Read(link::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                             std::uint32_t* bytesReturned) override {
         if (bytesToRead == wire::kFrameSize && nextPacket) {
-            if (const std::optional<ImageBlock> packet = nextPacket()) {
-                const Frame frame = encodeFrame(*packet);
+            if (const std::optional<image::ImageBlock> packet = nextPacket()) {
+                const image::Frame frame = encodeFrame(*packet);
                 std::copy(frame.begin(), frame.end(), static_cast<std::uint8_t*>(buffer));
                 *bytesReturned = wire::kFrameSize;
-                return ftdi::FT_OK;
+                return link::FT_OK;
             }
         }
         return inner().FT_Read(handle, buffer, bytesToRead, bytesReturned);
     }
-    ftdi::FT_STATUS FT_Write(ftdi::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
+    link::FT_STATUS FT_Write(link::FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
                              std::uint32_t* bytesWritten) override {
-        const ftdi::FT_STATUS status = inner().FT_Write(handle, buffer, bytesToWrite, bytesWritten);
-        if (status == ftdi::FT_OK && bytesToWrite == 1 && *bytesWritten == 1 &&
+        const link::FT_STATUS status = inner().FT_Write(handle, buffer, bytesToWrite, bytesWritten);
+        if (status == link::FT_OK && bytesToWrite == 1 && *bytesWritten == 1 &&
             *static_cast<const std::uint8_t*>(buffer) == wire::kAck) {
             ++acks;
         }
         return status;
     }
 
-    std::function<std::optional<ImageBlock>()> nextPacket; // unset: the unit's own packets
+    std::function<std::optional<image::ImageBlock>()> nextPacket; // unset: the unit's own packets
     int acks = 0;
 };
 
@@ -191,10 +191,10 @@ struct TransferRig {
         context.clock = [this] { return localTime; };
     }
 
-    [[nodiscard]] TransferResult send(const DeviceConfig& config) {
+    [[nodiscard]] protocol::TransferResult send(const config::DeviceConfig& config) {
         return btnSendClick(context, config);
     }
-    [[nodiscard]] TransferResult read(DeviceConfig& config) {
+    [[nodiscard]] protocol::TransferResult read(config::DeviceConfig& config) {
         return btnReadClick(context, config);
     }
     // Nothing held, nothing shown, the window usable again.
@@ -209,33 +209,33 @@ struct TransferRig {
     sim::EmulatedUnit unit;
     sim::EmulatedBackend backend{unit, clock};
     PacketScript script{backend};
-    DeviceLink link{script};
-    TransferFlags flags;
+    link::DeviceLink link{script};
+    protocol::TransferFlags flags;
     FakeHost host{clock, flags, log};
     FakeView view{link, flags, host, log};
     RecordingSink messages{link, view, host, log};
-    LocalDateTime localTime{2024, 3, 5, 7, 9};
-    TransferContext context{link, flags, view, host, messages};
+    image::LocalDateTime localTime{2024, 3, 5, 7, 9};
+    protocol::TransferContext context{link, flags, view, host, messages};
 };
 
 inline std::string cp(std::string_view utf8) {
-    return cp1252FromUtf8(utf8);
+    return text::cp1252FromUtf8(utf8);
 }
 
 // A configuration that touches every kind of block: long and full lists, texts at their
 // limits, line breaks, numbers at their edges and an NC input.
-inline DeviceConfig sampleConfig() {
-    DeviceConfig config;
+inline config::DeviceConfig sampleConfig() {
+    config::DeviceConfig config;
     for (int k = 1; k <= 5; ++k) {
-        config.setText(entryField(ListId::POV1, k), "+42190" + std::to_string(k));
+        config.setText(config::entryField(config::ListId::POV1, k), "+42190" + std::to_string(k));
     }
     for (int k = 1; k <= 64; ++k) {
-        config.setText(entryField(ListId::POV2, k), std::to_string(10'000'000'000'000LL + k));
+        config.setText(config::entryField(config::ListId::POV2, k), std::to_string(10'000'000'000'000LL + k));
     }
     for (int k = 1; k <= 8; ++k) {
-        config.setText(entryField(ListId::POO2, k), "0905" + std::to_string(k));
+        config.setText(config::entryField(config::ListId::POO2, k), "0905" + std::to_string(k));
     }
-    config.setText(entryField(ListId::TCZSSMS, 1), "112");
+    config.setText(config::entryField(config::ListId::TCZSSMS, 1), "112");
     config.setText("MemoDTMFZAP1", "1234");
     config.setText("MemoDTMFVYP2", "99");
     config.setText("memoSMSV1", std::string(127, 'a'));

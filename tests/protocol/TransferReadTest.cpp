@@ -16,9 +16,9 @@ std::string readNoAnswer() {
 }
 
 // The unit's memory as a Send of config leaves it.
-void loadUnit(sim::EmulatedUnit& unit, const DeviceConfig& config) {
-    ConfigImage image;
-    for (const ImageBlock& block : EncodeImage(config)) {
+void loadUnit(sim::EmulatedUnit& unit, const config::DeviceConfig& config) {
+    image::ConfigImage image;
+    for (const image::ImageBlock& block : image::EncodeImage(config)) {
         image.store(block);
     }
     unit.loadMemory(image.memory());
@@ -26,11 +26,11 @@ void loadUnit(sim::EmulatedUnit& unit, const DeviceConfig& config) {
 
 TEST(ReadTransfer, SendThenReadGivesTheConfigurationBack) {
     TransferRig rig;
-    const DeviceConfig sent = sampleConfig();
-    ASSERT_EQ(rig.send(sent), TransferResult::Done);
+    const config::DeviceConfig sent = sampleConfig();
+    ASSERT_EQ(rig.send(sent), protocol::TransferResult::Done);
 
-    DeviceConfig received;
-    EXPECT_EQ(rig.read(received), TransferResult::Done);
+    config::DeviceConfig received;
+    EXPECT_EQ(rig.read(received), protocol::TransferResult::Done);
     EXPECT_EQ(differences(received, sent), "");
     EXPECT_TRUE(rig.messages.shown.empty());
     EXPECT_TRUE(rig.endedClean());
@@ -38,8 +38,8 @@ TEST(ReadTransfer, SendThenReadGivesTheConfigurationBack) {
 
 TEST(ReadTransfer, DialogPhasesAcknowledgesGaugeAndPump) {
     TransferRig rig;
-    DeviceConfig config;
-    ASSERT_EQ(rig.read(config), TransferResult::Done);
+    config::DeviceConfig config;
+    ASSERT_EQ(rig.read(config), protocol::TransferResult::Done);
 
     const EventLog opening = {"show",
                               "window disabled",
@@ -76,13 +76,13 @@ TEST(ReadTransfer, DialogPhasesAcknowledgesGaugeAndPump) {
 TEST(ReadTransfer, ConfigurationChangesOnlyOnceTheLastPacketIsIn) {
     TransferRig rig;
     loadUnit(rig.unit, sampleConfig());
-    DeviceConfig config;
+    config::DeviceConfig config;
     int changes = 0;
-    config.addObserver([&](const FieldChange&) {
+    config.addObserver([&](const config::FieldChange&) {
         ++changes;
         EXPECT_EQ(rig.unit.stats().packetsSent, 256);
     });
-    EXPECT_EQ(rig.read(config), TransferResult::Done);
+    EXPECT_EQ(rig.read(config), protocol::TransferResult::Done);
     EXPECT_GT(changes, 0);
     EXPECT_EQ(differences(config, sampleConfig()), "");
 }
@@ -118,13 +118,13 @@ TEST(ReadTransfer, UnitThatStopsSendingLeavesTheConfigurationAsItWas) {
         TransferRig rig;
         loadUnit(rig.unit, sampleConfig());
         c.fault(rig.backend.faults());
-        DeviceConfig config;
+        config::DeviceConfig config;
         config.setText("editPOV1_1", "777");
-        const DeviceConfig before(config);
+        const config::DeviceConfig before(config);
         int changes = 0;
-        config.addObserver([&](const FieldChange&) { ++changes; });
+        config.addObserver([&](const config::FieldChange&) { ++changes; });
 
-        EXPECT_EQ(rig.read(config), TransferResult::NoAnswer);
+        EXPECT_EQ(rig.read(config), protocol::TransferResult::NoAnswer);
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(differences(config, before), "");
         ASSERT_EQ(rig.messages.shown.size(), 1U);
@@ -142,8 +142,8 @@ TEST(ReadTransfer, RefusedAcknowledgeIsWrittenAgain) {
     TransferRig rig;
     loadUnit(rig.unit, sampleConfig());
     rig.backend.faults().partialWrites.push_back({20, 3, 0});
-    DeviceConfig config;
-    EXPECT_EQ(rig.read(config), TransferResult::Done);
+    config::DeviceConfig config;
+    EXPECT_EQ(rig.read(config), protocol::TransferResult::Done);
     EXPECT_EQ(rig.unit.stats().acksReceived, 256); // no packet was asked for twice
     EXPECT_EQ(differences(config, sampleConfig()), "");
 }
@@ -154,26 +154,26 @@ TEST(ReadTransfer, ShortPacketIsDroppedAndNotAcknowledged) {
     // The unit sends the packet at 0x200 cut to 17 bytes, then repeats nothing: the Read
     // must not acknowledge the stump, and so it ends without the rest.
     rig.backend.faults().packetFaults.push_back({0x200, sim::PacketFaultKind::Short, 17});
-    DeviceConfig config;
-    EXPECT_EQ(rig.read(config), TransferResult::NoAnswer);
+    config::DeviceConfig config;
+    EXPECT_EQ(rig.read(config), protocol::TransferResult::NoAnswer);
     EXPECT_EQ(rig.unit.stats().acksReceived, 1 + 0x200 / 16);
     EXPECT_EQ(rig.view.gaugeValues.back(), 0x200 - 16);
 }
 
-std::vector<ImageBlock> blocksFrom(std::initializer_list<std::uint16_t> addresses) {
-    std::vector<ImageBlock> blocks;
+std::vector<image::ImageBlock> blocksFrom(std::initializer_list<std::uint16_t> addresses) {
+    std::vector<image::ImageBlock> blocks;
     for (const std::uint16_t a : addresses) {
         blocks.push_back(textBlockAt(a, "1"));
     }
     return blocks;
 }
 
-std::vector<ImageBlock> wholeMemoryThen(std::vector<ImageBlock> changed) {
-    std::vector<ImageBlock> blocks;
+std::vector<image::ImageBlock> wholeMemoryThen(std::vector<image::ImageBlock> changed) {
+    std::vector<image::ImageBlock> blocks;
     for (std::uint16_t a = 0; a <= wire::kLastImageBlock; a += 16) {
         blocks.push_back(blockAt(a, {}));
     }
-    for (const ImageBlock& c : changed) {
+    for (const image::ImageBlock& c : changed) {
         blocks[c.address / 16] = c;
     }
     return blocks;
@@ -181,21 +181,21 @@ std::vector<ImageBlock> wholeMemoryThen(std::vector<ImageBlock> changed) {
 
 struct PacketOrderCase {
     const char* name;
-    std::vector<ImageBlock> packets;
+    std::vector<image::ImageBlock> packets;
     std::size_t accepted; // packets taken before the one that ends the Read
 };
 
 // Whole means the blocks 0, 16, ..., 4080, each once, in that order. The first packet at
 // any other address ends the Read unacknowledged, with nothing of it taken over.
 TEST(ReadTransfer, RefusesPacketsThatAreNotTheNextBlock) {
-    std::vector<ImageBlock> jump;
+    std::vector<image::ImageBlock> jump;
     for (std::uint16_t a = 0; a <= 10 * 16; a += 16) {
         jump.push_back(textBlockAt(a, "1"));
     }
     jump.push_back(blockAt(wire::kLastImageBlock, {}));
-    std::vector<ImageBlock> lastGarbled = wholeMemoryThen({});
+    std::vector<image::ImageBlock> lastGarbled = wholeMemoryThen({});
     lastGarbled.back().address = 4090;
-    std::vector<ImageBlock> swapped = wholeMemoryThen({});
+    std::vector<image::ImageBlock> swapped = wholeMemoryThen({});
     std::swap(swapped[100], swapped[101]);
     const PacketOrderCase cases[] = {
         {"jump from block 10 to the last block", jump, 11},
@@ -211,17 +211,17 @@ TEST(ReadTransfer, RefusesPacketsThatAreNotTheNextBlock) {
         SCOPED_TRACE(t.name);
         TransferRig rig;
         std::size_t next = 0;
-        rig.script.nextPacket = [&]() -> std::optional<ImageBlock> {
+        rig.script.nextPacket = [&]() -> std::optional<image::ImageBlock> {
             if (next == t.packets.size()) {
                 return std::nullopt;
             }
             return t.packets[next++];
         };
-        DeviceConfig config = sampleConfig();
+        config::DeviceConfig config = sampleConfig();
         int changes = 0;
-        config.addObserver([&](const FieldChange&) { ++changes; });
+        config.addObserver([&](const config::FieldChange&) { ++changes; });
 
-        EXPECT_EQ(rig.read(config), TransferResult::NoAnswer);
+        EXPECT_EQ(rig.read(config), protocol::TransferResult::NoAnswer);
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(differences(config, sampleConfig()), "");
         EXPECT_EQ(next, t.accepted + 1);
@@ -236,27 +236,27 @@ TEST(ReadTransfer, RefusesPacketsThatAreNotTheNextBlock) {
 }
 
 TEST(ReadTransfer, WholeMemoryInOrderIsAppliedBlockByBlock) {
-    std::vector<ImageBlock> changed = {
+    std::vector<image::ImageBlock> changed = {
         textBlockAt(0, "123"),
         blockAt(3024, {1, 5, 0x12, 3, 4, 6, 9, 19}),
         blockAt(0x0C00, {5, 'H', 'a', 'l', 'l', 'o', ' ', 'W'}),
     };
     TransferRig rig;
-    const std::vector<ImageBlock> packets = wholeMemoryThen(changed);
+    const std::vector<image::ImageBlock> packets = wholeMemoryThen(changed);
     std::size_t next = 0;
-    rig.script.nextPacket = [&]() -> std::optional<ImageBlock> {
+    rig.script.nextPacket = [&]() -> std::optional<image::ImageBlock> {
         return next == packets.size() ? std::nullopt : std::optional(packets[next++]);
     };
-    DeviceConfig config = sampleConfig();
-    DeviceConfig expected = sampleConfig();
-    SmsAssembly sms;
-    for (const ImageBlock& p : packets) {
+    config::DeviceConfig config = sampleConfig();
+    config::DeviceConfig expected = sampleConfig();
+    image::SmsAssembly sms;
+    for (const image::ImageBlock& p : packets) {
         ApplyImageBlock(expected, p, sms);
     }
     EXPECT_EQ(expected.text("editPOV1_1"), "123");
     EXPECT_EQ(expected.text("memoSMSV1"), "Hallo");
 
-    EXPECT_EQ(rig.read(config), TransferResult::Done);
+    EXPECT_EQ(rig.read(config), protocol::TransferResult::Done);
     EXPECT_EQ(differences(config, expected), "");
     EXPECT_EQ(next, packets.size());
     EXPECT_EQ(rig.script.acks, 1 + 256);

@@ -2,7 +2,7 @@
 #include "TransferFakes.h"
 #include "protocol/TransferSteps.h"
 
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 namespace rtw::test {
 namespace {
 
-std::array<std::uint8_t, wire::kMemorySize> memoryOf(const DeviceConfig& config) {
-    ConfigImage image;
-    for (const ImageBlock& block : EncodeImage(config)) {
+std::array<std::uint8_t, wire::kMemorySize> memoryOf(const config::DeviceConfig& config) {
+    image::ConfigImage image;
+    for (const image::ImageBlock& block : image::EncodeImage(config)) {
         image.store(block);
     }
     return image.memory();
@@ -30,26 +30,26 @@ std::string sendNoAnswer() {
 int framesAt(const sim::EmulatedUnit& unit, std::uint16_t address) {
     const auto& frames = unit.receivedFrames();
     return static_cast<int>(std::count_if(
-        frames.begin(), frames.end(), [&](const ImageBlock& b) { return b.address == address; }));
+        frames.begin(), frames.end(), [&](const image::ImageBlock& b) { return b.address == address; }));
 }
 
 struct ConfigCase {
     const char* name;
-    DeviceConfig config;
+    config::DeviceConfig config;
 };
 
 TEST(SendTransfer, WritesEveryImageBlockAndTheClock) {
-    const ConfigCase cases[] = {{"sample", sampleConfig()}, {"cleared", DeviceConfig()}};
+    const ConfigCase cases[] = {{"sample", sampleConfig()}, {"cleared", config::DeviceConfig()}};
     for (const ConfigCase& c : cases) {
         SCOPED_TRACE(c.name);
         TransferRig rig;
-        EXPECT_EQ(rig.send(c.config), TransferResult::Done);
+        EXPECT_EQ(rig.send(c.config), protocol::TransferResult::Done);
         EXPECT_TRUE(rig.messages.shown.empty());
         EXPECT_TRUE(rig.endedClean());
 
         EXPECT_EQ(rig.unit.image().memory(), memoryOf(c.config));
-        std::vector<ImageBlock> expected = EncodeImage(c.config);
-        expected.push_back(EncodeClockBlock(rig.localTime));
+        std::vector<image::ImageBlock> expected = image::EncodeImage(c.config);
+        expected.push_back(image::EncodeClockBlock(rig.localTime));
         EXPECT_EQ(rig.unit.receivedFrames(), expected); // each once, in address order
         ASSERT_TRUE(rig.unit.clock().has_value());
         EXPECT_EQ(EncodeClockBlock(*rig.unit.clock()), EncodeClockBlock(rig.localTime));
@@ -58,7 +58,7 @@ TEST(SendTransfer, WritesEveryImageBlockAndTheClock) {
 
 TEST(SendTransfer, DialogPhasesGaugeAndPump) {
     TransferRig rig;
-    ASSERT_EQ(rig.send(sampleConfig()), TransferResult::Done);
+    ASSERT_EQ(rig.send(sampleConfig()), protocol::TransferResult::Done);
 
     const EventLog opening = {"show",
                               "window disabled",
@@ -91,10 +91,10 @@ TEST(SendTransfer, DialogPhasesGaugeAndPump) {
 
 TEST(SendTransfer, InvalidConfigurationIsRefusedBeforeConnecting) {
     TransferRig rig;
-    DeviceConfig config;
+    config::DeviceConfig config;
     config.setText("spinCAS", "24");
     config.setText("spinDELAY1", "");
-    EXPECT_EQ(rig.send(config), TransferResult::Invalid);
+    EXPECT_EQ(rig.send(config), protocol::TransferResult::Invalid);
 
     ASSERT_EQ(rig.messages.shown.size(), 1U);
     const std::string& text = rig.messages.shown[0].text;
@@ -146,8 +146,8 @@ TEST(SendTransfer, FaultyEchoOrShortWriteRepeatsTheSameFrame) {
         SCOPED_TRACE(c.name);
         TransferRig rig;
         c.fault(rig.backend.faults());
-        const DeviceConfig config = sampleConfig();
-        EXPECT_EQ(rig.send(config), TransferResult::Done);
+        const config::DeviceConfig config = sampleConfig();
+        EXPECT_EQ(rig.send(config), protocol::TransferResult::Done);
         EXPECT_TRUE(rig.messages.shown.empty());
         EXPECT_EQ(rig.unit.image().memory(), memoryOf(config));
         EXPECT_EQ(framesAt(rig.unit, c.address), c.framesAtAddress);
@@ -166,13 +166,13 @@ TEST(SendTransfer, EchoHeldUpHalfwayDoesNotShiftTheLaterEchoes) {
         SCOPED_TRACE(firstPart);
         TransferRig rig;
         rig.backend.faults().echoFaults.push_back({16, 1, sim::EchoFaultKind::Split, firstPart});
-        const DeviceConfig config = sampleConfig();
-        EXPECT_EQ(rig.send(config), TransferResult::Done);
+        const config::DeviceConfig config = sampleConfig();
+        EXPECT_EQ(rig.send(config), protocol::TransferResult::Done);
         EXPECT_TRUE(rig.messages.shown.empty());
         EXPECT_EQ(rig.unit.image().memory(), memoryOf(config));
         EXPECT_LE(framesAt(rig.unit, 16), 3);
         // Every other block went out once: nothing after the held echo was misread.
-        EXPECT_LE(rig.unit.receivedFrames().size(), EncodeImage(config).size() + 1 + 2);
+        EXPECT_LE(rig.unit.receivedFrames().size(), image::EncodeImage(config).size() + 1 + 2);
     }
 }
 
@@ -192,7 +192,7 @@ TEST(SendTransfer, UnitThatStopsAnsweringEndsTheSend) {
         SCOPED_TRACE(c.name);
         TransferRig rig;
         c.fault(rig.backend.faults());
-        EXPECT_EQ(rig.send(sampleConfig()), TransferResult::NoAnswer);
+        EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::NoAnswer);
         ASSERT_EQ(rig.messages.shown.size(), 1U);
         EXPECT_EQ(rig.messages.shown[0].text, sendNoAnswer());
         EXPECT_FALSE(rig.messages.shown[0].portHeld);
@@ -213,7 +213,7 @@ TEST(SendTransfer, UnitThatStopsAnsweringEndsTheSend) {
 TEST(SendTransfer, WritesRefusedInARowEndTheSend) {
     TransferRig rig;
     rig.backend.faults().partialWrites.push_back({5, wire::kMaxBlockAttempts, 0});
-    EXPECT_EQ(rig.send(sampleConfig()), TransferResult::NoAnswer);
+    EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::NoAnswer);
     EXPECT_EQ(rig.messages.shown.size(), 1U);
     EXPECT_TRUE(rig.endedClean());
     // Each attempt waits out the write and the read time-out, nothing longer.
@@ -226,16 +226,16 @@ TEST(SendTransfer, RepeatedClockBlockCarriesTheNewMinute) {
     int reads = 0;
     rig.context.clock = [&] {
         ++reads;
-        return reads == 1 ? LocalDateTime{2024, 3, 5, 7, 9} : LocalDateTime{2024, 3, 5, 7, 10};
+        return reads == 1 ? image::LocalDateTime{2024, 3, 5, 7, 9} : image::LocalDateTime{2024, 3, 5, 7, 10};
     };
-    EXPECT_EQ(rig.send(sampleConfig()), TransferResult::Done);
+    EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::Done);
     EXPECT_EQ(reads, 2);
     ASSERT_TRUE(rig.unit.clock().has_value());
     EXPECT_EQ(rig.unit.clock()->minute, 10);
 }
 
 // A dialog that breaks half-way: the exception still leaves nothing open.
-class ThrowingView final : public ProgressView {
+class ThrowingView final : public protocol::ProgressView {
 public:
     explicit ThrowingView(TransferRig& rig)
         : ProgressView(rig.link, rig.flags, rig.host), m_inner(rig.view) {}
@@ -259,8 +259,8 @@ private:
 TEST(SendTransfer, ExceptionStillClosesHidesAndEnables) {
     TransferRig rig;
     ThrowingView view(rig);
-    TransferContext context{rig.link, rig.flags, view, rig.host, rig.messages, rig.context.clock};
-    EXPECT_THROW(static_cast<void>(btnSendClick(context, sampleConfig())), std::runtime_error);
+    protocol::TransferContext context{rig.link, rig.flags, view, rig.host, rig.messages, rig.context.clock};
+    EXPECT_THROW(static_cast<void>(protocol::btnSendClick(context, sampleConfig())), std::runtime_error);
     EXPECT_TRUE(rig.endedClean());
 }
 
@@ -268,7 +268,7 @@ TEST(SendTransfer, BlockLongerThanSixteenBytesIsMisuse) {
     TransferRig rig;
     const std::array<std::uint8_t, 17> tooLong{};
     try {
-        static_cast<void>(SendTxString(rig.context, tooLong));
+        static_cast<void>(protocol::SendTxString(rig.context, tooLong));
         FAIL() << "no exception";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "SendTxString: a block holds at most 16 bytes");

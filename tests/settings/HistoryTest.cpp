@@ -23,10 +23,10 @@ using testing::writeAll;
 
 // A clock that moves one second per reading, from a fixed time.
 struct SteppingClock {
-    HistoryStamp now{2026, 12, 11, 14, 5, 9};
+    settings::HistoryStamp now{2026, 12, 11, 14, 5, 9};
     int step = 1;
-    HistoryStamp operator()() {
-        const HistoryStamp shown = now;
+    settings::HistoryStamp operator()() {
+        const settings::HistoryStamp shown = now;
         now.second += step;
         for (; now.second >= 60; now.second -= 60) {
             ++now.minute;
@@ -38,9 +38,9 @@ struct SteppingClock {
     }
 };
 
-std::vector<std::string> names(const std::vector<HistoryEntry>& entries) {
+std::vector<std::string> names(const std::vector<settings::HistoryEntry>& entries) {
     std::vector<std::string> out;
-    for (const HistoryEntry& e : entries) {
+    for (const settings::HistoryEntry& e : entries) {
         out.push_back(e.name);
     }
     return out;
@@ -50,58 +50,58 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     const TempFolder dir;
     SteppingClock clock;
     clock.step = 0; // all in the same second
-    const UnitHistory history((dir.path() / "history").string(), std::ref(clock));
-    DeviceConfig config;
+    const settings::UnitHistory history((dir.path() / "history").string(), std::ref(clock));
+    config::DeviceConfig config;
     config.setText("editPOV1_1", "0301234567");
 
-    const HistoryRecord read = history.record("A5XK3Q", config, HistoryKind::Read);
+    const settings::HistoryRecord read = history.record("A5XK3Q", config, settings::HistoryKind::Read);
     ASSERT_TRUE(read.kept) << read.error;
     EXPECT_EQ(read.path,
               (dir.path() / "history" / "A5XK3Q" / "2026-12-11T14-05-09-read.pff").string());
-    EXPECT_TRUE(history.record("A5XK3Q", config, HistoryKind::Send).kept);
-    EXPECT_TRUE(history.record("A5XK3Q", config, HistoryKind::Read).kept);
+    EXPECT_TRUE(history.record("A5XK3Q", config, settings::HistoryKind::Send).kept);
+    EXPECT_TRUE(history.record("A5XK3Q", config, settings::HistoryKind::Read).kept);
     EXPECT_EQ(
         names(history.entries("A5XK3Q")),
         (std::vector<std::string>{"2026-12-11T14-05-09-read.pff", "2026-12-11T14-05-09-send-2.pff",
                                   "2026-12-11T14-05-09-read-3.pff"}));
 
     // The entry is exactly what Save writes.
-    SaveSettingsFile(config, dir.file("saved.pff"));
+    settings::SaveSettingsFile(config, dir.file("saved.pff"));
     EXPECT_EQ(readAll(read.path), readAll(dir.file("saved.pff")));
 
     EXPECT_EQ(history.units(), std::vector<std::string>{"A5XK3Q"});
     EXPECT_EQ(history.findUnit("a5xk3q"), "A5XK3Q");
     EXPECT_EQ(history.findUnit("B"), std::nullopt);
 
-    const auto parsed = parseEntryName("2026-12-11T14-05-09-send-2.pff");
+    const auto parsed = settings::parseEntryName("2026-12-11T14-05-09-send-2.pff");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->time, "2026-12-11 14:05:09");
-    EXPECT_EQ(parsed->kind, HistoryKind::Send);
+    EXPECT_EQ(parsed->kind, settings::HistoryKind::Send);
     EXPECT_EQ(parsed->sequence, 2);
     for (const char* other : {"notes.pff", "2026-12-11T14-05-09-read.txt",
                               "2026-12-11T14-05-09-sent.pff", "2026-12-11T14-05-09-read-x.pff"}) {
-        EXPECT_FALSE(parseEntryName(other)) << other;
+        EXPECT_FALSE(settings::parseEntryName(other)) << other;
     }
 }
 
 TEST(UnitHistory, KeepsTheNewest100EntriesOfAUnit) {
     const TempFolder dir;
     SteppingClock clock;
-    const UnitHistory history(dir.path().string(), std::ref(clock));
-    const DeviceConfig config;
+    const settings::UnitHistory history(dir.path().string(), std::ref(clock));
+    const config::DeviceConfig config;
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(
-            history.record("U1", config, i % 2 == 0 ? HistoryKind::Read : HistoryKind::Send).kept);
+            history.record("U1", config, i % 2 == 0 ? settings::HistoryKind::Read : settings::HistoryKind::Send).kept);
     }
     writeAll(dir.file("U1/meine-notizen.pff"), "x"); // not an entry: never removed
-    ASSERT_TRUE(history.record("U2", config, HistoryKind::Read).kept);
+    ASSERT_TRUE(history.record("U2", config, settings::HistoryKind::Read).kept);
     ASSERT_EQ(history.entries("U1").size(), 100u);
     EXPECT_EQ(history.entries("U1").front().name, "2026-12-11T14-05-09-read.pff");
 
-    ASSERT_TRUE(history.record("U1", config, HistoryKind::Send).kept);
-    ASSERT_TRUE(history.record("U1", config, HistoryKind::Read).kept);
+    ASSERT_TRUE(history.record("U1", config, settings::HistoryKind::Send).kept);
+    ASSERT_TRUE(history.record("U1", config, settings::HistoryKind::Read).kept);
     const auto entries = history.entries("U1");
-    ASSERT_EQ(entries.size(), kHistoryLimit);
+    ASSERT_EQ(entries.size(), settings::kHistoryLimit);
     EXPECT_EQ(entries.front().name, "2026-12-11T14-05-11-read.pff");
     EXPECT_EQ(entries.back().name, "2026-12-11T14-06-51-read.pff");
     EXPECT_FALSE(std::filesystem::exists(dir.file("U1/2026-12-11T14-05-09-read.pff")));
@@ -112,23 +112,23 @@ TEST(UnitHistory, KeepsTheNewest100EntriesOfAUnit) {
 TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     const TempFolder dir;
     writeAll(dir.file("blocked"), "a file where the folder should be");
-    const UnitHistory blocked(dir.file("blocked"));
-    const HistoryRecord record = blocked.record("U1", DeviceConfig(), HistoryKind::Read);
+    const settings::UnitHistory blocked(dir.file("blocked"));
+    const settings::HistoryRecord record = blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(record.kept);
     EXPECT_EQ(record.error,
-              cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
+              text::cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
                              (dir.path() / "blocked" / "U1").string()));
 
     // The unit's folder there, but the entry's name taken by a folder: Save's own message.
     SteppingClock clock;
-    const UnitHistory history(dir.path().string(), std::ref(clock));
+    const settings::UnitHistory history(dir.path().string(), std::ref(clock));
     std::filesystem::create_directories(dir.file("U2/2026-12-11T14-05-09-read.pff"));
-    const HistoryRecord taken = history.record("U2", DeviceConfig(), HistoryKind::Read);
+    const settings::HistoryRecord taken = history.record("U2", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(taken.kept);
     EXPECT_EQ(taken.error, "Unable to write to " +
                                (dir.path() / "U2" / "2026-12-11T14-05-09-read.pff").string());
 
-    const HistoryRecord nowhere = UnitHistory("").record("U1", DeviceConfig(), HistoryKind::Read);
+    const settings::HistoryRecord nowhere = settings::UnitHistory("").record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(nowhere.kept);
 }
 
@@ -143,7 +143,7 @@ TEST(UnitHistory, AUnitIsNamedByItsChipsSerialNumberOrItsPort) {
           Case{"", "/dev/serial/by-id/usb-FTDI x", "serial-by-id-usb-FTDI_x"},
           Case{"../..", "", ".._.."}, Case{"..", "", "unbekannt"}, Case{"", "", "unbekannt"},
           Case{"A/B\\C:D", "", "A_B_C_D"}, Case{"\xE4x", "", "_x"}}) {
-        EXPECT_EQ(unitFolderName(c.serial, c.port), c.folder) << c.serial << " " << c.port;
+        EXPECT_EQ(settings::unitFolderName(c.serial, c.port), c.folder) << c.serial << " " << c.port;
     }
 }
 
@@ -162,13 +162,13 @@ TEST(UnitHistory, TheFolderFollowsTheXdgBaseDirectories) {
     const std::string home = savedHome != nullptr ? savedHome : "";
 
     set("XDG_DATA_HOME", "/srv/data");
-    EXPECT_EQ(defaultHistoryFolder(), "/srv/data/rtwprog/history");
+    EXPECT_EQ(settings::defaultHistoryFolder(), "/srv/data/rtwprog/history");
     set("XDG_DATA_HOME", "relative"); // not absolute: ignored, as XDG says
     set("HOME", "/home/inst");
-    EXPECT_EQ(defaultHistoryFolder(), "/home/inst/.local/share/rtwprog/history");
+    EXPECT_EQ(settings::defaultHistoryFolder(), "/home/inst/.local/share/rtwprog/history");
     set("XDG_DATA_HOME", nullptr);
     set("HOME", nullptr);
-    EXPECT_EQ(defaultHistoryFolder(), "");
+    EXPECT_EQ(settings::defaultHistoryFolder(), "");
 
     set("XDG_DATA_HOME", savedXdg != nullptr ? xdg.c_str() : nullptr);
     set("HOME", savedHome != nullptr ? home.c_str() : nullptr);
@@ -180,23 +180,23 @@ TEST(UnitHistory, TheFolderFollowsTheXdgBaseDirectories) {
 TEST(UnitHistory, ReadAndSendOfTheEmulatedUnitAreKeptUnderItsSerialNumber) {
     const TempFolder dir;
     SteppingClock clock;
-    const UnitHistory history(dir.path().string(), std::ref(clock));
+    const settings::UnitHistory history(dir.path().string(), std::ref(clock));
     test::TransferRig rig;
-    const DeviceConfig sent = test::sampleConfig();
-    ASSERT_EQ(rig.send(sent), TransferResult::Done);
+    const config::DeviceConfig sent = test::sampleConfig();
+    ASSERT_EQ(rig.send(sent), protocol::TransferResult::Done);
     EXPECT_EQ(rig.link.serialNumber, sim::EmulatedBackend::kSerialNumber);
-    const std::string unit = unitFolderName(rig.link.serialNumber, rig.link.portName);
-    ASSERT_TRUE(history.record(unit, sent, HistoryKind::Send).kept);
+    const std::string unit = settings::unitFolderName(rig.link.serialNumber, rig.link.portName);
+    ASSERT_TRUE(history.record(unit, sent, settings::HistoryKind::Send).kept);
 
-    DeviceConfig read;
-    ASSERT_EQ(rig.read(read), TransferResult::Done);
-    ASSERT_TRUE(history.record(unit, read, HistoryKind::Read).kept);
+    config::DeviceConfig read;
+    ASSERT_EQ(rig.read(read), protocol::TransferResult::Done);
+    ASSERT_TRUE(history.record(unit, read, settings::HistoryKind::Read).kept);
 
     const auto entries = history.entries("RTW00001");
     ASSERT_EQ(names(entries), (std::vector<std::string>{"2026-12-11T14-05-09-send.pff",
                                                         "2026-12-11T14-05-10-read.pff"}));
-    DeviceConfig kept;
-    OpenSettingsFile(kept, entries[1].path);
+    config::DeviceConfig kept;
+    settings::OpenSettingsFile(kept, entries[1].path);
     EXPECT_TRUE(kept.sameValues(sent));
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 // What GetPrivateProfileString would return, or nullopt for "the default".
@@ -134,4 +134,4 @@ TEST(IniReader, ReadBoolIsANumberOtherThanZero) {
 }
 
 } // namespace
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 std::string written(std::string_view before, std::string_view section, std::string_view key,
@@ -85,4 +85,4 @@ TEST(IniWriter, RefusesWhatWouldBreakTheFile) {
 }
 
 } // namespace
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -1,8 +1,9 @@
 #include "TempFolder.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "settings/FileAccess.h"
+#include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,10 @@ void expectSaveFails(const FailureCase& c) {
     const auto oldMode = fileExisted ? modeOf(file) : 0;
 
     try {
-        SaveSettingsFile(DeviceConfig(), file);
+        settings::SaveSettingsFile(config::DeviceConfig(), file);
         ADD_FAILURE() << c.what << ": saved";
-    } catch (const SettingsWriteError& e) {
-        EXPECT_EQ(e.what(), "Unable to write to " + cp1252FromUtf8(file)) << c.what;
+    } catch (const settings::SettingsWriteError& e) {
+        EXPECT_EQ(e.what(), "Unable to write to " + text::cp1252FromUtf8(file)) << c.what;
     }
     if (fileExisted) {
         EXPECT_EQ(modeOf(file), oldMode) << c.what;
@@ -150,9 +151,9 @@ TEST(SaveSafety, TheMessageNamesTheFullFileName) {
     const fs::path old = fs::current_path();
     fs::current_path(dir.path());
     try {
-        SaveSettingsFile(DeviceConfig(), "fehlt/\xC3\xBC.pff"); // ü in UTF-8
+        settings::SaveSettingsFile(config::DeviceConfig(), "fehlt/\xC3\xBC.pff"); // ü in UTF-8
         ADD_FAILURE() << "saved";
-    } catch (const SettingsWriteError& e) {
+    } catch (const settings::SettingsWriteError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Unable to write to " + dir.path().string() + "/fehlt/\xFC.pff"); // CP1252
     }
@@ -166,7 +167,7 @@ TEST(SaveSafety, ReplacingKeepsModeAndFollowsLinks) {
     fs::create_symlink("real.pff", dir.file("link.pff"));
     fs::create_symlink(dir.file("link.pff"), dir.file("link2.pff"));
 
-    SaveSettingsFile(DeviceConfig(), dir.file("link2.pff"));
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("link2.pff"));
     EXPECT_TRUE(fs::is_symlink(dir.file("link.pff")));
     EXPECT_TRUE(fs::is_symlink(dir.file("link2.pff")));
     const std::string saved = readAll(dir.file("real.pff"));
@@ -177,13 +178,13 @@ TEST(SaveSafety, ReplacingKeepsModeAndFollowsLinks) {
 
     // A dangling link gets its file; the link stays.
     fs::create_symlink("later.pff", dir.file("dangling.pff"));
-    SaveSettingsFile(DeviceConfig(), dir.file("dangling.pff"));
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("dangling.pff"));
     EXPECT_TRUE(fs::is_symlink(dir.file("dangling.pff")));
     EXPECT_TRUE(fs::is_regular_file(dir.file("later.pff")));
 
     // A new file gets the usual mode.
     const mode_t mask = ::umask(027);
-    SaveSettingsFile(DeviceConfig(), dir.file("neu.pff"));
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("neu.pff"));
     ::umask(mask);
     EXPECT_EQ(modeOf(dir.file("neu.pff")), 0640u);
 }
@@ -192,7 +193,7 @@ TEST(SaveSafety, LinksThatLoopCannotBeWritten) {
     const TempFolder dir;
     fs::create_symlink("b.pff", dir.file("a.pff"));
     fs::create_symlink("a.pff", dir.file("b.pff"));
-    EXPECT_THROW(SaveSettingsFile(DeviceConfig(), dir.file("a.pff")), SettingsWriteError);
+    EXPECT_THROW(settings::SaveSettingsFile(config::DeviceConfig(), dir.file("a.pff")), settings::SettingsWriteError);
     EXPECT_TRUE(fs::is_symlink(dir.file("a.pff")));
 }
 
@@ -202,14 +203,14 @@ TEST(SaveSafety, NamesUpToTheFileSystemsLimitSave) {
         SCOPED_TRACE(length);
         const std::string name = std::string(length - 4, 'n') + ".pff";
         const std::string file = dir.file(name);
-        SaveSettingsFile(DeviceConfig(), file); // new
+        settings::SaveSettingsFile(config::DeviceConfig(), file); // new
         writeAll(file, kOld);
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setText("spinCAS", "7");
-        SaveSettingsFile(c, file); // over an existing one
+        settings::SaveSettingsFile(c, file); // over an existing one
         EXPECT_EQ(readAll(file).rfind(kOld, 0), 0u);
-        DeviceConfig back;
-        OpenSettingsFile(back, file);
+        config::DeviceConfig back;
+        settings::OpenSettingsFile(back, file);
         EXPECT_EQ(back.text("spinCAS"), "7");
         fs::remove(file);
     }
@@ -218,22 +219,22 @@ TEST(SaveSafety, NamesUpToTheFileSystemsLimitSave) {
 
 // Saves in a child process that is killed right after the given step, as a power cut or
 // SIGKILL would; returns whether the child got that far.
-bool saveKilledAt(const std::string& file, ini::ReplaceStep step, bool allowUnnamed) {
-    static ini::ReplaceStep g_killAt;
+bool saveKilledAt(const std::string& file, settings::ReplaceStep step, bool allowUnnamed) {
+    static settings::ReplaceStep g_killAt;
     g_killAt = step;
     const pid_t child = ::fork();
     if (child == 0) {
-        ini::setReplaceHooksForTesting(
-            [](ini::ReplaceStep reached) {
+        settings::setReplaceHooksForTesting(
+            [](settings::ReplaceStep reached) {
                 if (reached == g_killAt) {
                     ::raise(SIGKILL);
                 }
             },
             allowUnnamed);
-        DeviceConfig c;
+        config::DeviceConfig c;
         c.setText("spinCAS", "7");
         try {
-            SaveSettingsFile(c, file);
+            settings::SaveSettingsFile(c, file);
         } catch (...) {
         }
         ::_exit(0);
@@ -255,8 +256,8 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 // The old content, or the whole new one (after the old, where there was one).
 bool holdsEitherWhole(const std::string& file, bool existed) {
     const std::string now = readAll(file);
-    DeviceConfig c;
-    OpenSettingsFile(c, file);
+    config::DeviceConfig c;
+    settings::OpenSettingsFile(c, file);
     return (existed && now == kOld) ||
            ((!existed || now.rfind(kOld, 0) == 0) && c.text("spinCAS") == "7" &&
             now.find("[AKT-DEAKT]") != std::string::npos);
@@ -264,7 +265,7 @@ bool holdsEitherWhole(const std::string& file, bool existed) {
 
 struct KillCase {
     const char* name;
-    ini::ReplaceStep step;
+    settings::ReplaceStep step;
     bool existing;
 };
 
@@ -279,12 +280,12 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
         ::close(fd);
     }
     const KillCase cases[] = {
-        {"new file, created", ini::ReplaceStep::Created, false},
-        {"new file, written", ini::ReplaceStep::Written, false},
-        {"new file, in place", ini::ReplaceStep::Replaced, false},
-        {"existing file, created", ini::ReplaceStep::Created, true},
-        {"existing file, written", ini::ReplaceStep::Written, true},
-        {"existing file, in place", ini::ReplaceStep::Replaced, true},
+        {"new file, created", settings::ReplaceStep::Created, false},
+        {"new file, written", settings::ReplaceStep::Written, false},
+        {"new file, in place", settings::ReplaceStep::Replaced, false},
+        {"existing file, created", settings::ReplaceStep::Created, true},
+        {"existing file, written", settings::ReplaceStep::Written, true},
+        {"existing file, in place", settings::ReplaceStep::Replaced, true},
     };
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +295,7 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
             writeAll(file, kOld);
         }
         ASSERT_TRUE(saveKilledAt(file, c.step, true));
-        const bool saved = c.step == ini::ReplaceStep::Replaced;
+        const bool saved = c.step == settings::ReplaceStep::Replaced;
         if (c.existing || saved) {
             EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"k.pff"});
             EXPECT_TRUE(holdsEitherWhole(file, c.existing));
@@ -310,13 +311,13 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
 // next save into the folder removes it once it is older than the saving process.
 TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
     const KillCase cases[] = {
-        {"unnamed, just named", ini::ReplaceStep::Named, true},
-        {"named, created", ini::ReplaceStep::Created, false},
-        {"named, written", ini::ReplaceStep::Written, true},
+        {"unnamed, just named", settings::ReplaceStep::Named, true},
+        {"named, created", settings::ReplaceStep::Created, false},
+        {"named, written", settings::ReplaceStep::Written, true},
     };
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool unnamed = c.step == ini::ReplaceStep::Named;
+        const bool unnamed = c.step == settings::ReplaceStep::Named;
         const TempFolder dir;
         const std::string file = dir.file("k.pff");
         writeAll(file, kOld);
@@ -332,7 +333,7 @@ TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
         EXPECT_EQ(names[0].rfind(".rtw-", 0), 0u) << names[0];
 
         // Young: it could be another program's save under way, so it stays.
-        SaveSettingsFile(DeviceConfig(), dir.file("other.pff"));
+        settings::SaveSettingsFile(config::DeviceConfig(), dir.file("other.pff"));
         EXPECT_TRUE(fs::exists(left));
         // From before this process began: nobody's any more.
         const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
@@ -340,7 +341,7 @@ TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
         writeAll(dir.file(".rtw-abcdef.txt"), "not ours"); // another pattern
         fs::create_directory(dir.file(".rtw-ABCDEF.tmp")); // not a file
         ::utimensat(AT_FDCWD, dir.file(".rtw-ABCDEF.tmp").c_str(), old, 0);
-        SaveSettingsFile(DeviceConfig(), dir.file("other.pff"));
+        settings::SaveSettingsFile(config::DeviceConfig(), dir.file("other.pff"));
         EXPECT_FALSE(fs::exists(left));
         EXPECT_TRUE(fs::exists(dir.file(".rtw-abcdef.txt")));
         EXPECT_TRUE(fs::is_directory(dir.file(".rtw-ABCDEF.tmp")));
@@ -354,33 +355,33 @@ TEST(BoundedRead, ReadsRegularFilesUpToTheBound) {
     makeHugeFile(dir.file("huge"), 100 << 20);
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
 
-    const auto small = ini::readFileBounded(dir.file("small"));
-    EXPECT_EQ(small.state, ini::FileState::Read);
+    const auto small = settings::readFileBounded(dir.file("small"));
+    EXPECT_EQ(small.state, settings::FileState::Read);
     EXPECT_EQ(small.bytes, "abc");
-    const auto huge = ini::readFileBounded(dir.file("huge"));
-    EXPECT_EQ(huge.state, ini::FileState::TooLarge);
-    EXPECT_EQ(huge.bytes.size(), ini::kMaxFileBytes);
-    EXPECT_EQ(ini::readFileBounded(dir.file("fifo")).state, ini::FileState::Unreadable);
-    EXPECT_EQ(ini::readFileBounded(dir.path()).state, ini::FileState::Unreadable);
-    EXPECT_EQ(ini::readFileBounded(dir.file("none")).state, ini::FileState::Missing);
+    const auto huge = settings::readFileBounded(dir.file("huge"));
+    EXPECT_EQ(huge.state, settings::FileState::TooLarge);
+    EXPECT_EQ(huge.bytes.size(), settings::kMaxFileBytes);
+    EXPECT_EQ(settings::readFileBounded(dir.file("fifo")).state, settings::FileState::Unreadable);
+    EXPECT_EQ(settings::readFileBounded(dir.path()).state, settings::FileState::Unreadable);
+    EXPECT_EQ(settings::readFileBounded(dir.file("none")).state, settings::FileState::Missing);
 
-    std::string exact(ini::kMaxFileBytes, 'x');
+    std::string exact(settings::kMaxFileBytes, 'x');
     writeAll(dir.file("exact"), exact);
-    EXPECT_EQ(ini::readFileBounded(dir.file("exact")).state, ini::FileState::Read);
+    EXPECT_EQ(settings::readFileBounded(dir.file("exact")).state, settings::FileState::Read);
 }
 
 TEST(BoundedRead, OfAHugeFileOnlyTheWholeLinesWithinTheBoundCount) {
     std::string content = "[SMSV]\r\nmemoSMSV1=vorne\r\n";
-    content.resize(ini::kMaxFileBytes - 20, ';');
+    content.resize(settings::kMaxFileBytes - 20, ';');
     content += "\r\n[CAS]\r\n";
     content += "spinCAS=12345678901234\r\n"; // crosses the bound
     content += "[DELAY1]\r\nspinDELAY1=7\r\n";
-    content.resize(3 * ini::kMaxFileBytes, '#');
+    content.resize(3 * settings::kMaxFileBytes, '#');
     const TempFolder dir;
     writeAll(dir.file("big.pff"), content);
 
-    DeviceConfig c;
-    OpenSettingsFile(c, dir.file("big.pff"));
+    config::DeviceConfig c;
+    settings::OpenSettingsFile(c, dir.file("big.pff"));
     EXPECT_EQ(c.text("memoSMSV1"), "vorne");
     EXPECT_EQ(c.text("spinCAS"), "") << "a line cut by the bound is absent";
     EXPECT_EQ(c.text("spinDELAY1"), "");

@@ -2,9 +2,9 @@
 // the file leaves it as it was, with nothing left beside it.
 #include "TempFolder.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
-#include "config/WideText.h"
+#include "text/WideText.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>

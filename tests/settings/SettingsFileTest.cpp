@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 
 #include "config/Clear.h"
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
@@ -21,53 +21,53 @@ using testing::TempFolder;
 using testing::writeAll;
 
 // Every field off its default, the hidden ones included, and NC on both inputs.
-void fillEverything(DeviceConfig& c) {
-    for (const FieldInfo& f : allFields()) {
+void fillEverything(config::DeviceConfig& c) {
+    for (const config::FieldInfo& f : config::allFields()) {
         switch (f.kind) {
-        case FieldKind::PhoneEntry:
+        case config::FieldKind::PhoneEntry:
             c.setText(f.id, "+49" + std::to_string(1000000 + f.id) + "0123"); // 14 characters
             break;
-        case FieldKind::SmsText:
+        case config::FieldKind::SmsText:
             c.setText(f.id, std::string(126, static_cast<char>('A' + f.id % 26)) + "!");
             break;
-        case FieldKind::DtmfCode:
+        case config::FieldKind::DtmfCode:
             c.setText(f.id, "12345678901234");
             break;
-        case FieldKind::Number:
+        case config::FieldKind::Number:
             c.setText(f.id, std::to_string(f.maximum));
             break;
-        case FieldKind::Choice:
+        case config::FieldKind::Choice:
             c.setSelected(f.id, f.name.back() == '2');
             break;
         }
     }
 }
 
-DeviceConfig reopened(const std::string& file) {
-    DeviceConfig c;
+config::DeviceConfig reopened(const std::string& file) {
+    config::DeviceConfig c;
     fillEverything(c); // Open must overwrite every field
-    OpenSettingsFile(c, file);
+    settings::OpenSettingsFile(c, file);
     return c;
 }
 
 TEST(SettingsFile, SaveAfterClearWritesTheGoldenFile) {
     const TempFolder dir;
-    DeviceConfig c;
+    config::DeviceConfig c;
     fillEverything(c);
-    clearConfiguration(c);
-    SaveSettingsFile(c, dir.file("new.pff"));
+    config::clearConfiguration(c);
+    settings::SaveSettingsFile(c, dir.file("new.pff"));
     EXPECT_EQ(readAll(dir.file("new.pff")), readAll(fixture("cleared.pff")));
 }
 
 TEST(SettingsFile, OpenGivesBackWhatSaveWrote) {
     const TempFolder dir;
-    DeviceConfig saved;
+    config::DeviceConfig saved;
     fillEverything(saved);
     saved.setText("memoSMSV1", std::string(127, 'x'));
-    SaveSettingsFile(saved, dir.file("full.pff"));
+    settings::SaveSettingsFile(saved, dir.file("full.pff"));
 
-    DeviceConfig c; // at its defaults, so every key has something to change
-    OpenSettingsFile(c, dir.file("full.pff"));
+    config::DeviceConfig c; // at its defaults, so every key has something to change
+    settings::OpenSettingsFile(c, dir.file("full.pff"));
     EXPECT_TRUE(c.sameValues(saved));
     EXPECT_EQ(c.text("memoSMSV1").size(), 127u);
     EXPECT_EQ(c.text("editPOV2_64").size(), 14u);
@@ -100,15 +100,15 @@ TEST(SettingsFile, AwkwardTextsRoundTripAndKeepOneLinePerKey) {
     };
     const TempFolder dir;
     for (const std::string& text : texts) {
-        DeviceConfig saved;
+        config::DeviceConfig saved;
         saved.setText("memoSMSZAP2", text);
         saved.setText("editPOO2_1", text);
-        SaveSettingsFile(saved, dir.file("t.pff"));
+        settings::SaveSettingsFile(saved, dir.file("t.pff"));
         const std::string content = readAll(dir.file("t.pff"));
         EXPECT_EQ(std::count(content.begin(), content.end(), '\n'),
-                  kSettingsSectionCount + kSettingsKeyCount)
+                  settings::kSettingsSectionCount + settings::kSettingsKeyCount)
             << text;
-        const DeviceConfig c = reopened(dir.file("t.pff"));
+        const config::DeviceConfig c = reopened(dir.file("t.pff"));
         EXPECT_EQ(c.text("memoSMSZAP2"), text);
         EXPECT_EQ(c.text("editPOO2_1"), text);
     }
@@ -118,9 +118,9 @@ TEST(SettingsFile, PhoneEntriesKeepLoneLineBreaks) {
     // Multi-line fields turn every break into CR LF; a phone entry read from the unit keeps
     // its bytes, and so does the file.
     const TempFolder dir;
-    DeviceConfig saved;
+    config::DeviceConfig saved;
     saved.setText("editTCZSSMS_1", "1\n2\r3\\");
-    SaveSettingsFile(saved, dir.file("t.pff"));
+    settings::SaveSettingsFile(saved, dir.file("t.pff"));
     EXPECT_EQ(reopened(dir.file("t.pff")).text("editTCZSSMS_1"), "1\n2\r3\\");
 }
 
@@ -191,7 +191,7 @@ TEST(SettingsFile, OpenAppliesEachKeyInTurn) {
     const TempFolder dir;
     for (const OpenCase& c : cases) {
         writeAll(dir.file("open.pff"), c.content);
-        const DeviceConfig config = reopened(dir.file("open.pff"));
+        const config::DeviceConfig config = reopened(dir.file("open.pff"));
         for (const auto& [name, text] : c.texts) {
             if (text == nullptr) {
                 EXPECT_EQ(config.text(name), std::string(2047, 'a')) << c.what;
@@ -211,9 +211,9 @@ TEST(SettingsFile, AnUnreadableFileOpensAsAnEmptyOne) {
     const std::string names[] = {dir.file("missing.pff"), dir.file(""), dir.file("plain.txt"),
                                  dir.file("plain.txt/below.pff")};
     for (const std::string& name : names) {
-        const DeviceConfig c = reopened(name);
-        for (const FieldInfo& f : allFields()) {
-            if (f.kind == FieldKind::Choice) {
+        const config::DeviceConfig c = reopened(name);
+        for (const config::FieldInfo& f : config::allFields()) {
+            if (f.kind == config::FieldKind::Choice) {
                 EXPECT_FALSE(c.isSelected(f.id)) << name << ": " << f.name;
             } else {
                 EXPECT_EQ(c.text(f.id), "") << name << ": " << f.name;
@@ -261,11 +261,11 @@ TEST(SettingsFile, SaveOverAFileKeepsEverythingElseByteForByte) {
 
     const TempFolder dir;
     writeAll(dir.file("old.pff"), before);
-    SaveSettingsFile(DeviceConfig(), dir.file("old.pff"));
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("old.pff"));
     EXPECT_EQ(readAll(dir.file("old.pff")), expected);
 
     // A second save of the same values changes nothing more.
-    SaveSettingsFile(DeviceConfig(), dir.file("old.pff"));
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("old.pff"));
     EXPECT_EQ(readAll(dir.file("old.pff")), expected);
 }
 
@@ -273,7 +273,7 @@ TEST(SettingsFile, SaveOverAFileKeepsEverythingElseByteForByte) {
 // such a file in UTF-16.
 std::string utf16(std::string_view cp1252, bool bigEndian) {
     std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    const std::string utf8 = utf8FromCp1252(cp1252);
+    const std::string utf8 = text::utf8FromCp1252(cp1252);
     for (std::size_t i = 0; i < utf8.size();) {
         // Only what CP1252 holds, all in the Basic Multilingual Plane.
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -299,7 +299,7 @@ std::string utf16(std::string_view cp1252, bool bigEndian) {
 }
 
 TEST(SettingsFile, Utf16FilesOpenAsTheCodePageFileAndKeepTheirEncoding) {
-    const DeviceConfig ansi = reopened(fixture("windows.pff"));
+    const config::DeviceConfig ansi = reopened(fixture("windows.pff"));
     const std::string windowsFile = readAll(fixture("windows.pff"));
     const TempFolder dir;
     for (const bool bigEndian : {false, true}) {
@@ -320,11 +320,11 @@ TEST(SettingsFile, Utf16FilesOpenAsTheCodePageFileAndKeepTheirEncoding) {
         file += comment;
         writeAll(dir.file("u.pff"), file);
 
-        DeviceConfig changed = reopened(dir.file("u.pff"));
+        config::DeviceConfig changed = reopened(dir.file("u.pff"));
         EXPECT_TRUE(changed.sameValues(ansi));
         changed.setText("memoSMSV2", "T\xFCr \x80 offen");
         changed.setText("editPOV1_3", "0905999888");
-        SaveSettingsFile(changed, dir.file("u.pff"));
+        settings::SaveSettingsFile(changed, dir.file("u.pff"));
         const std::string saved = readAll(dir.file("u.pff"));
         EXPECT_EQ(saved.substr(0, 2), bigEndian ? "\xFE\xFF" : "\xFF\xFE");
         EXPECT_EQ(saved.size() % 2, 0U);
@@ -338,12 +338,12 @@ TEST(SettingsFile, AUtf8MarkIsReadAsWindowsReadsItAndNoted) {
     writeAll(dir.file("plain.pff"), "[TCV]\r\neditTCV1_1=112\r\n[CAS]\r\nspinCAS=7\r\n");
     writeAll(dir.file("marked.pff"),
              "\xEF\xBB\xBF[TCV]\r\neditTCV1_1=112\r\n[CAS]\r\nspinCAS=7\r\n");
-    DeviceConfig plain;
-    EXPECT_EQ(OpenSettingsFile(plain, dir.file("plain.pff")), std::nullopt);
-    DeviceConfig marked;
-    const auto note = OpenSettingsFile(marked, dir.file("marked.pff"));
+    config::DeviceConfig plain;
+    EXPECT_EQ(settings::OpenSettingsFile(plain, dir.file("plain.pff")), std::nullopt);
+    config::DeviceConfig marked;
+    const auto note = settings::OpenSettingsFile(marked, dir.file("marked.pff"));
     ASSERT_TRUE(note.has_value());
-    EXPECT_EQ(utf8FromCp1252(*note), "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
+    EXPECT_EQ(text::utf8FromCp1252(*note), "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
                                      "erste Abschnitt wird übergangen.");
     // The first section is lost to the mark, as on Windows; the rest reads.
     EXPECT_EQ(plain.text("editTCV1_1"), "112");

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder per test, removed with everything in it afterwards. Paths are UTF-8.
-#include "config/WideText.h"
+#include "text/WideText.h"
 
 #include <atomic>
 #include <chrono>
@@ -57,7 +57,7 @@ public:
         return m_path;
     }
     [[nodiscard]] std::string file(std::string_view name) const {
-        return utf8FromPath(m_path / pathFromUtf8(name));
+        return text::utf8FromPath(m_path / text::pathFromUtf8(name));
     }
 
 private:
@@ -65,12 +65,12 @@ private:
 };
 
 inline std::string readAll(const std::string& path) {
-    std::ifstream in(pathFromUtf8(path), std::ios::binary);
+    std::ifstream in(text::pathFromUtf8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void writeAll(const std::string& path, std::string_view bytes) {
-    std::ofstream out(pathFromUtf8(path), std::ios::binary | std::ios::trunc);
+    std::ofstream out(text::pathFromUtf8(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

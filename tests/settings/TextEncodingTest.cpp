@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 TEST(TextEncoding, EveryFileComesBackByteForByte) {
@@ -39,4 +39,4 @@ TEST(TextEncoding, EveryFileComesBackByteForByte) {
 }
 
 } // namespace
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace rtw::ini {
+namespace rtw::settings {
 namespace {
 
 // The stored value as a reader finds it on the key's line.
@@ -76,4 +76,4 @@ TEST(ValueEncoding, ReadsWindowsValuesAsWindowsDoesUnlessEscaped) {
 }
 
 } // namespace
-} // namespace rtw::ini
+} // namespace rtw::settings

@@ -14,8 +14,8 @@ namespace rtw::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using ftdi::FT_HANDLE;
-using ftdi::FT_STATUS;
+using link::FT_HANDLE;
+using link::FT_STATUS;
 using testing::Bytes;
 using testing::bytesOf;
 using testing::dataOf;
@@ -42,55 +42,55 @@ TEST_F(BackendTest, OpensOnlyByTheUnitsDescriptionOrSerialNumber) {
         FT_STATUS status;
     };
     const Case cases[] = {
-        {ftdi::FT_OPEN_BY_DESCRIPTION, "FT232R USB UART", ftdi::FT_OK},
-        {ftdi::FT_OPEN_BY_SERIAL_NUMBER, EmulatedBackend::kSerialNumber, ftdi::FT_OK},
-        {ftdi::FT_OPEN_BY_DESCRIPTION, "FT232R USB UAR", ftdi::FT_DEVICE_NOT_FOUND},
-        {ftdi::FT_OPEN_BY_DESCRIPTION, "ft232r usb uart", ftdi::FT_DEVICE_NOT_FOUND},
-        {ftdi::FT_OPEN_BY_SERIAL_NUMBER, "FT232R USB UART", ftdi::FT_DEVICE_NOT_FOUND},
-        {ftdi::FT_OPEN_BY_LOCATION, "FT232R USB UART", ftdi::FT_DEVICE_NOT_FOUND},
+        {link::FT_OPEN_BY_DESCRIPTION, "FT232R USB UART", link::FT_OK},
+        {link::FT_OPEN_BY_SERIAL_NUMBER, EmulatedBackend::kSerialNumber, link::FT_OK},
+        {link::FT_OPEN_BY_DESCRIPTION, "FT232R USB UAR", link::FT_DEVICE_NOT_FOUND},
+        {link::FT_OPEN_BY_DESCRIPTION, "ft232r usb uart", link::FT_DEVICE_NOT_FOUND},
+        {link::FT_OPEN_BY_SERIAL_NUMBER, "FT232R USB UART", link::FT_DEVICE_NOT_FOUND},
+        {link::FT_OPEN_BY_LOCATION, "FT232R USB UART", link::FT_DEVICE_NOT_FOUND},
     };
     for (auto c : cases) {
         FT_HANDLE handle = nullptr;
         EXPECT_EQ(port.FT_OpenEx(c.name.data(), c.flags, &handle), c.status) << c.name;
-        EXPECT_EQ(port.isOpen(), c.status == ftdi::FT_OK);
+        EXPECT_EQ(port.isOpen(), c.status == link::FT_OK);
         if (port.isOpen()) {
-            EXPECT_EQ(port.FT_Close(handle), ftdi::FT_OK);
+            EXPECT_EQ(port.FT_Close(handle), link::FT_OK);
         }
     }
 }
 
 TEST_F(BackendTest, OneHandleAtATimeAndClosedHandlesAreInvalid) {
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
+    ASSERT_EQ(pc.open(), link::FT_OK);
     const FT_HANDLE first = pc.handle();
     testing::PcSide other(port);
-    EXPECT_EQ(other.open(), ftdi::FT_DEVICE_NOT_OPENED);
+    EXPECT_EQ(other.open(), link::FT_DEVICE_NOT_OPENED);
     pc.close();
     EXPECT_FALSE(port.isOpen());
     std::uint32_t count = 7;
     std::uint8_t byte = 0;
-    EXPECT_EQ(port.FT_Read(first, &byte, 1, &count), ftdi::FT_INVALID_HANDLE);
-    EXPECT_EQ(port.FT_Close(first), ftdi::FT_INVALID_HANDLE);
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
+    EXPECT_EQ(port.FT_Read(first, &byte, 1, &count), link::FT_INVALID_HANDLE);
+    EXPECT_EQ(port.FT_Close(first), link::FT_INVALID_HANDLE);
+    ASSERT_EQ(pc.open(), link::FT_OK);
     EXPECT_NE(pc.handle(), first);
 }
 
 TEST_F(BackendTest, ReportsAnFt232r) {
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
+    ASSERT_EQ(pc.open(), link::FT_OK);
     std::uint32_t type = 0;
     std::uint32_t id = 0;
     char serial[17] = {};
     char description[65] = {};
     ASSERT_EQ(port.FT_GetDeviceInfo(pc.handle(), &type, &id, serial, description, nullptr),
-              ftdi::FT_OK);
-    EXPECT_EQ(type, ftdi::FT_DEVICE_232R);
+              link::FT_OK);
+    EXPECT_EQ(type, link::FT_DEVICE_232R);
     EXPECT_EQ(id, 0x04036001u);
     EXPECT_STREQ(serial, EmulatedBackend::kSerialNumber);
     EXPECT_STREQ(description, "FT232R USB UART");
 
-    port.faults().deviceType = ftdi::FT_DEVICE_2232C;
+    port.faults().deviceType = link::FT_DEVICE_2232C;
     ASSERT_EQ(port.FT_GetDeviceInfo(pc.handle(), &type, &id, serial, description, nullptr),
-              ftdi::FT_OK);
-    EXPECT_EQ(type, ftdi::FT_DEVICE_2232C);
+              link::FT_OK);
+    EXPECT_EQ(type, link::FT_DEVICE_2232C);
 }
 
 TEST_F(BackendTest, ReadReturnsWhenNBytesArrivedOrTheTimeOutRanOut) {
@@ -109,7 +109,7 @@ TEST_F(BackendTest, AShortReadFillsOnlyTheStartOfTheBuffer) {
     Bytes buffer(16, 0xEE);
     std::uint32_t count = 0;
     const auto start = clock.now();
-    ASSERT_EQ(port.FT_Read(pc.handle(), buffer.data(), 16, &count), ftdi::FT_OK);
+    ASSERT_EQ(port.FT_Read(pc.handle(), buffer.data(), 16, &count), link::FT_OK);
     EXPECT_EQ(count, 5u);
     EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 5), bytesOf("RTW53"));
     EXPECT_EQ(Bytes(buffer.begin() + 5, buffer.end()), Bytes(11, 0xEE));
@@ -161,7 +161,7 @@ TEST_F(BackendTest, GreetingFaultsAsTheGreetingWaitSeesThem) {
 TEST_F(BackendTest, ResetPurgesAndGreetsAgain) {
     pc.connect();
     clock.advance(100ms); // the greeting waits unread
-    ASSERT_EQ(port.FT_ResetDevice(pc.handle()), ftdi::FT_OK);
+    ASSERT_EQ(port.FT_ResetDevice(pc.handle()), link::FT_OK);
     const auto reset = clock.now();
     EXPECT_EQ(pc.read(16), bytesOf(wire::kGreeting));
     EXPECT_EQ(port.resetCount(), 2);
@@ -194,31 +194,31 @@ TEST_F(BackendTest, KeepsTheLineSettingsAndRefusesInvalidOnes) {
     EXPECT_EQ(settings.latencyTimerMs, 2);
 
     const FT_HANDLE h = pc.handle();
-    EXPECT_EQ(port.FT_SetFlowControl(h, 0x0100, 0x11, 0x13), ftdi::FT_OK);
+    EXPECT_EQ(port.FT_SetFlowControl(h, 0x0100, 0x11, 0x13), link::FT_OK);
     EXPECT_EQ(settings.flowControl, 0x0100);
-    EXPECT_EQ(port.FT_ResetDevice(h), ftdi::FT_OK);
+    EXPECT_EQ(port.FT_ResetDevice(h), link::FT_OK);
     EXPECT_EQ(settings.flowControl, 0) << "a reset turns flow control off";
     EXPECT_EQ(settings.baudRate, 9600u) << "and keeps the rest";
 
-    EXPECT_EQ(port.FT_SetDataCharacteristics(h, 6, 0, 0), ftdi::FT_INVALID_PARAMETER);
-    EXPECT_EQ(port.FT_SetDataCharacteristics(h, 8, 1, 0), ftdi::FT_INVALID_PARAMETER);
-    EXPECT_EQ(port.FT_SetDataCharacteristics(h, 8, 0, 5), ftdi::FT_INVALID_PARAMETER);
-    EXPECT_EQ(port.FT_SetLatencyTimer(h, 1), ftdi::FT_INVALID_PARAMETER);
+    EXPECT_EQ(port.FT_SetDataCharacteristics(h, 6, 0, 0), link::FT_INVALID_PARAMETER);
+    EXPECT_EQ(port.FT_SetDataCharacteristics(h, 8, 1, 0), link::FT_INVALID_PARAMETER);
+    EXPECT_EQ(port.FT_SetDataCharacteristics(h, 8, 0, 5), link::FT_INVALID_PARAMETER);
+    EXPECT_EQ(port.FT_SetLatencyTimer(h, 1), link::FT_INVALID_PARAMETER);
     EXPECT_EQ(settings.latencyTimerMs, 2);
 }
 
 TEST_F(BackendTest, AnotherLineSpeedReachesNothing) {
     connectAndGreet();
-    ASSERT_EQ(port.FT_SetBaudRate(pc.handle(), 19200), ftdi::FT_OK);
+    ASSERT_EQ(port.FT_SetBaudRate(pc.handle(), 19200), link::FT_OK);
     pc.write({wire::kSendHandshake});
     EXPECT_TRUE(pc.read(16).empty());
-    ASSERT_EQ(port.FT_SetBaudRate(pc.handle(), 9600), ftdi::FT_OK);
+    ASSERT_EQ(port.FT_SetBaudRate(pc.handle(), 9600), link::FT_OK);
     pc.write({wire::kSendHandshake});
     EXPECT_EQ(pc.read(16).size(), 16u);
 }
 
 TEST_F(BackendTest, ReadingForEverWithoutATimeOutIsMisuse) {
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
+    ASSERT_EQ(pc.open(), link::FT_OK);
     EXPECT_EQ(pc.read(8), bytesOf(wire::kGreeting)) << "no time-out: waits for the bytes";
     std::uint8_t byte = 0;
     std::uint32_t count = 0;
@@ -227,31 +227,31 @@ TEST_F(BackendTest, ReadingForEverWithoutATimeOutIsMisuse) {
 
 TEST_F(BackendTest, DeviceFaults) {
     unit.faults().noDevice = true;
-    EXPECT_EQ(pc.open(), ftdi::FT_DEVICE_NOT_FOUND);
+    EXPECT_EQ(pc.open(), link::FT_DEVICE_NOT_FOUND);
 
     unit.faults() = Faults{};
     unit.faults().openFailsFrom = 3; // FT_OpenEx calls: 1 found no device, 2 works, 3 fails
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
+    ASSERT_EQ(pc.open(), link::FT_OK);
     pc.close();
-    EXPECT_EQ(pc.open(), ftdi::FT_DEVICE_NOT_OPENED);
+    EXPECT_EQ(pc.open(), link::FT_DEVICE_NOT_OPENED);
     EXPECT_FALSE(port.isOpen());
 
     unit.faults() = Faults{};
     unit.faults().deviceInfoFails = true;
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
+    ASSERT_EQ(pc.open(), link::FT_OK);
     std::uint32_t type = 0;
     std::uint32_t id = 0;
     EXPECT_NE(port.FT_GetDeviceInfo(pc.handle(), &type, &id, nullptr, nullptr, nullptr),
-              ftdi::FT_OK);
+              link::FT_OK);
     pc.close();
 }
 
 TEST_F(BackendTest, AFailedResetChangesNothing) {
     unit.faults().resetFails = true;
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
-    ASSERT_EQ(port.FT_SetTimeouts(pc.handle(), 500, 1000), ftdi::FT_OK);
+    ASSERT_EQ(pc.open(), link::FT_OK);
+    ASSERT_EQ(port.FT_SetTimeouts(pc.handle(), 500, 1000), link::FT_OK);
     clock.advance(100ms);
-    EXPECT_NE(port.FT_ResetDevice(pc.handle()), ftdi::FT_OK);
+    EXPECT_NE(port.FT_ResetDevice(pc.handle()), link::FT_OK);
     EXPECT_EQ(port.resetCount(), 0);
     EXPECT_EQ(pc.read(8), bytesOf(wire::kGreeting)) << "the greeting of the open is still there";
 }
@@ -274,14 +274,14 @@ TEST_F(BackendTest, UnpluggedEveryCallFails) {
     connectAndGreet();
     unit.faults().unplugAfterOperations = port.operationCount() + 1;
     pc.write({wire::kSendHandshake});
-    EXPECT_TRUE(pc.read(16, ftdi::FT_IO_ERROR).empty());
-    EXPECT_EQ(pc.write({wire::kSendHandshake}, ftdi::FT_IO_ERROR), 0u);
+    EXPECT_TRUE(pc.read(16, link::FT_IO_ERROR).empty());
+    EXPECT_EQ(pc.write({wire::kSendHandshake}, link::FT_IO_ERROR), 0u);
     const auto now = clock.now();
-    EXPECT_EQ(port.FT_SetTimeouts(pc.handle(), 500, 1000), ftdi::FT_IO_ERROR);
+    EXPECT_EQ(port.FT_SetTimeouts(pc.handle(), 500, 1000), link::FT_IO_ERROR);
     EXPECT_EQ(clock.now(), now) << "a failing call does not wait";
-    EXPECT_EQ(port.FT_Close(pc.handle()), ftdi::FT_IO_ERROR);
+    EXPECT_EQ(port.FT_Close(pc.handle()), link::FT_IO_ERROR);
     EXPECT_FALSE(port.isOpen()) << "the handle is given back all the same";
-    EXPECT_EQ(pc.open(), ftdi::FT_DEVICE_NOT_FOUND);
+    EXPECT_EQ(pc.open(), link::FT_DEVICE_NOT_FOUND);
 
     unit.faults().unplugAfterOperations.reset();
     connectAndGreet();

@@ -47,7 +47,7 @@ const Bytes kBlock = frame(0x0000, "\x03"
 
 class EmulatedLinkTest : public ::testing::TestWithParam<Pacing> {
 protected:
-    std::unique_ptr<ftdi::D2xxApi> link = makeEmulatedLink(GetParam());
+    std::unique_ptr<link::D2xxApi> link = makeEmulatedLink(GetParam());
     testing::PcSide pc{*link};
 };
 
@@ -65,8 +65,8 @@ TEST_P(EmulatedLinkTest, OneUnitForEveryOpenOfTheLink) {
 
 TEST_P(EmulatedLinkTest, EachLinkHasItsOwnUnit) {
     sendBlock(pc, kBlock);
-    ASSERT_EQ(pc.open(), ftdi::FT_OK);
-    const std::unique_ptr<ftdi::D2xxApi> other = makeEmulatedLink(GetParam());
+    ASSERT_EQ(pc.open(), link::FT_OK);
+    const std::unique_ptr<link::D2xxApi> other = makeEmulatedLink(GetParam());
     testing::PcSide second(*other);
     EXPECT_EQ(firstPacket(second), frame(0x0000, std::uint8_t{0}))
         << "opens while the first is held, and its memory is empty";
@@ -74,7 +74,7 @@ TEST_P(EmulatedLinkTest, EachLinkHasItsOwnUnit) {
 }
 
 TEST(EmulatedLinkPacing, PacedBytesTakeTheirTimeOnTheLine) {
-    const std::unique_ptr<ftdi::D2xxApi> link = makeEmulatedLink(Pacing::Paced);
+    const std::unique_ptr<link::D2xxApi> link = makeEmulatedLink(Pacing::Paced);
     testing::PcSide pc(*link);
     pc.connect();
     const auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,7 @@
 // The unit on a real pseudo-terminal, served on a thread; the test is the other process's
 // end. Waits are short real ones, bounded well under a second.
 #include "sim/PtyServer.h"
-#include "link/PosixSerial.h"
+#include "link/posix/PosixSerial.h"
 #include "sim/MemoryFile.h"
 
 #include "SimTestHelpers.h"
@@ -255,15 +255,15 @@ TEST_F(PtyServerTest, TheSerialBackendReachesTheServedUnit) {
         Served served(std::move(options));
         link::PosixSerial serial(link::SerialOptions{served.server.path()});
         std::string description{wire::kUsbDescription};
-        ftdi::FT_HANDLE handle = nullptr;
-        ASSERT_EQ(serial.FT_OpenEx(description.data(), ftdi::FT_OPEN_BY_DESCRIPTION, &handle),
-                  ftdi::FT_OK);
-        ASSERT_EQ(serial.FT_SetTimeouts(handle, kTimeoutMs, kTimeoutMs), ftdi::FT_OK);
+        link::FT_HANDLE handle = nullptr;
+        ASSERT_EQ(serial.FT_OpenEx(description.data(), link::FT_OPEN_BY_DESCRIPTION, &handle),
+                  link::FT_OK);
+        ASSERT_EQ(serial.FT_SetTimeouts(handle, kTimeoutMs, kTimeoutMs), link::FT_OK);
 
         Bytes buffer(16, wire::kFillByte);
         std::uint32_t count = 0;
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(serial.FT_Read(handle, buffer.data(), c.asked, &count), ftdi::FT_OK);
+        ASSERT_EQ(serial.FT_Read(handle, buffer.data(), c.asked, &count), link::FT_OK);
         const auto waited = std::chrono::steady_clock::now() - start;
         const Bytes greeting = bytesOf(c.greeting);
         ASSERT_EQ(count, greeting.size());
@@ -275,12 +275,12 @@ TEST_F(PtyServerTest, TheSerialBackendReachesTheServedUnit) {
         }
 
         const std::uint8_t handshake = wire::kSendHandshake;
-        ASSERT_EQ(serial.FT_Write(handle, &handshake, 1, &count), ftdi::FT_OK);
+        ASSERT_EQ(serial.FT_Write(handle, &handshake, 1, &count), link::FT_OK);
         EXPECT_EQ(count, 1u);
-        ASSERT_EQ(serial.FT_Read(handle, buffer.data(), 16, &count), ftdi::FT_OK);
+        ASSERT_EQ(serial.FT_Read(handle, buffer.data(), 16, &count), link::FT_OK);
         EXPECT_EQ(count, 16u);
         EXPECT_EQ(buffer[0], wire::kSendHandshakeAnswer);
-        EXPECT_EQ(serial.FT_Close(handle), ftdi::FT_OK);
+        EXPECT_EQ(serial.FT_Close(handle), link::FT_OK);
     }
 }
 

@@ -35,8 +35,8 @@ protected:
     [[nodiscard]] std::string historyOf(const std::string& unit) const {
         return (dir.path() / "data" / "rtwprog" / "history" / unit).string();
     }
-    [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const {
-        return UnitHistory((dir.path() / "data" / "rtwprog" / "history").string()).entries(unit);
+    [[nodiscard]] std::vector<settings::HistoryEntry> entries(const std::string& unit) const {
+        return settings::UnitHistory((dir.path() / "data" / "rtwprog" / "history").string()).entries(unit);
     }
 
     TempFolder dir;
@@ -44,11 +44,11 @@ protected:
 
 std::string savedWith(const TempFolder& dir, const std::string& name,
                       const std::vector<std::pair<const char*, const char*>>& texts) {
-    DeviceConfig config;
+    config::DeviceConfig config;
     for (const auto& [field, text] : texts) {
         config.setText(field, text);
     }
-    SaveSettingsFile(config, dir.file(name));
+    settings::SaveSettingsFile(config, dir.file(name));
     return dir.file(name);
 }
 
@@ -117,8 +117,8 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
                   "Platz: 0.\n"
                   "Die Liste steht jetzt in " +
                   file + " (3 von 64 Einträgen belegt).\n");
-    DeviceConfig saved;
-    OpenSettingsFile(saved, file);
+    config::DeviceConfig saved;
+    settings::OpenSettingsFile(saved, file);
     EXPECT_EQ(saved.text("editPOV1_3"), "+421905123456");
     EXPECT_EQ(saved.text("spinCAS"), "5");
 
@@ -165,17 +165,17 @@ TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
 
     const auto kept = entries("RTW00001");
     ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(parseEntryName(kept[0].name)->kind, HistoryKind::Read);
-    EXPECT_EQ(parseEntryName(kept[1].name)->kind, HistoryKind::Send);
+    EXPECT_EQ(settings::parseEntryName(kept[0].name)->kind, settings::HistoryKind::Read);
+    EXPECT_EQ(settings::parseEntryName(kept[1].name)->kind, settings::HistoryKind::Send);
 
     const Outcome units = rtwctl(dir, {"history"});
     EXPECT_EQ(units.status, 0) << units.err;
     EXPECT_EQ(units.out,
-              "RTW00001  2 entries, newest " + parseEntryName(kept[1].name)->time + " send\n");
+              "RTW00001  2 entries, newest " + settings::parseEntryName(kept[1].name)->time + " send\n");
     const Outcome list = rtwctl(dir, {"history", "rtw00001"});
     EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, parseEntryName(kept[0].name)->time + "  read  " + kept[0].path + "\n" +
-                            parseEntryName(kept[1].name)->time + "  send  " + kept[1].path + "\n");
+    EXPECT_EQ(list.out, settings::parseEntryName(kept[0].name)->time + "  read  " + kept[0].path + "\n" +
+                            settings::parseEntryName(kept[1].name)->time + "  send  " + kept[1].path + "\n");
 
     const Outcome last = rtwctl(dir, {"history", "--last", "RTW00001", dir.file("zuletzt.pff")});
     EXPECT_EQ(last.status, 0) << last.err;
@@ -191,13 +191,13 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     const Outcome run =
         rtwctl(dir, {"send", file, "--simulate", "--backup", dir.file("vorher.pff")});
     EXPECT_EQ(run.status, 0) << run.err;
-    DeviceConfig before;
-    OpenSettingsFile(before, dir.file("vorher.pff"));
-    EXPECT_TRUE(before.sameValues(DeviceConfig())); // the emulated unit starts with the defaults
+    config::DeviceConfig before;
+    settings::OpenSettingsFile(before, dir.file("vorher.pff"));
+    EXPECT_TRUE(before.sameValues(config::DeviceConfig())); // the emulated unit starts with the defaults
     const auto kept = entries("RTW00001");
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(readAll(kept[0].path), readAll(dir.file("vorher.pff")));
-    EXPECT_EQ(parseEntryName(kept[1].name)->kind, HistoryKind::Send);
+    EXPECT_EQ(settings::parseEntryName(kept[1].name)->kind, settings::HistoryKind::Send);
 
     // A backup that could never be written: said before the unit is touched, and no Send.
     const Outcome blocked =

@@ -1,10 +1,10 @@
 // rtwctl new, check and image, run as the installed program would be.
 #include "RunRtwctl.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ using testing::writeAll;
 std::string utf8Lines(const std::vector<std::string>& cp1252Lines) {
     std::string out;
     for (const std::string& line : cp1252Lines) {
-        out += utf8FromCp1252(line) + "\n";
+        out += text::utf8FromCp1252(line) + "\n";
     }
     return out;
 }
@@ -62,11 +62,11 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
     writeAll(dir.file("bad.pff"), "[CAS]\r\nspinCAS=24\r\n[KREDIT]\r\nspinKREDIT=\xE4\r\n"
                                   "[SMSV]\r\nmemoSMSV1=" +
                                       std::string(128, 'x') + "\r\n");
-    DeviceConfig expected;
-    OpenSettingsFile(expected, dir.file("bad.pff"));
+    config::DeviceConfig expected;
+    settings::OpenSettingsFile(expected, dir.file("bad.pff"));
     const Outcome bad = rtwctl(dir, {"check", dir.file("bad.pff")});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, utf8Lines(validateForSend(expected)));
+    EXPECT_EQ(bad.out, utf8Lines(config::validateForSend(expected)));
     EXPECT_NE(bad.out.find("Tel. Nr. für Status-SMS / Zeitpunkt: (00:Uhr): Der Wert 24 liegt "
                            "nicht zwischen 0 und 23.\n"),
               std::string::npos)
@@ -82,19 +82,19 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
 
 TEST(Rtwctl, ImagePrintsTheBlocksInSendOrder) {
     const TempFolder dir;
-    DeviceConfig config;
+    config::DeviceConfig config;
     config.setText("editPOV1_1", "0123456789");
     config.setText("spinCAS", "23");
     config.setText("spinDELAY2", "255");
     config.setSelected("rbVST2_2", true);
     config.setText("memoSMSVYP2", "AUS");
-    SaveSettingsFile(config, dir.file("k.pff"));
+    settings::SaveSettingsFile(config, dir.file("k.pff"));
 
     const Outcome run = rtwctl(dir, {"image", dir.file("k.pff")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::string expected;
-    for (const ImageBlock& block : EncodeImage(config)) {
+    for (const image::ImageBlock& block : image::EncodeImage(config)) {
         char line[8];
         std::snprintf(line, sizeof line, "%04X:", block.address);
         expected += line;
@@ -117,12 +117,12 @@ TEST(Rtwctl, ImagePrintsTheBlocksInSendOrder) {
 TEST(Rtwctl, ImageOfAConfigurationThatCannotBeSentPrintsItsProblems) {
     const TempFolder dir;
     writeAll(dir.file("bad.pff"), "[TCV]\r\neditTCV1_1=0123456789012345\r\n");
-    DeviceConfig expected;
-    OpenSettingsFile(expected, dir.file("bad.pff"));
+    config::DeviceConfig expected;
+    settings::OpenSettingsFile(expected, dir.file("bad.pff"));
     const Outcome run = rtwctl(dir, {"image", dir.file("bad.pff")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, utf8Lines(validateForSend(expected)));
+    EXPECT_EQ(run.err, utf8Lines(config::validateForSend(expected)));
 }
 
 TEST(Rtwctl, FollowsTheCommandLineConventions) {

@@ -1,8 +1,8 @@
 // rtwctl send, read and sim as a user runs them: separate processes on a real
 // pseudo-terminal. Every wait is bounded; no test waits out a transfer time-out.
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
 #include "sim/PtyServer.h"
 
@@ -165,12 +165,12 @@ protected:
         return {status.value_or(-1), slurp(file("err.txt"))};
     }
 
-    static DeviceConfig sample() {
-        DeviceConfig config;
+    static config::DeviceConfig sample() {
+        config::DeviceConfig config;
         config.setText("editPOV1_1", "+421905123456");
         config.setText("editPOV1_2", "0905111222");
         config.setText("editTCV2_1", "112");
-        config.setText("memoSMSV1", cp1252FromUtf8("Eingang 1 ausgelöst\r\nbitte prüfen"));
+        config.setText("memoSMSV1", text::cp1252FromUtf8("Eingang 1 ausgelöst\r\nbitte prüfen"));
         config.setText("MemoDTMFZAP1", "4711");
         config.setText("spinCAS", "23");
         config.setText("spinDELAY2", "255");
@@ -181,21 +181,21 @@ protected:
     fs::path m_dir;
 };
 
-std::string imageOf(const DeviceConfig& config) {
-    ConfigImage image;
-    for (const ImageBlock& block : EncodeImage(config)) {
+std::string imageOf(const config::DeviceConfig& config) {
+    image::ConfigImage image;
+    for (const image::ImageBlock& block : image::EncodeImage(config)) {
         image.store(block);
     }
     return std::string(image.memory().begin(), image.memory().end());
 }
 
 TEST_F(RtwctlTransfer, ReadSendAndReadAgainThroughTheEmulatedUnit) {
-    const DeviceConfig first = sample();
-    DeviceConfig second;
+    const config::DeviceConfig first = sample();
+    config::DeviceConfig second;
     second.setText("editPZS1_1", "0900123123");
     second.setText("memoSMSVYP2", "aus");
-    SaveSettingsFile(first, file("first.pff").string());
-    SaveSettingsFile(second, file("second.pff").string());
+    settings::SaveSettingsFile(first, file("first.pff").string());
+    settings::SaveSettingsFile(second, file("second.pff").string());
     {
         std::ofstream memory(file("memory.bin"), std::ios::binary);
         memory << imageOf(first);
@@ -245,7 +245,7 @@ TEST_F(RtwctlTransfer, SimStopsCleanlyOnInterruptAndOnTheSessionsEnd) {
 }
 
 TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     for (const bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "quiet" : "progress");
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -324,10 +324,10 @@ struct CommandCase {
 };
 
 TEST_F(RtwctlTransfer, ExitStatusAndMessages) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
-    DeviceConfig invalid;
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
+    config::DeviceConfig invalid;
     invalid.setText("spinCAS", "99");
-    SaveSettingsFile(invalid, file("invalid.pff").string());
+    settings::SaveSettingsFile(invalid, file("invalid.pff").string());
 
     const CommandCase cases[] = {
         {"send to the emulated unit", {"send", "{dir}/sent.pff", "--simulate"}, 0, ""},
@@ -373,7 +373,7 @@ TEST_F(RtwctlTransfer, ExitStatusAndMessages) {
 }
 
 TEST_F(RtwctlTransfer, TraceLogsEveryByteWithTime) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     const Outcome r = run(
         {"send", file("sent.pff").string(), "--simulate", "--trace", file("trace.txt").string()});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -524,7 +524,7 @@ struct InterruptCase {
 };
 
 TEST_F(RtwctlTransfer, CtrlCCancelsWhileTheUnitIsAwaitedOnly) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     const InterruptCase cases[] = {
         {"greeting wait", ScriptedPty::Stop::BeforeGreeting, 1, "Falsche USB-Gerät !", ""},
         {"handshake", ScriptedPty::Stop::AtHandshake, 1, "cancelled", "Falsche"},
@@ -583,7 +583,7 @@ const std::string kReadSilent =
     "Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!";
 
 TEST_F(RtwctlTransfer, TimeoutEndsTheWaitForTheHandshake) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     ServedUnit unit(greetsOnly());
     const Outcome send =
         run({"send", file("sent.pff").string(), "--port", unit.path(), "--timeout", "0.5"});
@@ -605,7 +605,7 @@ TEST_F(RtwctlTransfer, TimeoutEndsTheWaitForTheHandshake) {
 }
 
 TEST_F(RtwctlTransfer, WithoutATerminalTheHandshakeWaitEndsAfterThirtySeconds) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     ServedUnit unit(greetsOnly());
     const auto start = Clock::now();
     const Outcome send = run({"send", file("sent.pff").string(), "--port", unit.path()}, 120s);
@@ -635,7 +635,7 @@ struct SignalCase {
 };
 
 TEST_F(RtwctlTransfer, EndSignalsEndEveryPhaseCleanly) {
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     sim::PtyServerOptions paced; // 9600 baud: a Send takes seconds, time to be interrupted
     ServedUnit unit(paced);
     const SignalCase cases[] = {
@@ -686,7 +686,7 @@ TEST_F(RtwctlTransfer, AKilledClientLeavesTheEmulatedUnitToTheNextUser) {
             GTEST_SKIP() << "the other user cannot run " << kRtwctl << " from here";
         }
     }
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
     fs::permissions(file("sent.pff"), fs::perms::all);
     Child sim({"sim"}, {}, file("sim.txt"), true, -1, asUser);
     const std::optional<std::string> pty = sim.firstLine(5s);
@@ -723,7 +723,7 @@ TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
     termios before{};
     ASSERT_EQ(::tcgetattr(observer, &before), 0);
     ASSERT_NE(before.c_lflag & ECHO, 0U);
-    SaveSettingsFile(sample(), file("sent.pff").string());
+    settings::SaveSettingsFile(sample(), file("sent.pff").string());
 
     const Outcome r = run({"send", file("sent.pff").string(), "--port", path});
     EXPECT_EQ(r.status, 1) << r.err;
@@ -748,7 +748,7 @@ TEST_F(RtwctlTransfer, AReadThatSkipsBlocksFailsAndWritesNoFile) {
 }
 
 TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
-    SaveSettingsFile(sample(), file("s.pff").string());
+    settings::SaveSettingsFile(sample(), file("s.pff").string());
     const std::string saved = slurp(file("s.pff"));
     fs::create_symlink("s.pff", file("link.pff"));
     fs::create_hard_link(file("s.pff"), file("hard.pff"));
@@ -774,7 +774,7 @@ TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
 }
 
 TEST_F(RtwctlTransfer, TraceIsAppendedAfterAHeader) {
-    SaveSettingsFile(sample(), file("s.pff").string());
+    settings::SaveSettingsFile(sample(), file("s.pff").string());
     const std::string earlier = "# an earlier trace\n   0.000001 open\n";
     std::ofstream(file("trace.txt"), std::ios::binary) << earlier;
     const Outcome r =

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-#include "config/WideText.h"
+#include "text/WideText.h"
 
 #include <windows.h>
 #else

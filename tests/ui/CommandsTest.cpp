@@ -2,7 +2,7 @@
 // against the emulated unit with the dialogs' phases, Cancel, the close guard, the error box.
 #include "UiTestSupport.h"
 
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "ui/DialogFrame.h"
 #include "ui/EndSignals.h"
 #include "ui/Gauge.h"
@@ -105,7 +105,7 @@ void CommandsTest::saveThenOpenGivesEveryFieldBack() {
     const QString typed = dir.filePath(QStringLiteral("anlage"));
     const QString saved = typed + QStringLiteral(".pff");
     fillFullConfiguration(w.config());
-    const DeviceConfig full(w.config());
+    const rtw::config::DeviceConfig full(w.config());
 
     BoxAnswerer boxes;
     answerNextFileDialog(typed);
@@ -113,7 +113,7 @@ void CommandsTest::saveThenOpenGivesEveryFieldBack() {
     QVERIFY(QFile::exists(saved)); // the default extension was added
 
     w.main().btnClear->click();
-    QVERIFY(w.config().sameValues(DeviceConfig()));
+    QVERIFY(w.config().sameValues(rtw::config::DeviceConfig()));
 
     answerNextFileDialog(typed);
     w.main().btnOpen->click();
@@ -144,7 +144,7 @@ void CommandsTest::cancellingEitherDialogChangesNothing() {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("anlage.pff"));
     fillFullConfiguration(w.config());
-    const DeviceConfig before(w.config());
+    const rtw::config::DeviceConfig before(w.config());
     BoxAnswerer boxes;
 
     cancelNextFileDialog(name);
@@ -178,7 +178,7 @@ void CommandsTest::saveFailureShowsTheErrorBox() {
 void CommandsTest::sendThenReadThroughTheDialogs() {
     Window& w = *m_window;
     fillFullConfiguration(w.config());
-    const DeviceConfig sent(w.config());
+    const rtw::config::DeviceConfig sent(w.config());
     BoxAnswerer boxes;
     {
         PhaseRecorder send(w.programmer->fSend(), w.main());
@@ -194,8 +194,8 @@ void CommandsTest::sendThenReadThroughTheDialogs() {
     QVERIFY(w.main().isEnabled());
     QVERIFY(!w.programmer->link().connected);
     QVERIFY(!w.backend->isOpen());
-    ConfigImage expectedMemory;
-    for (const ImageBlock& block : EncodeImage(sent)) {
+    rtw::image::ConfigImage expectedMemory;
+    for (const rtw::image::ImageBlock& block : rtw::image::EncodeImage(sent)) {
         expectedMemory.store(block);
     }
     QVERIFY(w.unit.image().memory() == expectedMemory.memory());
@@ -367,7 +367,7 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
     QFETCH(bool, awaitingTheUnit);
     Window& w = *m_window;
     fillFullConfiguration(w.config());
-    const DeviceConfig before(w.config());
+    const rtw::config::DeviceConfig before(w.config());
     if (awaitingTheUnit) {
         w.unit.faults().wrongHandshakeAnswers = 1'000'000; // the handshake never succeeds
     }

@@ -25,7 +25,7 @@ using namespace rtw::ui::test;
 
 namespace {
 
-HistoryStamp fixedStamp() {
+rtw::settings::HistoryStamp fixedStamp() {
     return {2026, 12, 11, 14, 5, 9};
 }
 
@@ -33,9 +33,9 @@ std::string native(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-std::vector<std::string> entryNames(const UnitHistory& history, const std::string& unit) {
+std::vector<std::string> entryNames(const rtw::settings::UnitHistory& history, const std::string& unit) {
     std::vector<std::string> names;
-    for (const HistoryEntry& e : history.entries(unit)) {
+    for (const rtw::settings::HistoryEntry& e : history.entries(unit)) {
         names.push_back(e.name);
     }
     return names;
@@ -48,7 +48,7 @@ class InstallerWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_window = std::make_unique<Window>();
-        m_history = std::make_unique<UnitHistory>(native(m_dir.path() + "/history"), fixedStamp);
+        m_history = std::make_unique<rtw::settings::UnitHistory>(native(m_dir.path() + "/history"), fixedStamp);
         m_window->main().setUnitHistory(*m_history);
     }
     void cleanup() { m_window.reset(); }
@@ -64,14 +64,14 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<Window> m_window;
-    std::unique_ptr<UnitHistory> m_history;
+    std::unique_ptr<rtw::settings::UnitHistory> m_history;
 };
 
 void InstallerWindowTest::sendAndReadAreKeptInTheUnitsHistory() {
     Window& w = *m_window;
     BoxAnswerer boxes;
     w.config().setText("editPOO1_1", "0905123");
-    const DeviceConfig sent(w.config());
+    const rtw::config::DeviceConfig sent(w.config());
     w.main().btnSend->click();
     w.main().btnClear->click();
     w.main().btnRead->click();
@@ -81,9 +81,9 @@ void InstallerWindowTest::sendAndReadAreKeptInTheUnitsHistory() {
     QCOMPARE(entryNames(*m_history, "RTW00001"),
              (std::vector<std::string>{"2026-12-11T14-05-09-send.pff",
                                        "2026-12-11T14-05-09-read-2.pff"}));
-    for (const HistoryEntry& entry : entries) {
-        DeviceConfig kept;
-        OpenSettingsFile(kept, entry.path);
+    for (const rtw::settings::HistoryEntry& entry : entries) {
+        rtw::config::DeviceConfig kept;
+        rtw::settings::OpenSettingsFile(kept, entry.path);
         QVERIFY(kept.sameValues(sent));
     }
 
@@ -99,7 +99,7 @@ void InstallerWindowTest::aHistoryThatCannotBeWrittenIsOneNote() {
     QFile blocker(m_dir.filePath("blocked"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    w.main().setUnitHistory(UnitHistory(native(m_dir.filePath("blocked")), fixedStamp));
+    w.main().setUnitHistory(rtw::settings::UnitHistory(native(m_dir.filePath("blocked")), fixedStamp));
     BoxAnswerer boxes;
     w.main().btnSend->click();
     w.main().btnRead->click();
@@ -237,11 +237,11 @@ void InstallerWindowTest::pasteFromTheEditMenuFillsTheListToo() {
 
 void InstallerWindowTest::aDroppedSettingsFileOpensAsOpenDoes() {
     Window& w = *m_window;
-    DeviceConfig stored;
+    rtw::config::DeviceConfig stored;
     stored.setText("editPZS2_1", "0301234");
     stored.setText("memoSMSZAP2", "EIN");
     const QString file = m_dir.filePath("tor.pff");
-    SaveSettingsFile(stored, native(file));
+    rtw::settings::SaveSettingsFile(stored, native(file));
 
     const auto drop = [&](QWidget* target, const QString& path) {
         QMimeData data;
@@ -267,7 +267,7 @@ void InstallerWindowTest::aDroppedSettingsFileOpensAsOpenDoes() {
     other.close();
     QVERIFY(!drop(&w.main(), other.fileName()));
     QTest::qWait(10);
-    QVERIFY(w.config().sameValues(DeviceConfig()));
+    QVERIFY(w.config().sameValues(rtw::config::DeviceConfig()));
 }
 
 QTEST_MAIN(InstallerWindowTest)

@@ -108,7 +108,7 @@ private:
 void MainWindowTest::startsWithTheDefaults() {
     Window& w = *m_window;
     QCOMPARE(w.main().windowTitle(), QStringLiteral("Programmer für RTW 53  zem - USB"));
-    QVERIFY(w.config().sameValues(DeviceConfig()));
+    QVERIFY(w.config().sameValues(rtw::config::DeviceConfig()));
     QVERIFY(w.main().isVisible());
     QVERIFY(!w.programmer->fSend().isVisible());
     QVERIFY(!w.programmer->fRead().isVisible());
@@ -405,12 +405,12 @@ void MainWindowTest::altCClearsEverything() {
 
     w.control("editPOV1_5")->setFocus();
     QTest::keyClick(&w.main(), Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(w.config().sameValues(DeviceConfig()));
+    QTRY_VERIFY(w.config().sameValues(rtw::config::DeviceConfig()));
     QVERIFY(QApplication::activeModalWidget() == nullptr); // it asks nothing
 
-    for (const FieldInfo& f : allFields()) {
+    for (const rtw::config::FieldInfo& f : rtw::config::allFields()) {
         QWidget* control = w.control(f.name);
-        if (f.kind == FieldKind::Choice) {
+        if (f.kind == rtw::config::FieldKind::Choice) {
             QCOMPARE(qobject_cast<QRadioButton*>(control)->isChecked(), f.defaultSelected);
         } else {
             QCOMPARE(shownText(control), QString::fromStdString(f.defaultText));

@@ -20,17 +20,17 @@ Window::Window() {
     (void)QTest::qWaitForWindowActive(&main());
 }
 
-void fillFullConfiguration(DeviceConfig& config) {
+void fillFullConfiguration(rtw::config::DeviceConfig& config) {
     int serial = 0;
-    for (const FieldInfo& f : allFields()) {
+    for (const rtw::config::FieldInfo& f : rtw::config::allFields()) {
         switch (f.kind) {
-        case FieldKind::PhoneEntry:
-        case FieldKind::DtmfCode: {
+        case rtw::config::FieldKind::PhoneEntry:
+        case rtw::config::FieldKind::DtmfCode: {
             std::string number = "+" + std::to_string(4900000000000 + ++serial);
             config.setText(f.id, number.substr(0, 14));
             break;
         }
-        case FieldKind::SmsText: {
+        case rtw::config::FieldKind::SmsText: {
             std::string text = f.name + " Gr\xFC\xDF"
                                         "e ";
             while (text.size() < 127) {
@@ -39,10 +39,10 @@ void fillFullConfiguration(DeviceConfig& config) {
             config.setText(f.id, text);
             break;
         }
-        case FieldKind::Number:
+        case rtw::config::FieldKind::Number:
             config.setText(f.id, std::to_string(f.maximum - 1));
             break;
-        case FieldKind::Choice:
+        case rtw::config::FieldKind::Choice:
             break;
         }
     }

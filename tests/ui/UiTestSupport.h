@@ -26,7 +26,7 @@ struct Window {
     std::unique_ptr<Programmer> programmer;
 
     [[nodiscard]] TfMain& main() { return programmer->fMain(); }
-    [[nodiscard]] DeviceConfig& config() { return programmer->config(); }
+    [[nodiscard]] rtw::config::DeviceConfig& config() { return programmer->config(); }
     template <typename Control = QWidget> [[nodiscard]] Control* control(std::string_view name) {
         return qobject_cast<Control*>(main().control(name));
     }
@@ -34,7 +34,7 @@ struct Window {
 
 // Every field set: full lists, full texts, the hidden fields, numbers away from their
 // defaults, input 1 NC. Sendable and free of what a settings file cannot hold.
-void fillFullConfiguration(DeviceConfig& config);
+void fillFullConfiguration(rtw::config::DeviceConfig& config);
 
 // The colour an entry shows inside its frame.
 [[nodiscard]] QColor shownBackground(QWidget& widget);

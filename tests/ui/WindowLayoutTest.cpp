@@ -178,9 +178,9 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
         }
     }
     // Entries and number fields show their longest number whole.
-    for (const FieldInfo& f : allFields()) {
+    for (const rtw::config::FieldInfo& f : rtw::config::allFields()) {
         QWidget* control = main.control(f.name);
-        if (f.hidden || (f.kind != FieldKind::PhoneEntry && f.kind != FieldKind::Number)) {
+        if (f.hidden || (f.kind != rtw::config::FieldKind::PhoneEntry && f.kind != rtw::config::FieldKind::Number)) {
             continue;
         }
         const QString widest(f.typedLimit, QLatin1Char('0'));

@@ -7,9 +7,9 @@ namespace rtw::cli {
 namespace {
 
 int cmdCheck(Args& args) {
-    DeviceConfig config;
+    config::DeviceConfig config;
     openForCommand(args, args.operand(0), config);
-    const auto problems = validateForSend(config);
+    const auto problems = config::validateForSend(config);
     printLines(args.out(), problems);
     return problems.empty() ? kExitOk : kExitFailure;
 }

@@ -21,16 +21,16 @@ int cmdDiff(Args& args) {
     }
     // A file that cannot be read would compare as an empty one and list every field: that
     // is trouble, not a difference.
-    DeviceConfig left;
+    config::DeviceConfig left;
     if (!openExisting(args, args.operand(0), left)) {
         return kExitUsage;
     }
-    DeviceConfig right; // the defaults, for fields whose blocks do not arrive
+    config::DeviceConfig right; // the defaults, for fields whose blocks do not arrive
     if (withUnit) {
-        const int status = runTransfer(args, TransferKind::Read, [&](TransferContext& context) {
-            const TransferResult result = btnReadClick(context, right);
-            if (result == TransferResult::Done) {
-                keepInHistory(args, context.link, right, HistoryKind::Read);
+        const int status = runTransfer(args, protocol::TransferKind::Read, [&](protocol::TransferContext& context) {
+            const protocol::TransferResult result = btnReadClick(context, right);
+            if (result == protocol::TransferResult::Done) {
+                keepInHistory(args, context.link, right, settings::HistoryKind::Read);
             }
             return result;
         });
@@ -41,8 +41,8 @@ int cmdDiff(Args& args) {
     } else if (!openExisting(args, args.operand(1), right)) {
         return kExitUsage;
     }
-    const auto differences = compareConfigs(left, right);
-    for (const FieldDifference& d : differences) {
+    const auto differences = config::compareConfigs(left, right);
+    for (const config::FieldDifference& d : differences) {
         printLine(args.out(), describeDifference(d));
     }
     return differences.empty() ? kExitOk : kExitFailure;

@@ -1,5 +1,6 @@
 #include "rtwctl/Commands.h"
 #include "settings/FileAccess.h"
+#include "settings/FileReplace.h"
 #include "settings/History.h"
 
 #include <ostream>
@@ -11,21 +12,21 @@ constexpr OptionSpec kOptions[] = {
     {"last", 'l', "UNIT", "write the unit's newest entry into FILE"},
 };
 
-std::string_view kindWord(HistoryKind kind) {
-    return kind == HistoryKind::Read ? "read" : "send";
+std::string_view kindWord(settings::HistoryKind kind) {
+    return kind == settings::HistoryKind::Read ? "read" : "send";
 }
 
-int listUnits(const Args& args, const UnitHistory& history) {
+int listUnits(const Args& args, const settings::UnitHistory& history) {
     const std::vector<std::string> units = history.units();
     if (units.empty()) {
         args.err() << "rtwctl history: no unit has a history in " << history.folder() << " yet\n";
     }
     for (const std::string& unit : units) {
-        const std::vector<HistoryEntry> entries = history.entries(unit);
+        const std::vector<settings::HistoryEntry> entries = history.entries(unit);
         args.out() << unit << "  " << entries.size()
                    << (entries.size() == 1 ? " entry" : " entries");
         if (!entries.empty()) {
-            const EntryName last = *parseEntryName(entries.back().name);
+            const settings::EntryName last = *settings::parseEntryName(entries.back().name);
             args.out() << ", newest " << last.time << ' ' << kindWord(last.kind);
         }
         args.out() << '\n';
@@ -34,7 +35,7 @@ int listUnits(const Args& args, const UnitHistory& history) {
 }
 
 int cmdHistory(Args& args) {
-    const UnitHistory history(defaultHistoryFolder());
+    const settings::UnitHistory history(settings::defaultHistoryFolder());
     if (history.folder().empty()) {
         return args.failure("no folder for the history: HOME is not set");
     }
@@ -54,10 +55,10 @@ int cmdHistory(Args& args) {
     if (!unit) {
         return args.failure("no history of a unit '" + wanted + "' in " + history.folder());
     }
-    const std::vector<HistoryEntry> entries = history.entries(*unit);
+    const std::vector<settings::HistoryEntry> entries = history.entries(*unit);
     if (!last) {
-        for (const HistoryEntry& entry : entries) {
-            const EntryName name = *parseEntryName(entry.name);
+        for (const settings::HistoryEntry& entry : entries) {
+            const settings::EntryName name = *settings::parseEntryName(entry.name);
             args.out() << name.time << "  " << kindWord(name.kind) << "  " << entry.path << '\n';
         }
         return kExitOk;
@@ -65,12 +66,12 @@ int cmdHistory(Args& args) {
     if (entries.empty()) {
         return args.failure("the history of " + *unit + " holds no entry");
     }
-    const ini::FileContent newest = ini::readFileBounded(entries.back().path);
-    if (newest.state != ini::FileState::Read) {
+    const settings::FileContent newest = settings::readFileBounded(entries.back().path);
+    if (newest.state != settings::FileState::Read) {
         return args.failure("cannot read " + entries.back().path);
     }
     const std::string& file = args.operand(0);
-    if (!ini::replaceFileAtomically(file, newest.bytes)) {
+    if (!settings::replaceFileAtomically(file, newest.bytes)) {
         args.err() << "rtwctl history: cannot write " << file << '\n';
         return kExitUsage;
     }

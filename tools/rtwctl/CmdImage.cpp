@@ -1,6 +1,6 @@
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
-#include "protocol/ConfigImage.h"
+#include "image/ConfigImage.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
 
@@ -11,7 +11,7 @@ namespace rtw::cli {
 namespace {
 
 // "0000: 0A 31 32 ..." - the address as four hex digits, then the 16 bytes.
-std::string blockLine(const ImageBlock& block) {
+std::string blockLine(const image::ImageBlock& block) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%04X:", static_cast<unsigned>(block.address));
     std::string line = buffer;
@@ -23,13 +23,13 @@ std::string blockLine(const ImageBlock& block) {
 }
 
 int cmdImage(Args& args) {
-    DeviceConfig config;
+    config::DeviceConfig config;
     openForCommand(args, args.operand(0), config);
-    if (const auto problems = validateForSend(config); !problems.empty()) {
+    if (const auto problems = config::validateForSend(config); !problems.empty()) {
         printLines(args.err(), problems);
         return kExitFailure;
     }
-    for (const ImageBlock& block : EncodeImage(config)) {
+    for (const image::ImageBlock& block : image::EncodeImage(config)) {
         args.out() << blockLine(block) << '\n';
     }
     return kExitOk;

@@ -1,5 +1,5 @@
 #include "config/Clear.h"
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
 #include "settings/SettingsFile.h"
@@ -10,13 +10,13 @@ namespace rtw::cli {
 namespace {
 
 int cmdNew(Args& args) {
-    DeviceConfig config;
-    clearConfiguration(config);
+    config::DeviceConfig config;
+    config::clearConfiguration(config);
     try {
-        SaveSettingsFile(config, args.operand(0));
-    } catch (const SettingsWriteError& e) {
+        settings::SaveSettingsFile(config, args.operand(0));
+    } catch (const settings::SettingsWriteError& e) {
         // A file that cannot be written is the caller's to mend, as for every command.
-        args.err() << "rtwctl new: " << utf8FromCp1252(e.what()) << '\n';
+        args.err() << "rtwctl new: " << text::utf8FromCp1252(e.what()) << '\n';
         return kExitUsage;
     }
     return kExitOk;

@@ -1,10 +1,11 @@
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/CsvText.h"
 #include "config/DeviceConfig.h"
 #include "config/PhoneImport.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
+#include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
@@ -19,12 +20,12 @@ constexpr OptionSpec kOptions[] = {
     {"append", 'a', "", "import: add after the list's last number instead of replacing it"},
 };
 
-int exportNumbers(const Args& args, const DeviceConfig& config, ListId list) {
+int exportNumbers(const Args& args, const config::DeviceConfig& config, config::ListId list) {
     // One column under a header, CR LF as spreadsheets on Windows write it; the numbers are
     // plain ASCII, so every dialect reads them.
     std::string csv = "Nummer\r\n";
-    for (int k = 1; k <= listSize(list); ++k) {
-        const std::string& number = config.text(entryField(list, k));
+    for (int k = 1; k <= config::listSize(list); ++k) {
+        const std::string& number = config.text(config::entryField(list, k));
         if (!number.empty()) {
             csv += number + "\r\n";
         }
@@ -33,14 +34,14 @@ int exportNumbers(const Args& args, const DeviceConfig& config, ListId list) {
         args.out() << csv;
         return kExitOk;
     }
-    if (!ini::replaceFileAtomically(args.operand(3), csv)) {
+    if (!settings::replaceFileAtomically(args.operand(3), csv)) {
         args.err() << "rtwctl numbers: cannot write " << args.operand(3) << '\n';
         return kExitUsage;
     }
     return kExitOk;
 }
 
-int importNumbers(const Args& args, DeviceConfig& config, ListId list) {
+int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId list) {
     if (args.operands().size() < 4) {
         return args.usageError("import needs the CSV file to read");
     }
@@ -54,52 +55,52 @@ int importNumbers(const Args& args, DeviceConfig& config, ListId list) {
         column = n;
     }
     const std::string& csvFile = args.operand(3);
-    const ini::FileContent content = ini::readFileBounded(csvFile);
-    if (content.state != ini::FileState::Read) {
+    const settings::FileContent content = settings::readFileBounded(csvFile);
+    if (content.state != settings::FileState::Read) {
         args.err() << "rtwctl numbers: cannot read " << csvFile << '\n';
         return kExitUsage;
     }
-    const CsvTable table = parseCsv(cp1252FromFileText(content.bytes));
+    const config::CsvTable table = config::parseCsv(config::cp1252FromFileText(content.bytes));
     std::size_t columns = 0;
-    for (const CsvRecord& record : table.records) {
+    for (const config::CsvRecord& record : table.records) {
         columns = std::max(columns, record.cells.size());
     }
     if (column && static_cast<std::size_t>(*column) > columns) {
         return args.usageError(csvFile + " has no column " + std::to_string(*column));
     }
-    const PhoneColumn cells = phoneColumn(table, column);
-    const ImportReport report = rtw::importNumbers(
-        config, list, cells.cells, args.has("append") ? FillMode::Append : FillMode::Replace);
+    const config::PhoneColumn cells = phoneColumn(table, column);
+    const config::ImportReport report = rtw::config::importNumbers(
+        config, list, cells.cells, args.has("append") ? config::FillMode::Append : config::FillMode::Replace);
 
     std::ostream& out = args.out();
-    out << listAlias(list) << " (" << listTitle(list) << "), Spalte " << cells.column << " von "
+    out << config::listAlias(list) << " (" << config::listTitle(list) << "), Spalte " << cells.column << " von "
         << csvFile << ":\n";
     if (cells.headerLine != 0) {
-        out << "Zeile " << cells.headerLine << " „" << utf8FromCp1252(cells.header)
+        out << "Zeile " << cells.headerLine << " „" << text::utf8FromCp1252(cells.header)
             << "“ ist die Kopfzeile\n";
     }
-    for (const LineResult& line : report.lines) {
-        if (line.outcome != LineOutcome::Taken) {
+    for (const config::LineResult& line : report.lines) {
+        if (line.outcome != config::LineOutcome::Taken) {
             printLine(out, describeLine(line, list));
         }
     }
-    out << "Übernommen: " << report.taken() << " (davon " << report.count(LineOutcome::Changed)
-        << " umgeschrieben), nicht übernommen: " << report.count(LineOutcome::Refused)
-        << ", doppelt: " << report.count(LineOutcome::Duplicate)
-        << ", ohne Platz: " << report.count(LineOutcome::LeftOut) << ".\n";
+    out << "Übernommen: " << report.taken() << " (davon " << report.count(config::LineOutcome::Changed)
+        << " umgeschrieben), nicht übernommen: " << report.count(config::LineOutcome::Refused)
+        << ", doppelt: " << report.count(config::LineOutcome::Duplicate)
+        << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut) << ".\n";
 
     const std::string& file = args.operand(1);
     if (report.taken() == 0) {
         out << file << " bleibt, wie sie war: keine Nummer wurde übernommen.\n";
     } else {
         try {
-            SaveSettingsFile(config, file);
-        } catch (const SettingsWriteError& e) {
-            args.err() << "rtwctl numbers: " << utf8FromCp1252(e.what()) << '\n';
+            settings::SaveSettingsFile(config, file);
+        } catch (const settings::SettingsWriteError& e) {
+            args.err() << "rtwctl numbers: " << text::utf8FromCp1252(e.what()) << '\n';
             return kExitUsage;
         }
         out << "Die Liste steht jetzt in " << file << " (" << config.usedEntries(list) << " von "
-            << listSize(list) << " Einträgen belegt).\n";
+            << config::listSize(list) << " Einträgen belegt).\n";
     }
     return report.notTaken() == 0 ? kExitOk : kExitFailure;
 }
@@ -109,12 +110,12 @@ int cmdNumbers(Args& args) {
     if (action != "export" && action != "import") {
         return args.usageError("the first operand is export or import, not '" + action + "'");
     }
-    const std::optional<ListId> list = findList(args.operand(2));
+    const std::optional<config::ListId> list = config::findList(args.operand(2));
     if (!list) {
         return args.usageError("no list '" + args.operand(2) +
                                "'; rtwctl numbers --help names them");
     }
-    DeviceConfig config;
+    config::DeviceConfig config;
     if (!openExisting(args, args.operand(1), config)) {
         return kExitUsage;
     }

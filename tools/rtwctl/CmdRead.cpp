@@ -1,4 +1,4 @@
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/TransferRun.h"
@@ -18,18 +18,18 @@ int cmdRead(Args& args) {
     }
     const std::string& file = args.operand(0);
     // A Read takes seconds of the unit's time; a file it could never write is said first.
-    if (const auto why = ini::whyNotWritable(file)) {
-        args.err() << "rtwctl read: " << utf8FromCp1252(SettingsWriteError(file).what()) << ": "
+    if (const auto why = settings::whyNotWritable(file)) {
+        args.err() << "rtwctl read: " << text::utf8FromCp1252(settings::SettingsWriteError(file).what()) << ": "
                    << *why << '\n';
         return kExitUsage;
     }
-    DeviceConfig config; // the defaults, for fields whose blocks do not arrive
+    config::DeviceConfig config; // the defaults, for fields whose blocks do not arrive
     if (const int status =
-            runTransfer(args, TransferKind::Read,
-                        [&](TransferContext& context) {
-                            const TransferResult result = btnReadClick(context, config);
-                            if (result == TransferResult::Done) {
-                                keepInHistory(args, context.link, config, HistoryKind::Read);
+            runTransfer(args, protocol::TransferKind::Read,
+                        [&](protocol::TransferContext& context) {
+                            const protocol::TransferResult result = btnReadClick(context, config);
+                            if (result == protocol::TransferResult::Done) {
+                                keepInHistory(args, context.link, config, settings::HistoryKind::Read);
                             }
                             return result;
                         });
@@ -37,9 +37,9 @@ int cmdRead(Args& args) {
         return status;
     }
     try {
-        SaveSettingsFile(config, file);
-    } catch (const SettingsWriteError& e) {
-        args.err() << "rtwctl read: " << utf8FromCp1252(e.what()) << '\n';
+        settings::SaveSettingsFile(config, file);
+    } catch (const settings::SettingsWriteError& e) {
+        args.err() << "rtwctl read: " << text::utf8FromCp1252(e.what()) << '\n';
         return kExitUsage;
     }
     return kExitOk;

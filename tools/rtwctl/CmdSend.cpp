@@ -1,4 +1,4 @@
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "rtwctl/Commands.h"
@@ -31,41 +31,41 @@ int cmdSend(Args& args) {
     }
     // The Read for the backup takes seconds of the unit's time; a file it could never write
     // is said first.
-    if (const auto why = backup ? ini::whyNotWritable(*backup) : std::nullopt) {
-        args.err() << "rtwctl send: " << utf8FromCp1252(SettingsWriteError(*backup).what()) << ": "
+    if (const auto why = backup ? settings::whyNotWritable(*backup) : std::nullopt) {
+        args.err() << "rtwctl send: " << text::utf8FromCp1252(settings::SettingsWriteError(*backup).what()) << ": "
                    << *why << "; nothing was sent\n";
         return kExitUsage;
     }
     const std::string& file = args.operand(0);
     // Send has nothing to send from a file it cannot read, unlike the window's Open, which
     // opens such a file as an empty one.
-    DeviceConfig config;
+    config::DeviceConfig config;
     if (!openExisting(args, file, config)) {
         return kExitUsage;
     }
     bool backupUnwritable = false;
-    const int status = runTransfer(args, TransferKind::Send, [&](TransferContext& context) {
+    const int status = runTransfer(args, protocol::TransferKind::Send, [&](protocol::TransferContext& context) {
         // A configuration that cannot be sent is refused by the Send itself, before the unit
         // is touched; reading it first would be for nothing.
-        if (backup && validateForSend(config).empty()) {
+        if (backup && config::validateForSend(config).empty()) {
             // What the unit holds is kept before anything overwrites it; without it, no Send.
-            DeviceConfig unit;
-            const TransferResult read = btnReadClick(context, unit);
-            if (read != TransferResult::Done) {
+            config::DeviceConfig unit;
+            const protocol::TransferResult read = btnReadClick(context, unit);
+            if (read != protocol::TransferResult::Done) {
                 return read;
             }
-            keepInHistory(args, context.link, unit, HistoryKind::Read);
+            keepInHistory(args, context.link, unit, settings::HistoryKind::Read);
             try {
-                SaveSettingsFile(unit, *backup);
-            } catch (const SettingsWriteError& e) {
-                args.err() << "rtwctl send: " << utf8FromCp1252(e.what()) << "; nothing was sent\n";
+                settings::SaveSettingsFile(unit, *backup);
+            } catch (const settings::SettingsWriteError& e) {
+                args.err() << "rtwctl send: " << text::utf8FromCp1252(e.what()) << "; nothing was sent\n";
                 backupUnwritable = true;
-                return TransferResult::Done;
+                return protocol::TransferResult::Done;
             }
         }
-        const TransferResult sent = btnSendClick(context, config);
-        if (sent == TransferResult::Done) {
-            keepInHistory(args, context.link, config, HistoryKind::Send);
+        const protocol::TransferResult sent = btnSendClick(context, config);
+        if (sent == protocol::TransferResult::Done) {
+            keepInHistory(args, context.link, config, settings::HistoryKind::Send);
         }
         return sent;
     });

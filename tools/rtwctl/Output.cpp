@@ -1,6 +1,6 @@
 #include "rtwctl/Output.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "rtwctl/Args.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
@@ -10,7 +10,7 @@
 namespace rtw::cli {
 
 void printLine(std::ostream& out, std::string_view cp1252) {
-    out << utf8FromCp1252(cp1252) << '\n';
+    out << text::utf8FromCp1252(cp1252) << '\n';
 }
 
 void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines) {
@@ -22,48 +22,48 @@ void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines) 
 namespace {
 
 // Opens the file into config and prints what Open has to say about it.
-void openWithNote(const Args& args, const std::string& file, DeviceConfig& config) {
-    if (const auto note = OpenSettingsFile(config, file)) {
-        args.err() << "rtwctl " << args.command().name << ": note: " << utf8FromCp1252(*note)
+void openWithNote(const Args& args, const std::string& file, config::DeviceConfig& config) {
+    if (const auto note = settings::OpenSettingsFile(config, file)) {
+        args.err() << "rtwctl " << args.command().name << ": note: " << text::utf8FromCp1252(*note)
                    << '\n';
     }
 }
 
 } // namespace
 
-void openForCommand(const Args& args, const std::string& file, DeviceConfig& config) {
-    switch (ini::readFileBounded(file).state) {
-    case ini::FileState::Missing:
+void openForCommand(const Args& args, const std::string& file, config::DeviceConfig& config) {
+    switch (settings::readFileBounded(file).state) {
+    case settings::FileState::Missing:
         args.err() << "rtwctl " << args.command().name << ": note: " << file
                    << " does not exist; it opens as an empty file\n";
         break;
-    case ini::FileState::Unreadable:
+    case settings::FileState::Unreadable:
         args.err() << "rtwctl " << args.command().name << ": note: " << file
                    << " cannot be read; it opens as an empty file\n";
         break;
-    case ini::FileState::TooLarge:
+    case settings::FileState::TooLarge:
         args.err() << "rtwctl " << args.command().name << ": note: " << file << " is larger than "
-                   << ini::kMaxFileBytes << " bytes; only its beginning is read\n";
+                   << settings::kMaxFileBytes << " bytes; only its beginning is read\n";
         break;
-    case ini::FileState::Read:
+    case settings::FileState::Read:
         break;
     }
     openWithNote(args, file, config);
 }
 
-bool openExisting(const Args& args, const std::string& file, DeviceConfig& config) {
+bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config) {
     const char* why = nullptr;
-    switch (ini::readFileBounded(file).state) {
-    case ini::FileState::Read:
+    switch (settings::readFileBounded(file).state) {
+    case settings::FileState::Read:
         openWithNote(args, file, config);
         return true;
-    case ini::FileState::Missing:
+    case settings::FileState::Missing:
         why = "does not exist";
         break;
-    case ini::FileState::TooLarge:
+    case settings::FileState::TooLarge:
         why = "is too large for a settings file";
         break;
-    case ini::FileState::Unreadable:
+    case settings::FileState::Unreadable:
         why = "cannot be read";
         break;
     }

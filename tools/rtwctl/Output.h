@@ -17,10 +17,10 @@ void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines);
 
 // Opens FILE as the window's Open does. A file that cannot be read opens as an empty one;
 // a note on the error output says so, since every field then reads as empty.
-void openForCommand(const Args& args, const std::string& file, DeviceConfig& config);
+void openForCommand(const Args& args, const std::string& file, config::DeviceConfig& config);
 
 // Opens FILE as Open does, but only a file that can be read whole; otherwise says why on
 // the error output ("rtwctl <command>: FILE does not exist") and returns false.
-[[nodiscard]] bool openExisting(const Args& args, const std::string& file, DeviceConfig& config);
+[[nodiscard]] bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config);
 
 } // namespace rtw::cli

@@ -1,6 +1,6 @@
 #include "rtwctl/Platform.h"
 
-#include "config/WideText.h"
+#include "text/WideText.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "rtwctl/TerminalTransfer.h"
 
-#include "config/Cp1252.h"
+#include "text/Cp1252.h"
 #include "rtwctl/Platform.h"
 #include "wire/ProtocolConstants.h"
 
@@ -52,7 +52,7 @@ int EndSignals::received() {
     return g_endSignal;
 }
 
-TerminalView::TerminalView(DeviceLink& link, TransferFlags& flags, TransferHost& host,
+TerminalView::TerminalView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host,
                            std::ostream& out, bool draw)
     : ProgressView(link, flags, host), m_out(out), m_draw(draw) {}
 
@@ -86,7 +86,7 @@ void TerminalView::setCancelVisible(bool visible) {
 }
 
 std::string TerminalView::lineText() const {
-    std::string line = utf8FromCp1252(m_caption) + ": " + utf8FromCp1252(m_label);
+    std::string line = text::utf8FromCp1252(m_caption) + ": " + text::utf8FromCp1252(m_label);
     if (m_gaugeVisible) {
         // Whole percent, rounded down, as the dialog's gauge shows it.
         line += " " + std::to_string(m_gauge * 100 / kGaugeMaximum) + "%";
@@ -116,7 +116,7 @@ void TerminalView::clearLine() {
     }
 }
 
-TerminalHost::TerminalHost(TransferFlags& flags, InterruptCounter& interrupts, std::ostream& out)
+TerminalHost::TerminalHost(protocol::TransferFlags& flags, InterruptCounter& interrupts, std::ostream& out)
     : m_flags(flags), m_interrupts(interrupts), m_out(out) {}
 
 void TerminalHost::processEvents() {
@@ -172,7 +172,7 @@ void TerminalSink::showMessage(std::string_view text) {
     if (m_view != nullptr) {
         m_view->clearLine();
     }
-    m_out << utf8FromCp1252(text) << '\n' << std::flush;
+    m_out << text::utf8FromCp1252(text) << '\n' << std::flush;
 }
 
 } // namespace rtw::cli

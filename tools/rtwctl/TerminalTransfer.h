@@ -3,7 +3,7 @@
 // progress line on stderr, Timer1 runs on the steady clock, and Ctrl+C is the Cancel
 // button while the dialog offers one. SIGTERM and SIGHUP end a transfer at any phase, and
 // a time limit ends the wait for the handshake, so nothing unattended hangs.
-#include "config/MessageSink.h"
+#include "text/MessageSink.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
 
@@ -40,10 +40,10 @@ public:
     [[nodiscard]] static int received();
 };
 
-class TerminalView final : public ProgressView {
+class TerminalView final : public protocol::ProgressView {
 public:
     // draw: whether the progress line is shown at all (a terminal, and not --quiet).
-    TerminalView(DeviceLink& link, TransferFlags& flags, TransferHost& host, std::ostream& out,
+    TerminalView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host, std::ostream& out,
                  bool draw);
 
     void show() override;
@@ -76,9 +76,9 @@ private:
     std::string m_drawn; // what the terminal shows now
 };
 
-class TerminalHost final : public TransferHost {
+class TerminalHost final : public protocol::TransferHost {
 public:
-    TerminalHost(TransferFlags& flags, InterruptCounter& interrupts, std::ostream& out);
+    TerminalHost(protocol::TransferFlags& flags, InterruptCounter& interrupts, std::ostream& out);
     // Set once the view exists (they refer to each other).
     void setView(TerminalView& view) { m_view = &view; }
     // The longest wait for the handshake, counted from the end of the greeting wait; when
@@ -96,7 +96,7 @@ public:
     [[nodiscard]] bool timedOut() const { return m_timedOut; }
 
 private:
-    TransferFlags& m_flags;
+    protocol::TransferFlags& m_flags;
     InterruptCounter& m_interrupts;
     std::ostream& m_out;
     TerminalView* m_view = nullptr;
@@ -109,7 +109,7 @@ private:
 };
 
 // The core's messages on stderr, as UTF-8, one per line.
-class TerminalSink final : public MessageSink {
+class TerminalSink final : public text::MessageSink {
 public:
     explicit TerminalSink(std::ostream& out) : m_out(out) {}
     void setView(TerminalView& view) { m_view = &view; }

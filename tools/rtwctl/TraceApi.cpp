@@ -17,7 +17,7 @@ std::string counted(std::uint32_t done, std::uint32_t asked) {
 
 } // namespace
 
-TraceApi::TraceApi(ftdi::D2xxApi& inner, std::FILE* log)
+TraceApi::TraceApi(link::D2xxApi& inner, std::FILE* log)
     : ForwardingApi(inner), m_log(log), m_start(std::chrono::steady_clock::now()) {
     const std::time_t now = std::time(nullptr);
     char stamp[32] = "";
@@ -39,14 +39,14 @@ std::string TraceApi::hex(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-ftdi::FT_STATUS TraceApi::line(ftdi::FT_STATUS status, const std::string& what) {
+link::FT_STATUS TraceApi::line(link::FT_STATUS status, const std::string& what) {
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - m_start)
                             .count();
     std::fprintf(m_log, "%4" PRId64 ".%06" PRId64 " %s",
                  static_cast<std::int64_t>(micros / 1'000'000),
                  static_cast<std::int64_t>(micros % 1'000'000), what.c_str());
-    if (status != ftdi::FT_OK) {
+    if (status != link::FT_OK) {
         std::fprintf(m_log, " -> status %" PRIu32, status);
     }
     std::fputc('\n', m_log);
@@ -55,26 +55,26 @@ ftdi::FT_STATUS TraceApi::line(ftdi::FT_STATUS status, const std::string& what) 
     return status;
 }
 
-ftdi::FT_STATUS TraceApi::FT_OpenEx(void* arg, std::uint32_t flags, ftdi::FT_HANDLE* handle) {
-    const ftdi::FT_STATUS status = inner().FT_OpenEx(arg, flags, handle);
+link::FT_STATUS TraceApi::FT_OpenEx(void* arg, std::uint32_t flags, link::FT_HANDLE* handle) {
+    const link::FT_STATUS status = inner().FT_OpenEx(arg, flags, handle);
     std::string what = "open flags " + number(flags);
-    if (flags == ftdi::FT_OPEN_BY_DESCRIPTION && arg != nullptr) {
+    if (flags == link::FT_OPEN_BY_DESCRIPTION && arg != nullptr) {
         what += " \"" + std::string(static_cast<const char*>(arg)) + "\"";
     }
     return line(status, what);
 }
 
-ftdi::FT_STATUS TraceApi::FT_Close(ftdi::FT_HANDLE handle) {
+link::FT_STATUS TraceApi::FT_Close(link::FT_HANDLE handle) {
     return line(inner().FT_Close(handle), "close");
 }
 
-ftdi::FT_STATUS TraceApi::FT_GetDeviceInfo(ftdi::FT_HANDLE handle, std::uint32_t* type,
+link::FT_STATUS TraceApi::FT_GetDeviceInfo(link::FT_HANDLE handle, std::uint32_t* type,
                                            std::uint32_t* id, char* serialNumber, char* description,
                                            void* reserved) {
-    const ftdi::FT_STATUS status =
+    const link::FT_STATUS status =
         inner().FT_GetDeviceInfo(handle, type, id, serialNumber, description, reserved);
     std::string what = "device info";
-    if (status == ftdi::FT_OK && type && id && serialNumber && description) {
+    if (status == link::FT_OK && type && id && serialNumber && description) {
         char ids[32];
         std::snprintf(ids, sizeof ids, " id %08" PRIX32, *id);
         what += " type " + number(*type) + ids + " serial \"" + serialNumber + "\" description \"" +
@@ -83,22 +83,22 @@ ftdi::FT_STATUS TraceApi::FT_GetDeviceInfo(ftdi::FT_HANDLE handle, std::uint32_t
     return line(status, what);
 }
 
-ftdi::FT_STATUS TraceApi::FT_ResetDevice(ftdi::FT_HANDLE handle) {
+link::FT_STATUS TraceApi::FT_ResetDevice(link::FT_HANDLE handle) {
     return line(inner().FT_ResetDevice(handle), "reset");
 }
 
-ftdi::FT_STATUS TraceApi::FT_SetBaudRate(ftdi::FT_HANDLE handle, std::uint32_t baudRate) {
+link::FT_STATUS TraceApi::FT_SetBaudRate(link::FT_HANDLE handle, std::uint32_t baudRate) {
     return line(inner().FT_SetBaudRate(handle, baudRate), "baud rate " + number(baudRate));
 }
 
-ftdi::FT_STATUS TraceApi::FT_SetDataCharacteristics(ftdi::FT_HANDLE handle, std::uint8_t wordLength,
+link::FT_STATUS TraceApi::FT_SetDataCharacteristics(link::FT_HANDLE handle, std::uint8_t wordLength,
                                                     std::uint8_t stopBits, std::uint8_t parity) {
     return line(inner().FT_SetDataCharacteristics(handle, wordLength, stopBits, parity),
                 "data bits " + number(wordLength) + " stop bits " + number(stopBits) + " parity " +
                     number(parity));
 }
 
-ftdi::FT_STATUS TraceApi::FT_SetFlowControl(ftdi::FT_HANDLE handle, std::uint16_t flowControl,
+link::FT_STATUS TraceApi::FT_SetFlowControl(link::FT_HANDLE handle, std::uint16_t flowControl,
                                             std::uint8_t xon, std::uint8_t xoff) {
     char flow[64];
     std::snprintf(flow, sizeof flow, "flow control %04X xon %02X xoff %02X", flowControl, xon,
@@ -106,16 +106,16 @@ ftdi::FT_STATUS TraceApi::FT_SetFlowControl(ftdi::FT_HANDLE handle, std::uint16_
     return line(inner().FT_SetFlowControl(handle, flowControl, xon, xoff), flow);
 }
 
-ftdi::FT_STATUS TraceApi::FT_SetTimeouts(ftdi::FT_HANDLE handle, std::uint32_t readTimeout,
+link::FT_STATUS TraceApi::FT_SetTimeouts(link::FT_HANDLE handle, std::uint32_t readTimeout,
                                          std::uint32_t writeTimeout) {
     return line(inner().FT_SetTimeouts(handle, readTimeout, writeTimeout),
                 "time-outs read " + number(readTimeout) + " ms write " + number(writeTimeout) +
                     " ms");
 }
 
-ftdi::FT_STATUS TraceApi::FT_Read(ftdi::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
+link::FT_STATUS TraceApi::FT_Read(link::FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                                   std::uint32_t* bytesReturned) {
-    const ftdi::FT_STATUS status = inner().FT_Read(handle, buffer, bytesToRead, bytesReturned);
+    const link::FT_STATUS status = inner().FT_Read(handle, buffer, bytesToRead, bytesReturned);
     const std::uint32_t got = std::min(*bytesReturned, bytesToRead);
     std::string what = "read  " + counted(got, bytesToRead);
     if (got > 0) {
@@ -124,14 +124,14 @@ ftdi::FT_STATUS TraceApi::FT_Read(ftdi::FT_HANDLE handle, void* buffer, std::uin
     return line(status, what);
 }
 
-ftdi::FT_STATUS TraceApi::FT_Write(ftdi::FT_HANDLE handle, const void* buffer,
+link::FT_STATUS TraceApi::FT_Write(link::FT_HANDLE handle, const void* buffer,
                                    std::uint32_t bytesToWrite, std::uint32_t* bytesWritten) {
-    const ftdi::FT_STATUS status = inner().FT_Write(handle, buffer, bytesToWrite, bytesWritten);
+    const link::FT_STATUS status = inner().FT_Write(handle, buffer, bytesToWrite, bytesWritten);
     return line(status, "write " + counted(*bytesWritten, bytesToWrite) + "  " +
                             hex({static_cast<const std::uint8_t*>(buffer), bytesToWrite}));
 }
 
-ftdi::FT_STATUS TraceApi::FT_SetLatencyTimer(ftdi::FT_HANDLE handle, std::uint8_t milliseconds) {
+link::FT_STATUS TraceApi::FT_SetLatencyTimer(link::FT_HANDLE handle, std::uint8_t milliseconds) {
     return line(inner().FT_SetLatencyTimer(handle, milliseconds),
                 "latency timer " + number(milliseconds) + " ms");
 }

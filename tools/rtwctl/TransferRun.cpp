@@ -1,7 +1,7 @@
 #include "rtwctl/TransferRun.h"
 
 #include "link/Backends.h"
-#include "link/ComPortChoice.h"
+#include "link/windows/ComPortChoice.h"
 #include "link/Connection.h"
 #include "rtwctl/Platform.h"
 #include "rtwctl/TerminalTransfer.h"
@@ -113,7 +113,7 @@ std::optional<int> transferUsageError(const Args& args) {
             return args.usageError("--trace needs a file name");
         }
         // The log would take the settings file's place: the one file the command is about.
-        if (ini::namesSameFile(*trace, args.operand(0))) {
+        if (settings::namesSameFile(*trace, args.operand(0))) {
             return args.usageError("--trace " + *trace + " is the settings file " +
                                    args.operand(0) + "; give the trace a file of its own");
         }
@@ -124,15 +124,15 @@ std::optional<int> transferUsageError(const Args& args) {
     return std::nullopt;
 }
 
-int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
-    LinkOptions options;
+int runTransfer(const Args& args, protocol::TransferKind kind, const cli::Transfer& transfer) {
+    link::LinkOptions options;
     options.serialPath = args.value("port").value_or("");
     if (args.has("simulate")) {
         // The emulated unit answers at once, so a transfer with it takes a moment only.
         options.emulatedUnit = [] { return sim::makeEmulatedLink(sim::Pacing::Instant); };
     }
-    const std::unique_ptr<ftdi::D2xxApi> backend = chooseBackend(options);
-    ftdi::D2xxApi* api = backend.get();
+    const std::unique_ptr<link::D2xxApi> backend = link::chooseBackend(options);
+    link::D2xxApi* api = backend.get();
 
     std::unique_ptr<std::FILE, FileCloser> traceFile{nullptr, &std::fclose};
     std::unique_ptr<TraceApi> trace;
@@ -151,9 +151,9 @@ int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
         api = trace.get();
     }
 
-    DeviceLink link(*api);
+    link::DeviceLink link(*api);
     link.portName = options.serialPath;
-    TransferFlags flags;
+    protocol::TransferFlags flags;
     InterruptCounter interrupts;
     const EndSignals endSignals;
     TerminalHost host(flags, interrupts, args.err());
@@ -162,33 +162,33 @@ int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer) {
     host.setView(view);
     TerminalSink sink(args.err());
     sink.setView(view);
-    TransferContext context{link, flags, view, host, sink};
+    protocol::TransferContext context{link, flags, view, host, sink};
 
-    const TransferResult result = transfer(context);
+    const protocol::TransferResult result = transfer(context);
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
     if (const int signal = EndSignals::received();
-        signal != 0 && !(result == TransferResult::Done && kind == TransferKind::Send)) {
-        if (result == TransferResult::Done) {
-            sink.showMessage(unfinishedText(kind));
+        signal != 0 && !(result == protocol::TransferResult::Done && kind == protocol::TransferKind::Send)) {
+        if (result == protocol::TransferResult::Done) {
+            sink.showMessage(protocol::unfinishedText(kind));
         }
         return args.failure("stopped by " + std::string(signalName(signal)));
     }
     switch (result) {
-    case TransferResult::Done:
+    case protocol::TransferResult::Done:
         return kExitOk;
-    case TransferResult::Cancelled:
+    case protocol::TransferResult::Cancelled:
         if (host.timedOut()) {
-            sink.showMessage(noAnswerText(kind));
+            sink.showMessage(protocol::noAnswerText(kind));
             return kExitFailure;
         }
         // The dialog shows nothing on Cancel; a terminal should still say why it stopped.
         return args.failure("cancelled");
-    case TransferResult::Invalid:
-    case TransferResult::NotConnected:
-    case TransferResult::WrongDevice:
-    case TransferResult::NoAnswer:
-    case TransferResult::Stopped:
+    case protocol::TransferResult::Invalid:
+    case protocol::TransferResult::NotConnected:
+    case protocol::TransferResult::WrongDevice:
+    case protocol::TransferResult::NoAnswer:
+    case protocol::TransferResult::Stopped:
         break;
     }
     return kExitFailure;

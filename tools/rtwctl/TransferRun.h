@@ -17,11 +17,11 @@ namespace rtw::cli {
 // The exit status for options that do not go together; none when they do.
 [[nodiscard]] std::optional<int> transferUsageError(const Args& args);
 
-using Transfer = std::function<TransferResult(TransferContext&)>;
+using Transfer = std::function<protocol::TransferResult(protocol::TransferContext&)>;
 
 // Runs one transfer as the options say. Returns an exit status for the unit's part: 0 when
 // the transfer ended Done, 1 when the unit could not be reached, the transfer failed, ran
 // out of time or was ended by SIGTERM or SIGHUP, 2 for a trace file that cannot be written.
-[[nodiscard]] int runTransfer(const Args& args, TransferKind kind, const Transfer& transfer);
+[[nodiscard]] int runTransfer(const Args& args, protocol::TransferKind kind, const cli::Transfer& transfer);
 
 } // namespace rtw::cli

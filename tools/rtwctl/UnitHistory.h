@@ -9,7 +9,7 @@ namespace rtw::cli {
 
 // Records the configuration for the unit the link last reached. A history that cannot be
 // written is a note on the error output, never a failure of the command.
-void keepInHistory(const Args& args, const DeviceLink& link, const DeviceConfig& config,
-                   HistoryKind kind);
+void keepInHistory(const Args& args, const link::DeviceLink& link, const config::DeviceConfig& config,
+                   settings::HistoryKind kind);
 
 } // namespace rtw::cli

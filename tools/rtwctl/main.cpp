@@ -4,7 +4,7 @@
 #include "rtwctl/Platform.h"
 
 #ifdef _WIN32
-#include "config/WideText.h"
+#include "text/WideText.h"
 #endif
 
 #include <iostream>

@@ -16,8 +16,8 @@
 #define STANDIN_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
-using rtw::ftdi::FT_HANDLE;
-using rtw::ftdi::FT_STATUS;
+using rtw::link::FT_HANDLE;
+using rtw::link::FT_STATUS;
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Session {};
 
 struct Chip {
     rtw::link::HandleTable<Session> sessions; // one at most
-    std::uint32_t type = rtw::ftdi::FT_DEVICE_232R;
+    std::uint32_t type = rtw::link::FT_DEVICE_232R;
     std::deque<std::uint8_t> toPc;
     std::vector<std::uint8_t> fromPc;
     std::string calls;
@@ -42,7 +42,7 @@ void log(const std::string& line) {
 
 // The look-up every call with a handle starts with; the call itself does nothing more.
 FT_STATUS known(FT_HANDLE handle) {
-    return chip().sessions.with(handle, [](Session&) { return rtw::ftdi::FT_OK; });
+    return chip().sessions.with(handle, [](Session&) { return rtw::link::FT_OK; });
 }
 
 } // namespace
@@ -50,19 +50,19 @@ FT_STATUS known(FT_HANDLE handle) {
 STANDIN_EXPORT FT_STATUS RTW_FTAPI FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) {
     const std::string wanted = arg == nullptr ? "" : static_cast<const char*>(arg);
     log("FT_OpenEx " + wanted + " " + std::to_string(flags));
-    if (flags != rtw::ftdi::FT_OPEN_BY_DESCRIPTION || wanted != "FT232R USB UART") {
-        return rtw::ftdi::FT_DEVICE_NOT_FOUND;
+    if (flags != rtw::link::FT_OPEN_BY_DESCRIPTION || wanted != "FT232R USB UART") {
+        return rtw::link::FT_DEVICE_NOT_FOUND;
     }
     if (!chip().sessions.empty()) {
-        return rtw::ftdi::FT_DEVICE_NOT_OPENED;
+        return rtw::link::FT_DEVICE_NOT_OPENED;
     }
     *handle = chip().sessions.add(std::make_unique<Session>());
-    return rtw::ftdi::FT_OK;
+    return rtw::link::FT_OK;
 }
 
 STANDIN_EXPORT FT_STATUS RTW_FTAPI FT_Close(FT_HANDLE handle) {
     log("FT_Close");
-    return chip().sessions.remove(handle) ? rtw::ftdi::FT_OK : rtw::ftdi::FT_INVALID_HANDLE;
+    return chip().sessions.remove(handle) ? rtw::link::FT_OK : rtw::link::FT_INVALID_HANDLE;
 }
 
 STANDIN_EXPORT FT_STATUS RTW_FTAPI FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type,
@@ -71,10 +71,10 @@ STANDIN_EXPORT FT_STATUS RTW_FTAPI FT_GetDeviceInfo(FT_HANDLE handle, std::uint3
     log(std::string("FT_GetDeviceInfo ") + (reserved == nullptr ? "null" : "reserved"));
     return chip().sessions.with(handle, [&](Session&) {
         *type = chip().type;
-        *id = rtw::ftdi::kFt232rDeviceId;
+        *id = rtw::link::kFt232rDeviceId;
         std::strcpy(serialNumber, "STANDIN1");
         std::strcpy(description, "FT232R USB UART");
-        return rtw::ftdi::FT_OK;
+        return rtw::link::FT_OK;
     });
 }
 
@@ -121,7 +121,7 @@ STANDIN_EXPORT FT_STATUS RTW_FTAPI FT_Read(FT_HANDLE handle, void* buffer,
         std::copy_n(queue.begin(), count, static_cast<std::uint8_t*>(buffer));
         queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
         *bytesReturned = static_cast<std::uint32_t>(count);
-        return rtw::ftdi::FT_OK;
+        return rtw::link::FT_OK;
     });
 }
 
@@ -133,7 +133,7 @@ STANDIN_EXPORT FT_STATUS RTW_FTAPI FT_Write(FT_HANDLE handle, void* buffer,
         const auto* bytes = static_cast<const std::uint8_t*>(buffer);
         chip().fromPc.insert(chip().fromPc.end(), bytes, bytes + bytesToWrite);
         *bytesWritten = bytesToWrite;
-        return rtw::ftdi::FT_OK;
+        return rtw::link::FT_OK;
     });
 }
 

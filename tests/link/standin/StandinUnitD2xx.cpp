@@ -8,15 +8,15 @@
 
 #define STANDIN_EXPORT extern "C" __declspec(dllexport)
 
-using rtw::ftdi::FT_HANDLE;
-using rtw::ftdi::FT_STATUS;
+using rtw::link::FT_HANDLE;
+using rtw::link::FT_STATUS;
 
 namespace {
 
 // One unit for the life of the process, as one unit on the cable: a Read gives back what a
 // Send wrote.
-rtw::ftdi::D2xxApi& unit() {
-    static const std::unique_ptr<rtw::ftdi::D2xxApi> instance =
+rtw::link::D2xxApi& unit() {
+    static const std::unique_ptr<rtw::link::D2xxApi> instance =
         rtw::sim::makeEmulatedLink(rtw::sim::Pacing::Instant);
     return *instance;
 }

@@ -1,0 +1,30 @@
+// The handshake of both transfers: a request byte until the unit answers.
+#include "protocol/TransferSteps.h"
+
+#include <array>
+
+namespace rtw::protocol {
+
+StepEnd handshake(TransferContext& context, std::uint8_t request, std::uint8_t answer) {
+    link::tftdichip& port = *context.link.devicePort;
+    std::array<std::uint8_t, wire::kHandshakeAnswerSize> reply{};
+    context.flags.stepDone = false;
+    do {
+        context.host.processEvents();
+        std::uint32_t written = 0;
+        if (!port.write(&request, 1, written)) {
+            return context.link.connected ? StepEnd::Failed : StepEnd::Cancelled;
+        }
+        reply.fill(wire::kFillByte);
+        std::uint32_t count = 0;
+        if (!port.read(reply.data(), static_cast<std::uint32_t>(reply.size()), count)) {
+            return context.link.connected ? StepEnd::Failed : StepEnd::Cancelled;
+        }
+        if (written == 1 && count == reply.size() && reply[0] == answer) {
+            context.flags.stepDone = true;
+        }
+    } while (!context.flags.stepDone && context.link.connected);
+    return context.link.connected ? StepEnd::Done : StepEnd::Cancelled;
+}
+
+} // namespace rtw::protocol
