@@ -65,7 +65,11 @@ void applySms(config::DeviceConfig& config, const Location& at, const ImageBlock
 } // namespace
 
 void ApplyImageBlock(config::DeviceConfig& config, const ImageBlock& block, SmsAssembly& sms) {
-    const Location at = locate(block.address);
+    ApplyImageBlock(config, block, locate(block.address), sms);
+}
+
+void ApplyImageBlock(config::DeviceConfig& config, const ImageBlock& block, const Location& at,
+                     SmsAssembly& sms) {
     switch (at.kind) {
     case BlockKind::PhoneEntry:
         // Any address inside an entry's block selects that entry.

@@ -36,6 +36,9 @@ struct SmsAssembly {
 // The 254 image blocks in ascending address order. The configuration must have passed
 // validateForSend; std::invalid_argument otherwise.
 [[nodiscard]] std::vector<ImageBlock> EncodeImage(const config::DeviceConfig& config);
+// The same for a configuration the caller has just checked with validateForSend and found
+// without problems, so the check runs once per Send.
+[[nodiscard]] std::vector<ImageBlock> encodeValidatedImage(const config::DeviceConfig& config);
 
 // The clock block at 0x8080: "yy/mm/dd,hh:nn" and two 0x00 bytes.
 [[nodiscard]] ImageBlock EncodeClockBlock(const LocalDateTime& when);
@@ -44,6 +47,11 @@ struct SmsAssembly {
 // Applies one received block; changes at most the fields its address names. An SMS text
 // is set once every byte of its length has arrived, whichever block completes it.
 void ApplyImageBlock(config::DeviceConfig& config, const ImageBlock& block, SmsAssembly& sms);
+
+// The same for a block whose address the caller located already (at == locate(block.address)),
+// so a packet's address is looked up once on its way from the port to the model.
+void ApplyImageBlock(config::DeviceConfig& config, const ImageBlock& block, const Location& at,
+                     SmsAssembly& sms);
 
 // The 4096 bytes of the unit's memory as a run of blocks (for the emulated unit and tools).
 class ConfigImage {

@@ -86,6 +86,10 @@ std::vector<ImageBlock> EncodeImage(const config::DeviceConfig& config) {
     if (!config::validateForSend(config).empty()) {
         throw std::invalid_argument("EncodeImage: the configuration is not valid for sending");
     }
+    return encodeValidatedImage(config);
+}
+
+std::vector<ImageBlock> encodeValidatedImage(const config::DeviceConfig& config) {
     std::vector<ImageBlock> blocks;
     blocks.reserve(wire::kImageBlockCount);
     for (const Region& region : memoryRegions()) {

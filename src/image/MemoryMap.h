@@ -49,7 +49,7 @@ inline constexpr std::array<ListPlacement, config::kListCount> kListPlacements =
 
 struct DtmfPlacement {
     std::uint16_t address;
-    image::FieldRef field;
+    FieldRef field;
 };
 
 inline constexpr std::array<DtmfPlacement, 4> kDtmfPlacements = {{
@@ -62,7 +62,7 @@ inline constexpr std::array<DtmfPlacement, 4> kDtmfPlacements = {{
 // An SMS group: its two texts in consecutive 128-byte areas from base on.
 struct SmsGroup {
     std::uint16_t base;
-    std::array<image::FieldRef, 2> texts;
+    std::array<FieldRef, 2> texts;
 };
 
 inline constexpr std::array<SmsGroup, 4> kSmsGroups = {{
@@ -91,9 +91,9 @@ enum class ByteCodec : std::uint8_t {
 struct SettingsByte {
     std::size_t position;
     ByteCodec codec;
-    image::FieldRef field;
+    FieldRef field;
     std::uint8_t bit = 0; // bit codecs only
-    image::FieldRef partner = 0; // NcBit only
+    FieldRef partner = 0; // NcBit only
 };
 
 // In the order a received block sets the fields.

@@ -10,24 +10,24 @@
 namespace rtw::link {
 
 // FT_OpenEx: a text to open by and somewhere to put the handle.
-[[nodiscard]] constexpr bool isOpenRequest(const void* arg, const link::FT_HANDLE* handle) {
+[[nodiscard]] constexpr bool isOpenRequest(const void* arg, const FT_HANDLE* handle) {
     return arg != nullptr && handle != nullptr;
 }
 
 // FT_SetDataCharacteristics: 7 or 8 data bits, one or two stop bits, parity none to space.
 [[nodiscard]] constexpr bool isLineFormat(std::uint8_t wordLength, std::uint8_t stopBits,
                                           std::uint8_t parity) {
-    return (wordLength == link::FT_BITS_8 || wordLength == link::FT_BITS_7) &&
-           (stopBits == link::FT_STOP_BITS_1 || stopBits == link::FT_STOP_BITS_2) &&
-           parity <= link::FT_PARITY_SPACE;
+    return (wordLength == FT_BITS_8 || wordLength == FT_BITS_7) &&
+           (stopBits == FT_STOP_BITS_1 || stopBits == FT_STOP_BITS_2) &&
+           parity <= FT_PARITY_SPACE;
 }
 
 // The line the unit speaks: its baud rate, 8 data bits, one stop bit, no parity.
 [[nodiscard]] constexpr bool isUnitLine(std::uint32_t baudRate, std::uint8_t wordLength,
                                         std::uint8_t stopBits, std::uint8_t parity) {
     return baudRate == static_cast<std::uint32_t>(wire::kBaudRate) &&
-           wordLength == link::FT_BITS_8 && stopBits == link::FT_STOP_BITS_1 &&
-           parity == link::FT_PARITY_NONE;
+           wordLength == FT_BITS_8 && stopBits == FT_STOP_BITS_1 &&
+           parity == FT_PARITY_NONE;
 }
 
 // FT_Read and FT_Write: a count to report into, and a buffer unless no byte is moved.

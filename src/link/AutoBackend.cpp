@@ -2,10 +2,6 @@
 
 namespace rtw::link {
 
-using link::D2xxApi;
-using link::FT_HANDLE;
-using link::FT_STATUS;
-
 AutoBackend::AutoBackend(std::vector<BackendFactory> ways) {
     for (BackendFactory& make : ways) {
         m_ways.push_back(Way{std::move(make), nullptr, false});
@@ -16,9 +12,9 @@ AutoBackend::~AutoBackend() = default;
 
 FT_STATUS AutoBackend::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) {
     if (handle == nullptr) {
-        return link::FT_INVALID_PARAMETER;
+        return FT_INVALID_PARAMETER;
     }
-    FT_STATUS status = link::FT_DEVICE_NOT_FOUND;
+    FT_STATUS status = FT_DEVICE_NOT_FOUND;
     for (Way& way : m_ways) {
         if (!way.tried) {
             way.tried = true;
@@ -29,7 +25,7 @@ FT_STATUS AutoBackend::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* hand
         }
         FT_HANDLE opened = nullptr;
         status = way.backend->FT_OpenEx(arg, flags, &opened);
-        if (status == link::FT_OK) {
+        if (status == FT_OK) {
             m_owners[opened] = way.backend.get();
             *handle = opened;
             return status;
@@ -46,7 +42,7 @@ D2xxApi* AutoBackend::ownerOf(FT_HANDLE handle) const {
 FT_STATUS AutoBackend::FT_Close(FT_HANDLE handle) {
     D2xxApi* owner = ownerOf(handle);
     if (owner == nullptr) {
-        return link::FT_INVALID_HANDLE;
+        return FT_INVALID_HANDLE;
     }
     m_owners.erase(handle);
     return owner->FT_Close(handle);
@@ -56,59 +52,59 @@ FT_STATUS AutoBackend::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, s
                                         char* serialNumber, char* description, void* reserved) {
     D2xxApi* owner = ownerOf(handle);
     return owner == nullptr
-               ? link::FT_INVALID_HANDLE
+               ? FT_INVALID_HANDLE
                : owner->FT_GetDeviceInfo(handle, type, id, serialNumber, description, reserved);
 }
 
 FT_STATUS AutoBackend::FT_ResetDevice(FT_HANDLE handle) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE : owner->FT_ResetDevice(handle);
+    return owner == nullptr ? FT_INVALID_HANDLE : owner->FT_ResetDevice(handle);
 }
 
 FT_STATUS AutoBackend::FT_SetBaudRate(FT_HANDLE handle, std::uint32_t baudRate) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE : owner->FT_SetBaudRate(handle, baudRate);
+    return owner == nullptr ? FT_INVALID_HANDLE : owner->FT_SetBaudRate(handle, baudRate);
 }
 
 FT_STATUS AutoBackend::FT_SetDataCharacteristics(FT_HANDLE handle, std::uint8_t wordLength,
                                                  std::uint8_t stopBits, std::uint8_t parity) {
     D2xxApi* owner = ownerOf(handle);
     return owner == nullptr
-               ? link::FT_INVALID_HANDLE
+               ? FT_INVALID_HANDLE
                : owner->FT_SetDataCharacteristics(handle, wordLength, stopBits, parity);
 }
 
 FT_STATUS AutoBackend::FT_SetFlowControl(FT_HANDLE handle, std::uint16_t flowControl,
                                          std::uint8_t xon, std::uint8_t xoff) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE
+    return owner == nullptr ? FT_INVALID_HANDLE
                             : owner->FT_SetFlowControl(handle, flowControl, xon, xoff);
 }
 
 FT_STATUS AutoBackend::FT_SetTimeouts(FT_HANDLE handle, std::uint32_t readTimeout,
                                       std::uint32_t writeTimeout) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE
+    return owner == nullptr ? FT_INVALID_HANDLE
                             : owner->FT_SetTimeouts(handle, readTimeout, writeTimeout);
 }
 
 FT_STATUS AutoBackend::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t bytesToRead,
                                std::uint32_t* bytesReturned) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE
+    return owner == nullptr ? FT_INVALID_HANDLE
                             : owner->FT_Read(handle, buffer, bytesToRead, bytesReturned);
 }
 
 FT_STATUS AutoBackend::FT_Write(FT_HANDLE handle, const void* buffer, std::uint32_t bytesToWrite,
                                 std::uint32_t* bytesWritten) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE
+    return owner == nullptr ? FT_INVALID_HANDLE
                             : owner->FT_Write(handle, buffer, bytesToWrite, bytesWritten);
 }
 
 FT_STATUS AutoBackend::FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? link::FT_INVALID_HANDLE
+    return owner == nullptr ? FT_INVALID_HANDLE
                             : owner->FT_SetLatencyTimer(handle, milliseconds);
 }
 

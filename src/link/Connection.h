@@ -11,8 +11,8 @@ namespace rtw::link {
 // The shared state of the running system: `connected` is true while a connection is open;
 // `devicePort` exists from a successful Connect until Disconnect.
 struct DeviceLink {
-    explicit DeviceLink(link::D2xxApi& backend) : library(backend) {}
-    link::D2xxApi& library; // the backend chosen for this run
+    explicit DeviceLink(D2xxApi& backend) : library(backend) {}
+    D2xxApi& library; // the backend chosen for this run
     std::unique_ptr<tftdichip> devicePort;
     bool connected = false;
     // Who the unit is, for its history: the serial number its chip told at the last

@@ -30,8 +30,8 @@ inline void writeDeviceInfo(std::uint32_t type, std::uint32_t id, std::string_vi
     if (idOut != nullptr) {
         *idOut = id;
     }
-    writeDeviceText(serialNumber, serialNumberOut, link::kSerialNumberCapacity);
-    writeDeviceText(description, descriptionOut, link::kDescriptionCapacity);
+    writeDeviceText(serialNumber, serialNumberOut, kSerialNumberCapacity);
+    writeDeviceText(description, descriptionOut, kDescriptionCapacity);
 }
 
 } // namespace rtw::link

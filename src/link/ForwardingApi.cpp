@@ -2,9 +2,6 @@
 
 namespace rtw::link {
 
-using link::FT_HANDLE;
-using link::FT_STATUS;
-
 FT_STATUS ForwardingApi::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) {
     return m_inner.FT_OpenEx(arg, flags, handle);
 }

@@ -16,27 +16,27 @@ namespace rtw::link {
 
 template <typename Device> class HandleTable {
 public:
-    [[nodiscard]] link::FT_HANDLE add(std::unique_ptr<Device> device) {
-        const auto handle = reinterpret_cast<link::FT_HANDLE>(m_nextHandle);
+    [[nodiscard]] FT_HANDLE add(std::unique_ptr<Device> device) {
+        const auto handle = reinterpret_cast<FT_HANDLE>(m_nextHandle);
         m_nextHandle += kHandleStep;
         m_entries.push_back(Entry{handle, std::move(device)});
         return handle;
     }
 
-    [[nodiscard]] Device* find(link::FT_HANDLE handle) const {
+    [[nodiscard]] Device* find(FT_HANDLE handle) const {
         const auto it = position(m_entries, handle);
         return it == m_entries.end() ? nullptr : it->device.get();
     }
 
     // The call's own work on the device behind the handle; FT_INVALID_HANDLE for a handle
     // the table does not hold, without running it.
-    template <typename Call> link::FT_STATUS with(link::FT_HANDLE handle, Call&& call) const {
+    template <typename Call> FT_STATUS with(FT_HANDLE handle, Call&& call) const {
         Device* device = find(handle);
-        return device == nullptr ? link::FT_INVALID_HANDLE : std::forward<Call>(call)(*device);
+        return device == nullptr ? FT_INVALID_HANDLE : std::forward<Call>(call)(*device);
     }
 
     // Hands the device back to the caller, or null for an unknown handle.
-    [[nodiscard]] std::unique_ptr<Device> remove(link::FT_HANDLE handle) {
+    [[nodiscard]] std::unique_ptr<Device> remove(FT_HANDLE handle) {
         const auto it = position(m_entries, handle);
         if (it == m_entries.end()) {
             return nullptr;
@@ -60,11 +60,11 @@ private:
     static constexpr std::uintptr_t kHandleStep = 0x10;
 
     struct Entry {
-        link::FT_HANDLE handle;
+        FT_HANDLE handle;
         std::unique_ptr<Device> device;
     };
 
-    template <typename Entries> static auto position(Entries& entries, link::FT_HANDLE handle) {
+    template <typename Entries> static auto position(Entries& entries, FT_HANDLE handle) {
         return std::find_if(entries.begin(), entries.end(),
                             [handle](const Entry& entry) { return entry.handle == handle; });
     }

@@ -10,11 +10,11 @@ namespace {
 constexpr std::array<std::uint32_t, 14> kBaudRates = {
     300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200, 230400, 460800, 921600,
 };
-constexpr std::array<std::uint8_t, 2> kWordLengths = {link::FT_BITS_8, link::FT_BITS_7};
-constexpr std::array<std::uint8_t, 2> kStopBits = {link::FT_STOP_BITS_1, link::FT_STOP_BITS_2};
+constexpr std::array<std::uint8_t, 2> kWordLengths = {FT_BITS_8, FT_BITS_7};
+constexpr std::array<std::uint8_t, 2> kStopBits = {FT_STOP_BITS_1, FT_STOP_BITS_2};
 constexpr std::uint8_t kParityCodes = 5;
 constexpr std::array<std::uint16_t, 4> kFlowControls = {
-    link::FT_FLOW_NONE, link::FT_FLOW_RTS_CTS, link::FT_FLOW_DTR_DSR, link::FT_FLOW_XON_XOFF};
+    FT_FLOW_NONE, FT_FLOW_RTS_CTS, FT_FLOW_DTR_DSR, FT_FLOW_XON_XOFF};
 
 // The buffers FT_GetDeviceInfo writes into: one byte more than the library's texts, so a
 // library that fills its text completely still leaves us a terminator.
@@ -31,14 +31,14 @@ template <typename Code> std::uint8_t codeOf(Code code) {
 
 DeviceType foldDeviceType(std::uint32_t libraryType) {
     switch (libraryType) {
-    case link::FT_DEVICE_BM:
-    case link::FT_DEVICE_AM:
-    case link::FT_DEVICE_100AX:
-    case link::FT_DEVICE_2232C:
-    case link::FT_DEVICE_232R:
+    case FT_DEVICE_BM:
+    case FT_DEVICE_AM:
+    case FT_DEVICE_100AX:
+    case FT_DEVICE_2232C:
+    case FT_DEVICE_232R:
         return DeviceType{static_cast<std::uint8_t>(libraryType)};
     default:
-        return DeviceType{static_cast<std::uint8_t>(link::FT_DEVICE_UNKNOWN)};
+        return DeviceType{static_cast<std::uint8_t>(FT_DEVICE_UNKNOWN)};
     }
 }
 
@@ -49,12 +49,12 @@ template <std::size_t N> std::string textOf(const std::array<char, N>& buffer) {
 
 } // namespace
 
-tftdichip::tftdichip(link::D2xxApi& library) : m_library(library) {}
+tftdichip::tftdichip(D2xxApi& library) : m_library(library) {}
 
 bool tftdichip::isDevicePresent(std::string_view description) {
     std::string text(description);
-    link::FT_HANDLE probe = nullptr;
-    if (m_library.FT_OpenEx(text.data(), link::FT_OPEN_BY_DESCRIPTION, &probe) != link::FT_OK) {
+    FT_HANDLE probe = nullptr;
+    if (m_library.FT_OpenEx(text.data(), FT_OPEN_BY_DESCRIPTION, &probe) != FT_OK) {
         return false;
     }
     static_cast<void>(m_library.FT_Close(probe));
@@ -66,8 +66,8 @@ bool tftdichip::openDeviceByDescription(std::string_view description) {
         misuse("openDeviceByDescription: Already open");
     }
     std::string text(description);
-    link::FT_HANDLE opened = nullptr;
-    if (m_library.FT_OpenEx(text.data(), link::FT_OPEN_BY_DESCRIPTION, &opened) != link::FT_OK) {
+    FT_HANDLE opened = nullptr;
+    if (m_library.FT_OpenEx(text.data(), FT_OPEN_BY_DESCRIPTION, &opened) != FT_OK) {
         return false;
     }
     m_handle = opened;
@@ -87,7 +87,7 @@ bool tftdichip::setBaudRate(BaudRateCode code) {
     if (codeOf(code) >= kBaudRates.size()) {
         misuse("setBaudRate: Invalid baud rate");
     }
-    return m_library.FT_SetBaudRate(m_handle, kBaudRates[codeOf(code)]) == link::FT_OK;
+    return m_library.FT_SetBaudRate(m_handle, kBaudRates[codeOf(code)]) == FT_OK;
 }
 
 bool tftdichip::setDataCharacteristics(WordLength wordLength, StopBits stopBits, Parity parity) {
@@ -102,7 +102,7 @@ bool tftdichip::setDataCharacteristics(WordLength wordLength, StopBits stopBits,
     }
     return m_library.FT_SetDataCharacteristics(m_handle, kWordLengths[codeOf(wordLength)],
                                                kStopBits[codeOf(stopBits)],
-                                               codeOf(parity)) == link::FT_OK;
+                                               codeOf(parity)) == FT_OK;
 }
 
 bool tftdichip::setFlowControl(FlowControl flowControl, std::uint8_t xon, std::uint8_t xoff) {
@@ -110,27 +110,27 @@ bool tftdichip::setFlowControl(FlowControl flowControl, std::uint8_t xon, std::u
         misuse("setFlowControl: Invalid flowcontrol");
     }
     return m_library.FT_SetFlowControl(m_handle, kFlowControls[codeOf(flowControl)], xon, xoff) ==
-           link::FT_OK;
+           FT_OK;
 }
 
 bool tftdichip::setTimeouts(std::uint32_t readTimeoutMs, std::uint32_t writeTimeoutMs) {
-    return m_library.FT_SetTimeouts(m_handle, readTimeoutMs, writeTimeoutMs) == link::FT_OK;
+    return m_library.FT_SetTimeouts(m_handle, readTimeoutMs, writeTimeoutMs) == FT_OK;
 }
 
 bool tftdichip::resetDevice() {
-    return m_library.FT_ResetDevice(m_handle) == link::FT_OK;
+    return m_library.FT_ResetDevice(m_handle) == FT_OK;
 }
 
 bool tftdichip::setLatencyTimer(std::uint8_t milliseconds) {
-    return m_library.FT_SetLatencyTimer(m_handle, milliseconds) == link::FT_OK;
+    return m_library.FT_SetLatencyTimer(m_handle, milliseconds) == FT_OK;
 }
 
 bool tftdichip::read(std::uint8_t* buffer, std::uint32_t n, std::uint32_t& count) {
-    return m_library.FT_Read(m_handle, buffer, n, &count) == link::FT_OK;
+    return m_library.FT_Read(m_handle, buffer, n, &count) == FT_OK;
 }
 
 bool tftdichip::write(const std::uint8_t* buffer, std::uint32_t n, std::uint32_t& count) {
-    return m_library.FT_Write(m_handle, buffer, n, &count) == link::FT_OK;
+    return m_library.FT_Write(m_handle, buffer, n, &count) == FT_OK;
 }
 
 bool tftdichip::getDeviceInfo(DeviceType& type, std::uint16_t& productId, std::uint16_t& vendorId,
@@ -140,7 +140,7 @@ bool tftdichip::getDeviceInfo(DeviceType& type, std::uint16_t& productId, std::u
     std::array<char, kSerialBufferSize> serial{};
     std::array<char, kDescriptionBufferSize> text{};
     if (m_library.FT_GetDeviceInfo(m_handle, &libraryType, &deviceId, serial.data(), text.data(),
-                                   nullptr) != link::FT_OK) {
+                                   nullptr) != FT_OK) {
         return false;
     }
     type = foldDeviceType(libraryType);

@@ -26,7 +26,7 @@ inline constexpr DeviceType kDevice232R{5};
 class tftdichip {
 public:
     // A closed port over the given library; no library call.
-    explicit tftdichip(link::D2xxApi& library);
+    explicit tftdichip(D2xxApi& library);
     // Releasing an open port does not close the device: the owner closes it first.
     ~tftdichip() = default;
     tftdichip(const tftdichip&) = delete;
@@ -51,11 +51,11 @@ public:
                                      std::string& description);
 
     [[nodiscard]] bool isOpen() const { return m_open; }
-    [[nodiscard]] link::FT_HANDLE handle() const { return m_handle; }
+    [[nodiscard]] FT_HANDLE handle() const { return m_handle; }
 
 private:
-    link::D2xxApi& m_library;
-    link::FT_HANDLE m_handle = nullptr; // meaningful only while open
+    D2xxApi& m_library;
+    FT_HANDLE m_handle = nullptr; // meaningful only while open
     bool m_open = false;
 };
 

@@ -45,31 +45,35 @@ StepEnd ACK(TransferContext& context) {
     return StepEnd::Failed;
 }
 
-StepEnd FirstPacketSMS(TransferContext& context, config::DeviceConfig& config, const image::ImageBlock& packet,
+StepEnd FirstPacketSMS(TransferContext& context, config::DeviceConfig& config,
+                       const image::ImageBlock& packet, const image::Location& at,
                        image::SmsAssembly& sms) {
-    image::ApplyImageBlock(config, packet, sms);
+    image::ApplyImageBlock(config, packet, at, sms);
     return ACK(context);
 }
 
-StepEnd MiddlePacketSMS(TransferContext& context, config::DeviceConfig& config, const image::ImageBlock& packet,
+StepEnd MiddlePacketSMS(TransferContext& context, config::DeviceConfig& config,
+                        const image::ImageBlock& packet, const image::Location& at,
                         image::SmsAssembly& sms) {
-    image::ApplyImageBlock(config, packet, sms);
+    image::ApplyImageBlock(config, packet, at, sms);
     return ACK(context);
 }
 
-StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config, const image::ImageBlock& packet,
-                    image::SmsAssembly& sms) {
-    if (const image::Location at = image::locate(packet.address); at.kind == image::BlockKind::SmsArea) {
+StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config,
+                    const image::ImageBlock& packet, image::SmsAssembly& sms) {
+    // Located once here; the steps below hand the location on.
+    const image::Location at = image::locate(packet.address);
+    if (at.kind == image::BlockKind::SmsArea) {
         const bool aligned = at.byte == 0;
         if (aligned && at.index == 0) {
-            return FirstPacketSMS(context, config, packet, sms);
+            return FirstPacketSMS(context, config, packet, at, sms);
         }
         if (!aligned || at.index + 1 != at.region->blocks) {
-            return MiddlePacketSMS(context, config, packet, sms);
+            return MiddlePacketSMS(context, config, packet, at, sms);
         }
     }
     // Every other packet, an area's last block and the ones that change nothing included.
-    image::ApplyImageBlock(config, packet, sms);
+    image::ApplyImageBlock(config, packet, at, sms);
     return ACK(context);
 }
 

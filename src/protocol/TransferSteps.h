@@ -21,16 +21,17 @@ enum class StepEnd : std::uint8_t {
     Stopped,   // the host asked for the end (TransferHost::endRequested)
 };
 
-// The greeting wait under Timer1: true when one read brought all 8 bytes and they are
+// GreetingStep.cpp. The greeting wait under Timer1: true when one read brought all 8 bytes and they are
 // "RTW53zem". Stops Timer1 before it returns.
 [[nodiscard]] bool awaitGreeting(TransferContext& context);
 
-// Writes the request byte until the unit answers 16 bytes beginning with answer, the user
+// HandshakeStep.cpp. Writes the request byte until the unit answers 16 bytes beginning with answer, the user
 // cancels, or the port fails. Cancel is offered, so a unit that answers wrongly is not
 // given up on here.
 [[nodiscard]] StepEnd handshake(TransferContext& context, std::uint8_t request,
                                 std::uint8_t answer);
 
+// SendSteps.cpp.
 // Send: one attempt at writing up to 16 data bytes (padded with 0x00) at currentAddress;
 // sets stepDone when the unit echoed them unchanged.
 [[nodiscard]] PortState SendTxString(TransferContext& context, std::span<const std::uint8_t> data);
@@ -40,17 +41,21 @@ enum class StepEnd : std::uint8_t {
 // Send: sets currentAddress to the block's address and sends it with sendBlock.
 [[nodiscard]] StepEnd sendImageBlock(TransferContext& context, const image::ImageBlock& block);
 
+// ReadSteps.cpp.
 // Read: receives one 18-byte packet and sets currentAddress from it. Incomplete reads are
 // dropped; wire::kMaxPacketReads of them in a row end the Read, as does the host asking for
 // the end.
 [[nodiscard]] std::optional<image::ImageBlock> ReadPacket(TransferContext& context);
 // Read: writes one acknowledge (at most wire::kMaxAckAttempts tries) and moves the gauge.
 [[nodiscard]] StepEnd ACK(TransferContext& context);
-// Read: apply the first or a middle block of an SMS area, then acknowledge it.
+// Read: apply the first or a middle block of an SMS area (located at `at`), then acknowledge
+// it.
 [[nodiscard]] StepEnd FirstPacketSMS(TransferContext& context, config::DeviceConfig& config,
-                                     const image::ImageBlock& packet, image::SmsAssembly& sms);
+                                     const image::ImageBlock& packet, const image::Location& at,
+                                     image::SmsAssembly& sms);
 [[nodiscard]] StepEnd MiddlePacketSMS(TransferContext& context, config::DeviceConfig& config,
-                                      const image::ImageBlock& packet, image::SmsAssembly& sms);
+                                      const image::ImageBlock& packet, const image::Location& at,
+                                      image::SmsAssembly& sms);
 // Read: applies any packet by the kind its address names, then acknowledges it once.
 [[nodiscard]] StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config,
                                   const image::ImageBlock& packet, image::SmsAssembly& sms);

@@ -137,7 +137,7 @@ TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig
     }
     // Encoded before connecting: nothing can change the configuration while the window is
     // disabled, and nothing is open yet should encoding refuse it.
-    const std::vector<image::ImageBlock> image = image::EncodeImage(config);
+    const std::vector<image::ImageBlock> image = image::encodeValidatedImage(config);
 
     link::Connect(context.link, context.messages);
     if (!context.link.connected) {

@@ -23,7 +23,7 @@ std::string fullName(const std::string& fileName) {
 SettingsWriteError::SettingsWriteError(const std::string& fileName)
     : std::runtime_error("Unable to write to " + text::cp1252FromUtf8(fullName(fileName))) {}
 
-void writeSettings(const config::DeviceConfig& config, settings::IniFile& file) {
+void writeSettings(const config::DeviceConfig& config, IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
         const config::FieldInfo& field = config::fieldInfo(key.field);
         if (field.kind == config::FieldKind::Choice) {
@@ -34,7 +34,7 @@ void writeSettings(const config::DeviceConfig& config, settings::IniFile& file) 
     }
 }
 
-void readSettings(config::DeviceConfig& config, const settings::IniFile& file) {
+void readSettings(config::DeviceConfig& config, const IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
         const config::FieldInfo& field = config::fieldInfo(key.field);
         if (field.kind == config::FieldKind::Choice) {
@@ -46,7 +46,7 @@ void readSettings(config::DeviceConfig& config, const settings::IniFile& file) {
 }
 
 void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName) {
-    settings::IniFile file(fileName);
+    IniFile file(fileName);
     writeSettings(config, file);
     if (!file.save()) {
         throw SettingsWriteError(fileName);
@@ -54,7 +54,7 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 }
 
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config, const std::string& fileName) {
-    const settings::IniFile file(fileName);
+    const IniFile file(fileName);
     readSettings(config, file);
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section

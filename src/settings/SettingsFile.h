@@ -33,7 +33,7 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config, const std::string& fileName);
 
 // What Save and Open do between reading the file and writing it, on one in memory.
-void writeSettings(const config::DeviceConfig& config, settings::IniFile& file);
-void readSettings(config::DeviceConfig& config, const settings::IniFile& file);
+void writeSettings(const config::DeviceConfig& config, IniFile& file);
+void readSettings(config::DeviceConfig& config, const IniFile& file);
 
 } // namespace rtw::settings

@@ -124,7 +124,7 @@ std::optional<int> transferUsageError(const Args& args) {
     return std::nullopt;
 }
 
-int runTransfer(const Args& args, protocol::TransferKind kind, const cli::Transfer& transfer) {
+int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& transfer) {
     link::LinkOptions options;
     options.serialPath = args.value("port").value_or("");
     if (args.has("simulate")) {

@@ -10,12 +10,9 @@
 
 namespace rtw::link {
 
-using link::FT_HANDLE;
-using link::FT_STATUS;
-
 struct LibFtdi::Device {
     std::unique_ptr<FtdiContext> context;
-    std::uint32_t type = link::FT_DEVICE_UNKNOWN;
+    std::uint32_t type = FT_DEVICE_UNKNOWN;
     std::string serialNumber;
     std::string description;
     std::uint32_t readTimeoutMs = 0;
@@ -24,7 +21,7 @@ struct LibFtdi::Device {
 namespace {
 
 FT_STATUS statusOf(int result) {
-    return result < 0 ? link::FT_IO_ERROR : link::FT_OK;
+    return result < 0 ? FT_IO_ERROR : FT_OK;
 }
 
 // libusb takes 0 as "no limit"; our time-out 0 means "do not wait", so one millisecond.
@@ -41,23 +38,23 @@ int chunkOf(std::uint32_t bytes) {
 std::uint32_t deviceTypeOf(FtdiChip chip) {
     switch (chip) {
     case FtdiChip::AM:
-        return link::FT_DEVICE_AM;
+        return FT_DEVICE_AM;
     case FtdiChip::BM:
-        return link::FT_DEVICE_BM;
+        return FT_DEVICE_BM;
     case FtdiChip::FT2232C:
-        return link::FT_DEVICE_2232C;
+        return FT_DEVICE_2232C;
     case FtdiChip::R:
-        return link::FT_DEVICE_232R;
+        return FT_DEVICE_232R;
     case FtdiChip::FT2232H:
-        return link::FT_DEVICE_2232H;
+        return FT_DEVICE_2232H;
     case FtdiChip::FT4232H:
-        return link::FT_DEVICE_4232H;
+        return FT_DEVICE_4232H;
     case FtdiChip::FT232H:
-        return link::FT_DEVICE_232H;
+        return FT_DEVICE_232H;
     case FtdiChip::FT230X:
-        return link::FT_DEVICE_X_SERIES;
+        return FT_DEVICE_X_SERIES;
     }
-    return link::FT_DEVICE_UNKNOWN;
+    return FT_DEVICE_UNKNOWN;
 }
 
 LibFtdi::LibFtdi(FtdiContextFactory makeContext, SteadyClock now)
@@ -66,17 +63,17 @@ LibFtdi::LibFtdi(FtdiContextFactory makeContext, SteadyClock now)
 LibFtdi::~LibFtdi() = default;
 
 FT_STATUS LibFtdi::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) {
-    if (!isOpenRequest(arg, handle) || flags != link::FT_OPEN_BY_DESCRIPTION) {
-        return link::FT_INVALID_PARAMETER;
+    if (!isOpenRequest(arg, handle) || flags != FT_OPEN_BY_DESCRIPTION) {
+        return FT_INVALID_PARAMETER;
     }
     const std::string wanted(static_cast<const char*>(arg));
     std::unique_ptr<FtdiContext> context = m_makeContext();
     if (!context) {
-        return link::FT_DEVICE_NOT_FOUND;
+        return FT_DEVICE_NOT_FOUND;
     }
     std::vector<FtdiUsbStrings> found;
-    if (context->findAll(link::kFtdiVendorId, link::kFt232rProductId, found) < 0) {
-        return link::FT_DEVICE_NOT_FOUND;
+    if (context->findAll(kFtdiVendorId, kFt232rProductId, found) < 0) {
+        return FT_DEVICE_NOT_FOUND;
     }
     bool sawBusy = false;
     for (std::size_t index = 0; index < found.size(); ++index) {
@@ -95,15 +92,15 @@ FT_STATUS LibFtdi::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) 
         // requests of the reset and the line settings that Connect makes before it.
         device->context = std::move(context);
         *handle = m_devices.add(std::move(device));
-        return link::FT_OK;
+        return FT_OK;
     }
-    return sawBusy ? link::FT_DEVICE_NOT_OPENED : link::FT_DEVICE_NOT_FOUND;
+    return sawBusy ? FT_DEVICE_NOT_OPENED : FT_DEVICE_NOT_FOUND;
 }
 
 FT_STATUS LibFtdi::FT_Close(FT_HANDLE handle) {
     std::unique_ptr<Device> device = m_devices.remove(handle);
     if (!device) {
-        return link::FT_INVALID_HANDLE;
+        return FT_INVALID_HANDLE;
     }
     return statusOf(device->context->close());
 }
@@ -111,9 +108,9 @@ FT_STATUS LibFtdi::FT_Close(FT_HANDLE handle) {
 FT_STATUS LibFtdi::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
                                     char* serialNumber, char* description, void* /*reserved*/) {
     return m_devices.with(handle, [&](const Device& device) {
-        writeDeviceInfo(device.type, link::kFt232rDeviceId, device.serialNumber, device.description,
+        writeDeviceInfo(device.type, kFt232rDeviceId, device.serialNumber, device.description,
                         type, id, serialNumber, description);
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 
@@ -121,7 +118,7 @@ FT_STATUS LibFtdi::FT_ResetDevice(FT_HANDLE handle) {
     return m_devices.with(handle, [](Device& device) {
         // The library's reset also ends any flow control; the line format stays.
         if (device.context->usbReset() < 0) {
-            return link::FT_IO_ERROR;
+            return FT_IO_ERROR;
         }
         return statusOf(device.context->setFlowControl(kFtdiFlowDisabled));
     });
@@ -130,7 +127,7 @@ FT_STATUS LibFtdi::FT_ResetDevice(FT_HANDLE handle) {
 FT_STATUS LibFtdi::FT_SetBaudRate(FT_HANDLE handle, std::uint32_t baudRate) {
     return m_devices.with(handle, [baudRate](Device& device) {
         if (baudRate == 0 || baudRate > INT_MAX) {
-            return link::FT_INVALID_BAUD_RATE;
+            return FT_INVALID_BAUD_RATE;
         }
         return statusOf(device.context->setBaudrate(static_cast<int>(baudRate)));
     });
@@ -140,7 +137,7 @@ FT_STATUS LibFtdi::FT_SetDataCharacteristics(FT_HANDLE handle, std::uint8_t word
                                              std::uint8_t stopBits, std::uint8_t parity) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isLineFormat(wordLength, stopBits, parity)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         // libftdi's numbers for bits, stop bits and parity are the library's own.
         return statusOf(device.context->setLineProperty(wordLength, stopBits, parity));
@@ -151,14 +148,14 @@ FT_STATUS LibFtdi::FT_SetFlowControl(FT_HANDLE handle, std::uint16_t flowControl
                                      std::uint8_t xoff) {
     return m_devices.with(handle, [&](Device& device) {
         switch (flowControl) {
-        case link::FT_FLOW_NONE:
-        case link::FT_FLOW_RTS_CTS:
-        case link::FT_FLOW_DTR_DSR:
+        case FT_FLOW_NONE:
+        case FT_FLOW_RTS_CTS:
+        case FT_FLOW_DTR_DSR:
             return statusOf(device.context->setFlowControl(flowControl));
-        case link::FT_FLOW_XON_XOFF:
+        case FT_FLOW_XON_XOFF:
             return statusOf(device.context->setFlowControlXonXoff(xon, xoff));
         default:
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
     });
 }
@@ -168,7 +165,7 @@ FT_STATUS LibFtdi::FT_SetTimeouts(FT_HANDLE handle, std::uint32_t readTimeout,
     return m_devices.with(handle, [&](Device& device) {
         device.readTimeoutMs = readTimeout;
         device.context->setUsbTimeouts(usbTimeoutOf(readTimeout), usbTimeoutOf(writeTimeout));
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 
@@ -176,7 +173,7 @@ FT_STATUS LibFtdi::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t bytesTo
                            std::uint32_t* bytesReturned) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isTransfer(buffer, bytesToRead, bytesReturned)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         auto* bytes = static_cast<std::uint8_t*>(buffer);
         const auto deadline = m_now() + std::chrono::milliseconds(device.readTimeoutMs);
@@ -185,7 +182,7 @@ FT_STATUS LibFtdi::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t bytesTo
             const int result = device.context->readData(bytes + got, chunkOf(bytesToRead - got));
             if (result < 0) {
                 *bytesReturned = got;
-                return link::FT_IO_ERROR;
+                return FT_IO_ERROR;
             }
             got += static_cast<std::uint32_t>(result);
             if (got < bytesToRead && m_now() >= deadline) {
@@ -193,7 +190,7 @@ FT_STATUS LibFtdi::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t bytesTo
             }
         }
         *bytesReturned = got;
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 
@@ -201,19 +198,19 @@ FT_STATUS LibFtdi::FT_Write(FT_HANDLE handle, const void* buffer, std::uint32_t 
                             std::uint32_t* bytesWritten) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isTransfer(buffer, bytesToWrite, bytesWritten)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         *bytesWritten = 0;
         if (bytesToWrite == 0) {
-            return link::FT_OK;
+            return FT_OK;
         }
         const int result = device.context->writeData(static_cast<const std::uint8_t*>(buffer),
                                                      chunkOf(bytesToWrite));
         if (result < 0) {
-            return link::FT_IO_ERROR;
+            return FT_IO_ERROR;
         }
         *bytesWritten = static_cast<std::uint32_t>(result);
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 

@@ -11,14 +11,11 @@
 namespace rtw::link {
 namespace fs = std::filesystem;
 
-using link::FT_HANDLE;
-using link::FT_STATUS;
-
 struct PosixSerial::Device {
     std::unique_ptr<SerialPort> port;
     fs::path path; // canonical, so two names of one terminal are seen as one
     std::string ttyName;
-    std::uint32_t type = link::FT_DEVICE_UNKNOWN;
+    std::uint32_t type = FT_DEVICE_UNKNOWN;
     std::uint32_t id = 0;
     std::string serialNumber;
     std::string description;
@@ -29,7 +26,7 @@ struct PosixSerial::Device {
 namespace {
 
 FT_STATUS statusOf(bool done) {
-    return done ? link::FT_OK : link::FT_IO_ERROR;
+    return done ? FT_OK : FT_IO_ERROR;
 }
 
 std::uint32_t deviceIdOf(const UsbTtyInfo& info) {
@@ -37,7 +34,7 @@ std::uint32_t deviceIdOf(const UsbTtyInfo& info) {
 }
 
 bool isTheUnitsChip(const UsbTtyInfo& info, const std::string& description) {
-    return info.vendorId == link::kFtdiVendorId && info.productId == link::kFt232rProductId &&
+    return info.vendorId == kFtdiVendorId && info.productId == kFt232rProductId &&
            info.product == description;
 }
 
@@ -48,8 +45,8 @@ PosixSerial::PosixSerial(SerialOptions options) : m_options(std::move(options)) 
 PosixSerial::~PosixSerial() = default;
 
 FT_STATUS PosixSerial::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) {
-    if (!isOpenRequest(arg, handle) || flags != link::FT_OPEN_BY_DESCRIPTION) {
-        return link::FT_INVALID_PARAMETER;
+    if (!isOpenRequest(arg, handle) || flags != FT_OPEN_BY_DESCRIPTION) {
+        return FT_INVALID_PARAMETER;
     }
     const std::string description(static_cast<const char*>(arg));
     return m_options.devicePath.empty() ? openFound(description, handle)
@@ -60,22 +57,22 @@ FT_STATUS PosixSerial::openNamed(const std::string& description, FT_HANDLE* hand
     std::error_code error;
     const fs::path path = fs::canonical(m_options.devicePath, error);
     if (error) {
-        return link::FT_DEVICE_NOT_FOUND;
+        return FT_DEVICE_NOT_FOUND;
     }
     auto device = std::make_unique<Device>();
     device->ttyName = ttyNameOfNode(m_options.sysRoot, path).value_or("");
     if (const std::optional<UsbTtyInfo> info = usbInfoOfTty(m_options.sysRoot, device->ttyName)) {
         // A USB adapter tells who it is; one with another description is not the unit's.
         if (info->product != description) {
-            return link::FT_DEVICE_NOT_FOUND;
+            return FT_DEVICE_NOT_FOUND;
         }
         device->type = deviceTypeOfUsb(*info);
         device->id = deviceIdOf(*info);
         device->serialNumber = info->serialNumber;
         device->description = info->product;
     } else {
-        device->type = link::FT_DEVICE_232R;
-        device->id = link::kFt232rDeviceId;
+        device->type = FT_DEVICE_232R;
+        device->id = kFt232rDeviceId;
         device->description = description;
     }
     return openPath(path, std::move(device), handle);
@@ -100,12 +97,12 @@ FT_STATUS PosixSerial::openFound(const std::string& description, FT_HANDLE* hand
         device->serialNumber = info->serialNumber;
         device->description = info->product;
         const FT_STATUS status = openPath(path, std::move(device), handle);
-        if (status == link::FT_OK) {
+        if (status == FT_OK) {
             return status;
         }
         sawBusy = true;
     }
-    return sawBusy ? link::FT_DEVICE_NOT_OPENED : link::FT_DEVICE_NOT_FOUND;
+    return sawBusy ? FT_DEVICE_NOT_OPENED : FT_DEVICE_NOT_FOUND;
 }
 
 FT_STATUS PosixSerial::openPath(const fs::path& path, std::unique_ptr<Device> device,
@@ -113,21 +110,21 @@ FT_STATUS PosixSerial::openPath(const fs::path& path, std::unique_ptr<Device> de
     // The chip opens once, as the library opens it; root would get past the terminal's
     // own exclusive mode.
     if (m_devices.any([&](const Device& open) { return open.path == path; })) {
-        return link::FT_DEVICE_NOT_OPENED;
+        return FT_DEVICE_NOT_OPENED;
     }
     int errorNumber = 0;
     device->port = SerialPort::open(path.string(), errorNumber);
     if (!device->port) {
-        return errorNumber == ENOENT || errorNumber == ENOTTY ? link::FT_DEVICE_NOT_FOUND
-                                                              : link::FT_DEVICE_NOT_OPENED;
+        return errorNumber == ENOENT || errorNumber == ENOTTY ? FT_DEVICE_NOT_FOUND
+                                                              : FT_DEVICE_NOT_OPENED;
     }
     device->path = path;
     *handle = m_devices.add(std::move(device));
-    return link::FT_OK;
+    return FT_OK;
 }
 
 FT_STATUS PosixSerial::FT_Close(FT_HANDLE handle) {
-    return m_devices.remove(handle) ? link::FT_OK : link::FT_INVALID_HANDLE;
+    return m_devices.remove(handle) ? FT_OK : FT_INVALID_HANDLE;
 }
 
 FT_STATUS PosixSerial::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
@@ -135,7 +132,7 @@ FT_STATUS PosixSerial::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, s
     return m_devices.with(handle, [&](const Device& device) {
         writeDeviceInfo(device.type, device.id, device.serialNumber, device.description, type, id,
                         serialNumber, description);
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 
@@ -150,7 +147,7 @@ FT_STATUS PosixSerial::FT_ResetDevice(FT_HANDLE handle) {
 
 FT_STATUS PosixSerial::FT_SetBaudRate(FT_HANDLE handle, std::uint32_t baudRate) {
     return m_devices.with(handle, [baudRate](Device& device) {
-        return device.port->setBaudRate(baudRate) ? link::FT_OK : link::FT_INVALID_BAUD_RATE;
+        return device.port->setBaudRate(baudRate) ? FT_OK : FT_INVALID_BAUD_RATE;
     });
 }
 
@@ -158,10 +155,10 @@ FT_STATUS PosixSerial::FT_SetDataCharacteristics(FT_HANDLE handle, std::uint8_t 
                                                  std::uint8_t stopBits, std::uint8_t parity) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isLineFormat(wordLength, stopBits, parity)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         return statusOf(device.port->setDataCharacteristics(
-            wordLength, stopBits == link::FT_STOP_BITS_2 ? 2 : 1, parity));
+            wordLength, stopBits == FT_STOP_BITS_2 ? 2 : 1, parity));
     });
 }
 
@@ -169,16 +166,16 @@ FT_STATUS PosixSerial::FT_SetFlowControl(FT_HANDLE handle, std::uint16_t flowCon
                                          std::uint8_t xon, std::uint8_t xoff) {
     return m_devices.with(handle, [&](Device& device) {
         switch (flowControl) {
-        case link::FT_FLOW_NONE:
+        case FT_FLOW_NONE:
             return statusOf(device.port->setFlow(LineFlow::None));
-        case link::FT_FLOW_RTS_CTS:
+        case FT_FLOW_RTS_CTS:
             return statusOf(device.port->setFlow(LineFlow::RtsCts));
-        case link::FT_FLOW_XON_XOFF:
+        case FT_FLOW_XON_XOFF:
             return statusOf(device.port->setFlow(LineFlow::XonXoff, xon, xoff));
-        case link::FT_FLOW_DTR_DSR:
-            return link::FT_NOT_SUPPORTED; // termios has no DTR/DSR handshake
+        case FT_FLOW_DTR_DSR:
+            return FT_NOT_SUPPORTED; // termios has no DTR/DSR handshake
         default:
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
     });
 }
@@ -188,7 +185,7 @@ FT_STATUS PosixSerial::FT_SetTimeouts(FT_HANDLE handle, std::uint32_t readTimeou
     return m_devices.with(handle, [&](Device& device) {
         device.readTimeoutMs = readTimeout;
         device.writeTimeoutMs = writeTimeout;
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 
@@ -196,7 +193,7 @@ FT_STATUS PosixSerial::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t byt
                                std::uint32_t* bytesReturned) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isTransfer(buffer, bytesToRead, bytesReturned)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         const SerialOutcome outcome = device.port->read(
             static_cast<std::uint8_t*>(buffer), bytesToRead, device.readTimeoutMs, *bytesReturned);
@@ -208,7 +205,7 @@ FT_STATUS PosixSerial::FT_Write(FT_HANDLE handle, const void* buffer, std::uint3
                                 std::uint32_t* bytesWritten) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isTransfer(buffer, bytesToWrite, bytesWritten)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         const SerialOutcome outcome =
             device.port->write(static_cast<const std::uint8_t*>(buffer), bytesToWrite,
@@ -221,9 +218,9 @@ FT_STATUS PosixSerial::FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t millise
     return m_devices.with(handle, [&](Device& device) {
         if (writeSysfsLatency(m_options.sysRoot, device.ttyName, milliseconds) ||
             device.port->setLowLatency()) {
-            return link::FT_OK;
+            return FT_OK;
         }
-        return link::FT_NOT_SUPPORTED;
+        return FT_NOT_SUPPORTED;
     });
 }
 

@@ -106,29 +106,29 @@ std::vector<std::string> ttyNamesWithDevice(const fs::path& sysRoot) {
 }
 
 std::uint32_t deviceTypeOfUsb(const UsbTtyInfo& info) {
-    if (info.vendorId != link::kFtdiVendorId) {
-        return link::FT_DEVICE_UNKNOWN;
+    if (info.vendorId != kFtdiVendorId) {
+        return FT_DEVICE_UNKNOWN;
     }
     // FTDI marks each chip family by the release number of its USB device.
     switch (info.bcdDevice) {
     case 0x0200:
-        return link::FT_DEVICE_AM;
+        return FT_DEVICE_AM;
     case 0x0400:
-        return link::FT_DEVICE_BM;
+        return FT_DEVICE_BM;
     case 0x0500:
-        return link::FT_DEVICE_2232C;
+        return FT_DEVICE_2232C;
     case 0x0600:
-        return link::FT_DEVICE_232R;
+        return FT_DEVICE_232R;
     case 0x0700:
-        return link::FT_DEVICE_2232H;
+        return FT_DEVICE_2232H;
     case 0x0800:
-        return link::FT_DEVICE_4232H;
+        return FT_DEVICE_4232H;
     case 0x0900:
-        return link::FT_DEVICE_232H;
+        return FT_DEVICE_232H;
     case 0x1000:
-        return link::FT_DEVICE_X_SERIES;
+        return FT_DEVICE_X_SERIES;
     default:
-        return link::FT_DEVICE_UNKNOWN;
+        return FT_DEVICE_UNKNOWN;
     }
 }
 

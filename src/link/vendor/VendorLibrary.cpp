@@ -2,9 +2,6 @@
 
 namespace rtw::link {
 
-using link::FT_HANDLE;
-using link::FT_STATUS;
-
 // The library's calls as it exports them (C linkage, stdcall on 32-bit Windows). FT_Write
 // takes a non-const buffer there, though it only reads it.
 struct VendorLibrary::Entries {
@@ -123,7 +120,7 @@ FT_STATUS VendorLibrary::FT_Write(FT_HANDLE handle, const void* buffer, std::uin
 
 FT_STATUS VendorLibrary::FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds) {
     if (m_entries->setLatencyTimer == nullptr) {
-        return link::FT_NOT_SUPPORTED;
+        return FT_NOT_SUPPORTED;
     }
     return m_entries->setLatencyTimer(handle, milliseconds);
 }

@@ -12,13 +12,10 @@
 
 namespace rtw::link {
 
-using link::FT_HANDLE;
-using link::FT_STATUS;
-
 struct WinSerial::Device {
     HANDLE port = INVALID_HANDLE_VALUE;
     std::string path; // "\\.\COM3", upper case, so two spellings of one port are seen as one
-    std::uint32_t type = link::FT_DEVICE_UNKNOWN;
+    std::uint32_t type = FT_DEVICE_UNKNOWN;
     std::uint32_t id = 0;
     std::string description;
 
@@ -35,7 +32,7 @@ struct WinSerial::Device {
 namespace {
 
 FT_STATUS statusOf(bool done) {
-    return done ? link::FT_OK : link::FT_IO_ERROR;
+    return done ? FT_OK : FT_IO_ERROR;
 }
 
 std::string upper(std::string text) {
@@ -103,8 +100,8 @@ std::vector<ComPortInfo> WinSerial::ports() const {
 }
 
 FT_STATUS WinSerial::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle) {
-    if (!isOpenRequest(arg, handle) || flags != link::FT_OPEN_BY_DESCRIPTION) {
-        return link::FT_INVALID_PARAMETER;
+    if (!isOpenRequest(arg, handle) || flags != FT_OPEN_BY_DESCRIPTION) {
+        return FT_INVALID_PARAMETER;
     }
     const std::string description(static_cast<const char*>(arg));
     return m_options.portName.empty() ? openFound(description, handle)
@@ -114,11 +111,11 @@ FT_STATUS WinSerial::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* handle
 FT_STATUS WinSerial::openNamed(const std::string& description, FT_HANDLE* handle) {
     const std::optional<std::string> path = comDevicePath(m_options.portName);
     if (!path) {
-        return link::FT_DEVICE_NOT_FOUND;
+        return FT_DEVICE_NOT_FOUND;
     }
     auto device = std::make_unique<Device>();
-    device->type = link::FT_DEVICE_232R;
-    device->id = link::kFt232rDeviceId;
+    device->type = FT_DEVICE_232R;
+    device->id = kFt232rDeviceId;
     device->description = description;
     for (const ComPortInfo& port : ports()) {
         if (comDevicePath(port.portName) != upper(*path) || port.busDescription.empty()) {
@@ -126,7 +123,7 @@ FT_STATUS WinSerial::openNamed(const std::string& description, FT_HANDLE* handle
         }
         // A USB adapter that tells who it is and is another is not the unit's.
         if (port.busDescription != description) {
-            return link::FT_DEVICE_NOT_FOUND;
+            return FT_DEVICE_NOT_FOUND;
         }
     }
     return openPath(*path, std::move(device), handle);
@@ -140,16 +137,16 @@ FT_STATUS WinSerial::openFound(const std::string& description, FT_HANDLE* handle
             continue;
         }
         auto device = std::make_unique<Device>();
-        device->type = link::FT_DEVICE_232R;
-        device->id = link::kFt232rDeviceId;
+        device->type = FT_DEVICE_232R;
+        device->id = kFt232rDeviceId;
         device->description = port.busDescription.empty() ? description : port.busDescription;
         const FT_STATUS status = openPath(*path, std::move(device), handle);
-        if (status == link::FT_OK) {
+        if (status == FT_OK) {
             return status;
         }
-        sawBusy = sawBusy || status == link::FT_DEVICE_NOT_OPENED;
+        sawBusy = sawBusy || status == FT_DEVICE_NOT_OPENED;
     }
-    return sawBusy ? link::FT_DEVICE_NOT_OPENED : link::FT_DEVICE_NOT_FOUND;
+    return sawBusy ? FT_DEVICE_NOT_OPENED : FT_DEVICE_NOT_FOUND;
 }
 
 FT_STATUS WinSerial::openPath(const std::string& path, std::unique_ptr<Device> device,
@@ -157,7 +154,7 @@ FT_STATUS WinSerial::openPath(const std::string& path, std::unique_ptr<Device> d
     const std::string key = upper(path);
     // The chip opens once, as the library opens it.
     if (m_devices.any([&](const Device& open) { return open.path == key; })) {
-        return link::FT_DEVICE_NOT_OPENED;
+        return FT_DEVICE_NOT_OPENED;
     }
     // No sharing: Windows gives a COM port to one program at a time.
     device->port = ::CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
@@ -165,21 +162,21 @@ FT_STATUS WinSerial::openPath(const std::string& path, std::unique_ptr<Device> d
     if (device->port == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-                   ? link::FT_DEVICE_NOT_FOUND
-                   : link::FT_DEVICE_NOT_OPENED;
+                   ? FT_DEVICE_NOT_FOUND
+                   : FT_DEVICE_NOT_OPENED;
     }
     // A file or a pipe under a device name is no serial port.
     if (::GetFileType(device->port) != FILE_TYPE_CHAR || !changeState(device->port, unitLine) ||
         !setTimeouts(device->port, 0, 0)) {
-        return link::FT_DEVICE_NOT_FOUND;
+        return FT_DEVICE_NOT_FOUND;
     }
     device->path = key;
     *handle = m_devices.add(std::move(device));
-    return link::FT_OK;
+    return FT_OK;
 }
 
 FT_STATUS WinSerial::FT_Close(FT_HANDLE handle) {
-    return m_devices.remove(handle) ? link::FT_OK : link::FT_INVALID_HANDLE;
+    return m_devices.remove(handle) ? FT_OK : FT_INVALID_HANDLE;
 }
 
 FT_STATUS WinSerial::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
@@ -187,7 +184,7 @@ FT_STATUS WinSerial::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, std
     return m_devices.with(handle, [&](const Device& device) {
         writeDeviceInfo(device.type, device.id, "", device.description, type, id, serialNumber,
                         description);
-        return link::FT_OK;
+        return FT_OK;
     });
 }
 
@@ -204,8 +201,8 @@ FT_STATUS WinSerial::FT_ResetDevice(FT_HANDLE handle) {
 FT_STATUS WinSerial::FT_SetBaudRate(FT_HANDLE handle, std::uint32_t baudRate) {
     return m_devices.with(handle, [baudRate](Device& device) {
         return baudRate != 0 && changeState(device.port, [&](DCB& dcb) { dcb.BaudRate = baudRate; })
-                   ? link::FT_OK
-                   : link::FT_INVALID_BAUD_RATE;
+                   ? FT_OK
+                   : FT_INVALID_BAUD_RATE;
     });
 }
 
@@ -213,7 +210,7 @@ FT_STATUS WinSerial::FT_SetDataCharacteristics(FT_HANDLE handle, std::uint8_t wo
                                                std::uint8_t stopBits, std::uint8_t parity) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isLineFormat(wordLength, stopBits, parity)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         // The library's stop-bit and parity values are Windows' own (ONESTOPBIT 0,
         // TWOSTOPBITS 2; NOPARITY to SPACEPARITY 0 to 4).
@@ -221,7 +218,7 @@ FT_STATUS WinSerial::FT_SetDataCharacteristics(FT_HANDLE handle, std::uint8_t wo
             dcb.ByteSize = wordLength;
             dcb.StopBits = stopBits;
             dcb.Parity = parity;
-            dcb.fParity = parity == link::FT_PARITY_NONE ? FALSE : TRUE;
+            dcb.fParity = parity == FT_PARITY_NONE ? FALSE : TRUE;
         }));
     });
 }
@@ -230,21 +227,21 @@ FT_STATUS WinSerial::FT_SetFlowControl(FT_HANDLE handle, std::uint16_t flowContr
                                        std::uint8_t xon, std::uint8_t xoff) {
     return m_devices.with(handle, [&](Device& device) {
         switch (flowControl) {
-        case link::FT_FLOW_NONE:
+        case FT_FLOW_NONE:
             return statusOf(changeState(device.port, flowOff));
-        case link::FT_FLOW_RTS_CTS:
+        case FT_FLOW_RTS_CTS:
             return statusOf(changeState(device.port, [](DCB& dcb) {
                 flowOff(dcb);
                 dcb.fOutxCtsFlow = TRUE;
                 dcb.fRtsControl = RTS_CONTROL_HANDSHAKE;
             }));
-        case link::FT_FLOW_DTR_DSR:
+        case FT_FLOW_DTR_DSR:
             return statusOf(changeState(device.port, [](DCB& dcb) {
                 flowOff(dcb);
                 dcb.fOutxDsrFlow = TRUE;
                 dcb.fDtrControl = DTR_CONTROL_HANDSHAKE;
             }));
-        case link::FT_FLOW_XON_XOFF:
+        case FT_FLOW_XON_XOFF:
             return statusOf(changeState(device.port, [&](DCB& dcb) {
                 flowOff(dcb);
                 dcb.fOutX = TRUE;
@@ -253,7 +250,7 @@ FT_STATUS WinSerial::FT_SetFlowControl(FT_HANDLE handle, std::uint16_t flowContr
                 dcb.XoffChar = static_cast<char>(xoff);
             }));
         default:
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
     });
 }
@@ -269,7 +266,7 @@ FT_STATUS WinSerial::FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t bytes
                              std::uint32_t* bytesReturned) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isTransfer(buffer, bytesToRead, bytesReturned)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         DWORD got = 0;
         const bool done = ::ReadFile(device.port, buffer, bytesToRead, &got, nullptr) != 0;
@@ -282,7 +279,7 @@ FT_STATUS WinSerial::FT_Write(FT_HANDLE handle, const void* buffer, std::uint32_
                               std::uint32_t* bytesWritten) {
     return m_devices.with(handle, [&](Device& device) {
         if (!isTransfer(buffer, bytesToWrite, bytesWritten)) {
-            return link::FT_INVALID_PARAMETER;
+            return FT_INVALID_PARAMETER;
         }
         DWORD put = 0;
         const bool done = ::WriteFile(device.port, buffer, bytesToWrite, &put, nullptr) != 0;
@@ -292,7 +289,7 @@ FT_STATUS WinSerial::FT_Write(FT_HANDLE handle, const void* buffer, std::uint32_
 }
 
 FT_STATUS WinSerial::FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t /*milliseconds*/) {
-    return m_devices.with(handle, [](Device&) { return link::FT_NOT_SUPPORTED; });
+    return m_devices.with(handle, [](Device&) { return FT_NOT_SUPPORTED; });
 }
 
 } // namespace rtw::link
