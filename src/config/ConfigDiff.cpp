@@ -1,7 +1,7 @@
 #include "config/ConfigDiff.h"
 
-#include "text/Cp1252.h"
 #include "config/WindowOrder.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 

@@ -278,7 +278,7 @@ std::string describeLine(const LineResult& line, ListId list) {
         break;
     case LineOutcome::LeftOut:
         out += text::cp1252FromUtf8("hat keinen Platz mehr, die Liste fasst " +
-                              std::to_string(listSize(list)) + " Nummern");
+                                    std::to_string(listSize(list)) + " Nummern");
         break;
     }
     return out;

@@ -1,7 +1,7 @@
 #include "config/Validation.h"
 
-#include "text/Cp1252.h"
 #include "config/NumberField.h"
+#include "text/Cp1252.h"
 
 namespace rtw::config {
 namespace {

@@ -49,7 +49,8 @@ std::optional<std::string> completeText(const SmsAreaBytes& area) {
 
 // Each byte lands at its place in the block's area; bytes past the area's end belong to
 // no text this block's address names and are dropped.
-void applySms(config::DeviceConfig& config, const Location& at, const ImageBlock& block, SmsAssembly& sms) {
+void applySms(config::DeviceConfig& config, const Location& at, const ImageBlock& block,
+              SmsAssembly& sms) {
     SmsAreaBytes& area = sms.areas.at(at.region->ordinal);
     const std::size_t offset = block.address - at.region->first;
     const std::size_t count = std::min(wire::kBlockSize, wire::kSmsAreaSize - offset);

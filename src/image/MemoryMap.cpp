@@ -43,12 +43,8 @@ std::vector<Region> regionsFromRows() {
     for (const SmsGroup& group : kSmsGroups) {
         for (std::size_t t = 0; t < group.texts.size(); ++t) {
             const auto first = static_cast<std::uint16_t>(group.base + t * wire::kSmsAreaStride);
-            regions.push_back({BlockKind::SmsArea,
-                               first,
-                               wire::kSmsBlocksPerArea,
-                               area++,
-                               {},
-                               group.texts[t]});
+            regions.push_back(
+                {BlockKind::SmsArea, first, wire::kSmsBlocksPerArea, area++, {}, group.texts[t]});
         }
     }
     std::sort(regions.begin(), regions.end(),

@@ -109,8 +109,10 @@ inline constexpr std::array<SettingsByte, 11> kSettingsBytes = {{
     {wire::kSetKredit, ByteCodec::Number, config::field::spinKREDIT},
     {wire::kSetDelay1, ByteCodec::MinusOne, config::field::spinDELAY(1)},
     {wire::kSetDelay2, ByteCodec::MinusOne, config::field::spinDELAY(2)},
-    {wire::kSetResetTexts, ByteCodec::PresenceBit, config::field::memoSMSNV(1), wire::kResetText1Bit},
-    {wire::kSetResetTexts, ByteCodec::PresenceBit, config::field::memoSMSNV(2), wire::kResetText2Bit},
+    {wire::kSetResetTexts, ByteCodec::PresenceBit, config::field::memoSMSNV(1),
+     wire::kResetText1Bit},
+    {wire::kSetResetTexts, ByteCodec::PresenceBit, config::field::memoSMSNV(2),
+     wire::kResetText2Bit},
 }};
 
 // What follows is derived from the rows above.
@@ -131,7 +133,7 @@ struct Region {
     BlockKind kind = BlockKind::Unused;
     std::uint16_t first = 0; // address of its first block
     std::size_t blocks = 0;
-    std::size_t ordinal = 0;      // its place among the regions of its kind, from 0
+    std::size_t ordinal = 0;              // its place among the regions of its kind, from 0
     std::optional<config::ListId> list;   // phone lists
     std::optional<config::FieldId> field; // DTMF codes and SMS areas
 };
@@ -149,8 +151,8 @@ struct Location {
     BlockKind kind = BlockKind::Outside;
     const Region* region = nullptr; // none at or above 4096
     std::uint16_t block = 0;        // the block the address lies in; at or above 4096 the address
-    std::size_t index = 0;        // that block's place in its region (entry − 1, SMS block 0..7)
-    std::size_t byte = 0;         // the address's place in its block
+    std::size_t index = 0; // that block's place in its region (entry − 1, SMS block 0..7)
+    std::size_t byte = 0;  // the address's place in its block
     std::optional<config::FieldId> field; // as blockField(region, index)
 };
 

@@ -18,16 +18,14 @@ namespace rtw::link {
 [[nodiscard]] constexpr bool isLineFormat(std::uint8_t wordLength, std::uint8_t stopBits,
                                           std::uint8_t parity) {
     return (wordLength == FT_BITS_8 || wordLength == FT_BITS_7) &&
-           (stopBits == FT_STOP_BITS_1 || stopBits == FT_STOP_BITS_2) &&
-           parity <= FT_PARITY_SPACE;
+           (stopBits == FT_STOP_BITS_1 || stopBits == FT_STOP_BITS_2) && parity <= FT_PARITY_SPACE;
 }
 
 // The line the unit speaks: its baud rate, 8 data bits, one stop bit, no parity.
 [[nodiscard]] constexpr bool isUnitLine(std::uint32_t baudRate, std::uint8_t wordLength,
                                         std::uint8_t stopBits, std::uint8_t parity) {
-    return baudRate == static_cast<std::uint32_t>(wire::kBaudRate) &&
-           wordLength == FT_BITS_8 && stopBits == FT_STOP_BITS_1 &&
-           parity == FT_PARITY_NONE;
+    return baudRate == static_cast<std::uint32_t>(wire::kBaudRate) && wordLength == FT_BITS_8 &&
+           stopBits == FT_STOP_BITS_1 && parity == FT_PARITY_NONE;
 }
 
 // FT_Read and FT_Write: a count to report into, and a buffer unless no byte is moved.

@@ -104,8 +104,7 @@ FT_STATUS AutoBackend::FT_Write(FT_HANDLE handle, const void* buffer, std::uint3
 
 FT_STATUS AutoBackend::FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds) {
     D2xxApi* owner = ownerOf(handle);
-    return owner == nullptr ? FT_INVALID_HANDLE
-                            : owner->FT_SetLatencyTimer(handle, milliseconds);
+    return owner == nullptr ? FT_INVALID_HANDLE : owner->FT_SetLatencyTimer(handle, milliseconds);
 }
 
 } // namespace rtw::link

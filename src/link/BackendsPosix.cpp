@@ -13,8 +13,7 @@ std::unique_ptr<D2xxApi> namedSerialPort(const std::string& name) {
 
 void addPlatformBackends(std::vector<BackendFactory>& ways) {
     ways.emplace_back([]() -> std::unique_ptr<D2xxApi> { return std::make_unique<LibFtdi>(); });
-    ways.emplace_back(
-        []() -> std::unique_ptr<D2xxApi> { return std::make_unique<PosixSerial>(); });
+    ways.emplace_back([]() -> std::unique_ptr<D2xxApi> { return std::make_unique<PosixSerial>(); });
 }
 
 } // namespace rtw::link

@@ -1,7 +1,7 @@
 #pragma once
 // Opening, checking, configuring and closing the one connection to the unit.
-#include "text/MessageSink.h"
 #include "link/tftdichip.h"
+#include "text/MessageSink.h"
 
 #include <memory>
 #include <string>

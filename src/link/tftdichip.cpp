@@ -13,8 +13,8 @@ constexpr std::array<std::uint32_t, 14> kBaudRates = {
 constexpr std::array<std::uint8_t, 2> kWordLengths = {FT_BITS_8, FT_BITS_7};
 constexpr std::array<std::uint8_t, 2> kStopBits = {FT_STOP_BITS_1, FT_STOP_BITS_2};
 constexpr std::uint8_t kParityCodes = 5;
-constexpr std::array<std::uint16_t, 4> kFlowControls = {
-    FT_FLOW_NONE, FT_FLOW_RTS_CTS, FT_FLOW_DTR_DSR, FT_FLOW_XON_XOFF};
+constexpr std::array<std::uint16_t, 4> kFlowControls = {FT_FLOW_NONE, FT_FLOW_RTS_CTS,
+                                                        FT_FLOW_DTR_DSR, FT_FLOW_XON_XOFF};
 
 // The buffers FT_GetDeviceInfo writes into: one byte more than the library's texts, so a
 // library that fills its text completely still leaves us a terminator.

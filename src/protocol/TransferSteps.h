@@ -21,12 +21,12 @@ enum class StepEnd : std::uint8_t {
     Stopped,   // the host asked for the end (TransferHost::endRequested)
 };
 
-// GreetingStep.cpp. The greeting wait under Timer1: true when one read brought all 8 bytes and they are
-// "RTW53zem". Stops Timer1 before it returns.
+// GreetingStep.cpp. The greeting wait under Timer1: true when one read brought all 8 bytes and they
+// are "RTW53zem". Stops Timer1 before it returns.
 [[nodiscard]] bool awaitGreeting(TransferContext& context);
 
-// HandshakeStep.cpp. Writes the request byte until the unit answers 16 bytes beginning with answer, the user
-// cancels, or the port fails. Cancel is offered, so a unit that answers wrongly is not
+// HandshakeStep.cpp. Writes the request byte until the unit answers 16 bytes beginning with answer,
+// the user cancels, or the port fails. Cancel is offered, so a unit that answers wrongly is not
 // given up on here.
 [[nodiscard]] StepEnd handshake(TransferContext& context, std::uint8_t request,
                                 std::uint8_t answer);

@@ -1,8 +1,8 @@
 #include "protocol/Transfers.h"
 
-#include "text/Cp1252.h"
 #include "config/Validation.h"
 #include "protocol/TransferSteps.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 #include <array>
@@ -32,8 +32,9 @@ std::string readNoAnswerText() {
     return noAnswerText(TransferKind::Read);
 }
 std::string readOutOfOrderText() {
-    return text::cp1252FromUtf8("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
-                          "Konfiguration wurde nicht gelesen!");
+    return text::cp1252FromUtf8(
+        "Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
+        "Konfiguration wurde nicht gelesen!");
 }
 
 // Everything a transfer holds after a successful Connect, given back on every way out:
@@ -122,8 +123,8 @@ std::string invalidConfigText(const std::vector<std::string>& problems) {
 
 std::string unfinishedText(TransferKind kind) {
     return text::cp1252FromUtf8(kind == TransferKind::Send
-                              ? "Die Konfiguration wurde nicht vollständig gesendet!"
-                              : "Die Konfiguration wurde nicht gelesen!");
+                                    ? "Die Konfiguration wurde nicht vollständig gesendet!"
+                                    : "Die Konfiguration wurde nicht gelesen!");
 }
 
 std::string noAnswerText(TransferKind kind) {

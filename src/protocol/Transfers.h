@@ -3,9 +3,9 @@
 // run between port calls. They know no toolkit: the window hands them its dialog, its
 // event pump and its greeting timer through the interfaces below.
 #include "config/DeviceConfig.h"
-#include "text/MessageSink.h"
-#include "link/Connection.h"
 #include "image/ConfigImage.h"
+#include "link/Connection.h"
+#include "text/MessageSink.h"
 
 #include <cstdint>
 #include <functional>

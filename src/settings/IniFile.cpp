@@ -1,9 +1,9 @@
 #include "settings/IniFile.h"
 
-#include "text/Cp1252.h"
+#include "settings/FileReplace.h"
 #include "settings/ProfileValues.h"
 #include "settings/ValueEncoding.h"
-#include "settings/FileReplace.h"
+#include "text/Cp1252.h"
 
 #include <utility>
 
@@ -34,7 +34,8 @@ IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
 std::string IniFile::fromDocument(std::string_view stored) const {
     // The profile functions hand a UTF-16 file's values to single-byte callers in the
     // code page, '?' for what it cannot hold.
-    return m_form.encoding == FileEncoding::Ansi ? std::string(stored) : text::cp1252FromUtf8(stored);
+    return m_form.encoding == FileEncoding::Ansi ? std::string(stored)
+                                                 : text::cp1252FromUtf8(stored);
 }
 
 std::string IniFile::toDocument(std::string_view value) const {

@@ -1,9 +1,9 @@
 #include "settings/SettingsFile.h"
 
-#include "text/Cp1252.h"
-#include "text/WideText.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
+#include "text/Cp1252.h"
+#include "text/WideText.h"
 
 #include <filesystem>
 #include <system_error>
@@ -53,15 +53,17 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
     }
 }
 
-std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config, const std::string& fileName) {
+std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
+                                            const std::string& fileName) {
     const IniFile file(fileName);
     readSettings(config, file);
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section
         // may seem empty.
-        return text::cp1252FromUtf8("Die Datei " + text::utf8FromPath(text::pathFromUtf8(fileName).filename()) +
-                              " beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird "
-                              "übergangen.");
+        return text::cp1252FromUtf8("Die Datei " +
+                                    text::utf8FromPath(text::pathFromUtf8(fileName).filename()) +
+                                    " beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird "
+                                    "übergangen.");
     }
     return std::nullopt;
 }

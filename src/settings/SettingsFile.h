@@ -30,7 +30,8 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 // one. Texts are set as stored, unchecked, cut to 2047 bytes. Returns a note for the user
 // (German, CP1252) when the file holds something the reading rules silently pass over - a
 // UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
-std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config, const std::string& fileName);
+std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
+                                            const std::string& fileName);
 
 // What Save and Open do between reading the file and writing it, on one in memory.
 void writeSettings(const config::DeviceConfig& config, IniFile& file);

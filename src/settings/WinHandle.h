@@ -14,7 +14,8 @@ struct HandleCloser {
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
-inline Handle openFile(const std::filesystem::path& path, DWORD access, DWORD share, DWORD disposition) {
+inline Handle openFile(const std::filesystem::path& path, DWORD access, DWORD share,
+                       DWORD disposition) {
     HANDLE handle = ::CreateFileW(path.c_str(), access, share, nullptr, disposition,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);

@@ -21,7 +21,8 @@ std::optional<MemoryBytes> memoryFromBytes(std::string_view bytes) {
 
 MemoryBytes readMemoryFile(const std::filesystem::path& path) {
     const settings::FileContent file = settings::readFileBounded(path.string());
-    if (file.state == settings::FileState::Missing || file.state == settings::FileState::Unreadable) {
+    if (file.state == settings::FileState::Missing ||
+        file.state == settings::FileState::Unreadable) {
         throw std::runtime_error("Speicherdatei nicht lesbar: " + path.string());
     }
     const auto memory = memoryFromBytes(file.bytes);

@@ -10,7 +10,8 @@ namespace rtw::ui {
 class ChoiceButton : public QRadioButton, public FieldControl {
     Q_OBJECT
 public:
-    ChoiceButton(config::DeviceConfig& config, config::FieldId id, const QString& caption, QWidget* parent);
+    ChoiceButton(config::DeviceConfig& config, config::FieldId id, const QString& caption,
+                 QWidget* parent);
 
     QWidget* widget() override { return this; }
     void mirror(config::ChangeKind kind) override;

@@ -40,7 +40,8 @@ QString withLineFeeds(QString text) {
 
 } // namespace
 
-MemoEdit::MemoEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter, QWidget* parent)
+MemoEdit::MemoEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter,
+                   QWidget* parent)
     : QPlainTextEdit(parent), FieldControl(config, id), m_filter(filter) {
     setObjectName(QString::fromStdString(info().name));
     setTabChangesFocus(true);

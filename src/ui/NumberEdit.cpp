@@ -45,7 +45,8 @@ QAbstractSpinBox::StepEnabled NumberEdit::stepEnabled() const {
 }
 
 void NumberEdit::stepBy(int steps) {
-    const config::StepDirection direction = steps > 0 ? config::StepDirection::Up : config::StepDirection::Down;
+    const config::StepDirection direction =
+        steps > 0 ? config::StepDirection::Up : config::StepDirection::Down;
     for (int i = 0; i < std::abs(steps); ++i) {
         setModelText(stepNumber(info(), config().text(fieldId()), direction));
     }

@@ -31,7 +31,8 @@ private:
     PhoneEdit& m_edit;
 };
 
-PhoneEdit::PhoneEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter, QWidget* parent)
+PhoneEdit::PhoneEdit(config::DeviceConfig& config, config::FieldId id, KeyFilter filter,
+                     QWidget* parent)
     : QLineEdit(parent), FieldControl(config, id), m_filter(filter) {
     setObjectName(QString::fromStdString(info().name));
     setPalette(entryPalette(palette()));

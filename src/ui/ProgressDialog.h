@@ -25,8 +25,8 @@ struct ProgressDialogLook {
 class ProgressDialog : public QDialog, public protocol::ProgressView {
     Q_OBJECT
 public:
-    ProgressDialog(const ProgressDialogLook& look, link::DeviceLink& link, protocol::TransferFlags& flags,
-                   TfMain& mainWindow);
+    ProgressDialog(const ProgressDialogLook& look, link::DeviceLink& link,
+                   protocol::TransferFlags& flags, TfMain& mainWindow);
 
     void show() override;
     void hide() override;

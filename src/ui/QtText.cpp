@@ -11,7 +11,8 @@ QString qStringFromCp1252(std::string_view cp1252) {
     out.reserve(static_cast<qsizetype>(cp1252.size()));
     for (char byte : cp1252) {
         // Every CP1252 code point lies in the Basic Multilingual Plane.
-        out += QChar(static_cast<char16_t>(text::unicodeFromCp1252(static_cast<unsigned char>(byte))));
+        out +=
+            QChar(static_cast<char16_t>(text::unicodeFromCp1252(static_cast<unsigned char>(byte))));
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #include "ui/uMain.h"
 
 #include "config/Clear.h"
-#include "text/Cp1252.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 #include "ui/FieldControl.h"
 #include "ui/FileDrop.h"
 #include "ui/ProgressDialog.h"
@@ -82,7 +82,8 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
     Timer1->setInterval(wire::kGreetingWaitMs);
     connect(Timer1, &QTimer::timeout, this, &TfMain::Timer1Timer);
 
-    m_observer = m_config.addObserver([this](const config::FieldChange& change) { mirror(change); });
+    m_observer =
+        m_config.addObserver([this](const config::FieldChange& change) { mirror(change); });
     acceptFileDrops(*this);
 
     arrange();

@@ -4,7 +4,7 @@
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
-#include "settings/History.h"
+#include "settings/UnitHistory.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScaledLayout.h"
 
@@ -126,7 +126,8 @@ private:
     QLabel* addCaption(QWidget* parent, std::string_view utf8, QRect room, Qt::Alignment alignment);
     void addEntry(config::ListId list, int entry, QWidget* parent, int labelX, QPoint at);
     void addMemo(config::FieldId id, QWidget* parent, QRect place);
-    void addCaptionedMemo(config::FieldId id, QWidget* parent, QPoint caption, QRect place, int roomBottom);
+    void addCaptionedMemo(config::FieldId id, QWidget* parent, QPoint caption, QRect place,
+                          int roomBottom);
     void addNumber(config::FieldId id, QWidget* parent, QPoint at);
     void addCaptionedNumber(config::FieldId id, QWidget* parent, int captionX, QPoint at);
     void addChoice(config::FieldId id, QWidget* parent, QRect place);

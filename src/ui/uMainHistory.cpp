@@ -12,8 +12,8 @@
 namespace rtw::ui {
 
 void TfMain::keepInHistory(settings::HistoryKind kind) {
-    const settings::HistoryRecord record =
-        m_history.record(settings::unitFolderName(m_link.serialNumber, m_link.portName), m_config, kind);
+    const settings::HistoryRecord record = m_history.record(
+        settings::unitFolderName(m_link.serialNumber, m_link.portName), m_config, kind);
     if (record.kept || m_historyNoteShown) {
         return;
     }

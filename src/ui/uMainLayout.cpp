@@ -47,7 +47,8 @@ QString u8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QGroupBox* makeGroup(QWidget* window, const char* name, config::WindowGroup texts, const QColor& colour) {
+QGroupBox* makeGroup(QWidget* window, const char* name, config::WindowGroup texts,
+                     const QColor& colour) {
     auto* group = new QGroupBox(u8(config::groupCaption(texts)), window);
     group->setObjectName(QString::fromLatin1(name));
     group->setPalette(facePalette(group->palette(), colour));
@@ -80,7 +81,8 @@ QString widestEntry(config::FieldId id) {
 
 } // namespace
 
-QWidget* TfMain::addPage(PageControl* pages, const char* name, config::WindowPage texts, int number) {
+QWidget* TfMain::addPage(PageControl* pages, const char* name, config::WindowPage texts,
+                         int number) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     page->setToolTip(u8(pageHint(texts, number)));
@@ -138,14 +140,16 @@ void TfMain::addEntry(config::ListId list, int entry, QWidget* parent, int label
         break;
     }
     connect(edit, &PhoneEdit::edited, this, handler);
-    connect(edit, &PhoneEdit::severalLinesPasted, this, [this](config::FieldId first, const QString& text) {
-        runCommand(*this, [&] { pasteIntoList(first, text); });
-    });
+    connect(edit, &PhoneEdit::severalLinesPasted, this,
+            [this](config::FieldId first, const QString& text) {
+                runCommand(*this, [&] { pasteIntoList(first, text); });
+            });
 }
 
 void TfMain::addMemo(config::FieldId id, QWidget* parent, QRect place) {
-    const KeyFilter filter =
-        config::fieldInfo(id).kind == config::FieldKind::SmsText ? KeyFilter::Text : KeyFilter::Numbers;
+    const KeyFilter filter = config::fieldInfo(id).kind == config::FieldKind::SmsText
+                                 ? KeyFilter::Text
+                                 : KeyFilter::Numbers;
     auto* memo = new MemoEdit(m_config, id, filter, parent);
     m_layout.place(memo, place);
     registerControl(memo);
@@ -190,9 +194,12 @@ void TfMain::buildInputPage(QWidget* page, int input) {
     }
     // Each three-line caption may reach down to the next one; the first starts a little
     // above its memo to have the room of three lines.
-    addCaptionedMemo(config::field::memoSMSV(input), page, {0, 184}, {58, 186, kMemoWidth, 36}, 224);
-    addCaptionedMemo(config::field::memoSMSNV(input), page, {0, 224}, {58, 224, kMemoWidth, 36}, 272);
-    addCaption(page, config::fieldInfo(config::entryField(voice, 1)).heading, {0, 272, 156, 17}, Qt::AlignTop);
+    addCaptionedMemo(config::field::memoSMSV(input), page, {0, 184}, {58, 186, kMemoWidth, 36},
+                     224);
+    addCaptionedMemo(config::field::memoSMSNV(input), page, {0, 224}, {58, 224, kMemoWidth, 36},
+                     272);
+    addCaption(page, config::fieldInfo(config::entryField(voice, 1)).heading, {0, 272, 156, 17},
+               Qt::AlignTop);
     for (int k = 1; k <= 8; ++k) {
         addEntry(voice, k, page, 4, {58, 289 + kRowPitch * (k - 1)});
     }
@@ -200,7 +207,8 @@ void TfMain::buildInputPage(QWidget* page, int input) {
     addCaption(page, config::fieldInfo(no).heading, {16, 471, 140, 14}, Qt::AlignTop);
     // The two choices share their row: each is as wide as the row leaves it.
     addChoice(no, page, {8, 485, 72, kChoiceHeight});
-    addChoice(config::field::rbVST(input, config::field::Contact::NC), page, {80, 485, 76, kChoiceHeight});
+    addChoice(config::field::rbVST(input, config::field::Contact::NC), page,
+              {80, 485, 76, kChoiceHeight});
     addCaptionedNumber(config::field::spinDELAY(input), page, 6, {102, 506});
 }
 
@@ -208,7 +216,8 @@ void TfMain::buildOutputSmsPage(QWidget* page, int output) {
     // The design's captions "- einschalten" and "- auschalten" run under their memo at its
     // own font; their room ends at the memo, so the scaling moves the memo clear of them.
     addCaptionedMemo(config::field::memoSMSZAP(output), page, {0, 8}, {58, 5, kMemoWidth, 76}, 96);
-    addCaptionedMemo(config::field::memoSMSVYP(output), page, {0, 104}, {58, 96, kMemoWidth, 76}, 184);
+    addCaptionedMemo(config::field::memoSMSVYP(output), page, {0, 104}, {58, 96, kMemoWidth, 76},
+                     184);
     addCaptionedNumber(config::field::SpinCASRELE(output), page, 0, {110, 184});
     // The DTMF codes belong to this page but are never shown.
     addMemo(config::field::MemoDTMFZAP(output), page, {58, 5, kMemoWidth, kEntryHeight});
@@ -262,15 +271,15 @@ void TfMain::buildStatusGroup() {
     }
     constexpr QRect kUnitRoom{132, 0, 39, kNumberHeight};
     addCaptionedNumber(config::field::spinINTERVAL, GroupBox4, 14, {85, 228});
-    addCaption(GroupBox4, config::fieldInfo(config::field::spinINTERVAL).unit, kUnitRoom.translated(0, 228),
-               Qt::AlignVCenter);
+    addCaption(GroupBox4, config::fieldInfo(config::field::spinINTERVAL).unit,
+               kUnitRoom.translated(0, 228), Qt::AlignVCenter);
     addCaptionedNumber(config::field::spinCAS, GroupBox4, 14, {85, 265});
-    addCaption(GroupBox4, config::fieldInfo(config::field::spinCAS).unit, kUnitRoom.translated(0, 265),
-               Qt::AlignVCenter);
+    addCaption(GroupBox4, config::fieldInfo(config::field::spinCAS).unit,
+               kUnitRoom.translated(0, 265), Qt::AlignVCenter);
     // The credit threshold and its unit belong to this group but are never shown.
     addNumber(config::field::spinKREDIT, GroupBox4, {85, 265});
-    addCaption(GroupBox4, config::fieldInfo(config::field::spinKREDIT).unit, kUnitRoom.translated(0, 265),
-               Qt::AlignVCenter)
+    addCaption(GroupBox4, config::fieldInfo(config::field::spinKREDIT).unit,
+               kUnitRoom.translated(0, 265), Qt::AlignVCenter)
         ->hide();
 }
 
@@ -284,13 +293,17 @@ void TfMain::buildOutputSmsGroup() {
 }
 
 void TfMain::buildOutputNumbersGroup() {
-    GroupBox6 = makeGroup(this, "GroupBox6", config::WindowGroup::OutputNumbers, kOutputsGroupColour);
+    GroupBox6 =
+        makeGroup(this, "GroupBox6", config::WindowGroup::OutputNumbers, kOutputsGroupColour);
     m_layout.groupTitle(GroupBox6, kOutputNumbersGroup.width());
     // The page control has the group's hint.
-    PageControl4 = makePages(GroupBox6, "PageControl4", u8(config::groupHint(config::WindowGroup::OutputNumbers)));
+    PageControl4 = makePages(GroupBox6, "PageControl4",
+                             u8(config::groupHint(config::WindowGroup::OutputNumbers)));
     m_layout.tabs(PageControl4, kOutputNumbersPages.width());
-    buildReceptionPage(addPage(PageControl4, "TabSheet9", config::WindowPage::Reception, 1), config::ListId::POV1);
-    buildReceptionPage(addPage(PageControl4, "TabSheet10", config::WindowPage::Reception, 2), config::ListId::POV2);
+    buildReceptionPage(addPage(PageControl4, "TabSheet9", config::WindowPage::Reception, 1),
+                       config::ListId::POV1);
+    buildReceptionPage(addPage(PageControl4, "TabSheet10", config::WindowPage::Reception, 2),
+                       config::ListId::POV2);
     buildSmsControlPage(addPage(PageControl4, "TabSheet5", config::WindowPage::SmsControl, 1),
                         config::ListId::POO1);
     buildSmsControlPage(addPage(PageControl4, "TabSheet6", config::WindowPage::SmsControl, 2),

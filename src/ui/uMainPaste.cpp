@@ -18,7 +18,8 @@ QString refusedText(const config::ImportReport& report) {
                               : QStringLiteral("%1 Nummern wurden nicht übernommen:").arg(count);
     int shown = 0;
     for (const config::LineResult& line : report.lines) {
-        if (line.outcome != config::LineOutcome::Refused && line.outcome != config::LineOutcome::LeftOut) {
+        if (line.outcome != config::LineOutcome::Refused &&
+            line.outcome != config::LineOutcome::LeftOut) {
             continue;
         }
         if (shown++ == kLinesShown) {
@@ -39,9 +40,10 @@ void TfMain::pasteIntoList(config::FieldId entry, const QString& text) {
     }
     // Every line counts here, the first too: a header the user copied along is shown as
     // refused rather than dropped unseen.
-    const config::PhoneColumn column = config::phoneColumn(config::parseCsv(cp1252FromQString(text)), {}, false);
-    const config::ImportReport report =
-        importNumbers(m_config, *field.list, column.cells, config::FillMode::Overwrite, field.entry);
+    const config::PhoneColumn column =
+        config::phoneColumn(config::parseCsv(cp1252FromQString(text)), {}, false);
+    const config::ImportReport report = importNumbers(m_config, *field.list, column.cells,
+                                                      config::FillMode::Overwrite, field.entry);
     if (report.notTaken() == 0) {
         return;
     }

@@ -3,7 +3,7 @@
 #include "../protocol/TransferFakes.h"
 #include "TempFolder.h"
 
-#include "settings/History.h"
+#include "settings/UnitHistory.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>

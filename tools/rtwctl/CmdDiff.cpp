@@ -1,9 +1,9 @@
 #include "config/ConfigDiff.h"
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
+#include "rtwctl/KeepInHistory.h"
 #include "rtwctl/Output.h"
 #include "rtwctl/TransferRun.h"
-#include "rtwctl/UnitHistory.h"
 
 #include <ostream>
 
@@ -27,13 +27,14 @@ int cmdDiff(Args& args) {
     }
     config::DeviceConfig right; // the defaults, for fields whose blocks do not arrive
     if (withUnit) {
-        const int status = runTransfer(args, protocol::TransferKind::Read, [&](protocol::TransferContext& context) {
-            const protocol::TransferResult result = btnReadClick(context, right);
-            if (result == protocol::TransferResult::Done) {
-                keepInHistory(args, context.link, right, settings::HistoryKind::Read);
-            }
-            return result;
-        });
+        const int status = runTransfer(
+            args, protocol::TransferKind::Read, [&](protocol::TransferContext& context) {
+                const protocol::TransferResult result = btnReadClick(context, right);
+                if (result == protocol::TransferResult::Done) {
+                    keepInHistory(args, context.link, right, settings::HistoryKind::Read);
+                }
+                return result;
+            });
         if (status != kExitOk) {
             // Without the unit's memory there is nothing to compare.
             return kExitUsage;

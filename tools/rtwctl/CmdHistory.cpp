@@ -1,7 +1,7 @@
 #include "rtwctl/Commands.h"
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
-#include "settings/History.h"
+#include "settings/UnitHistory.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
 #include "config/Clear.h"
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <ostream>
 

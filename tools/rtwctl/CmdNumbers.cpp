@@ -1,4 +1,3 @@
-#include "text/Cp1252.h"
 #include "config/CsvText.h"
 #include "config/DeviceConfig.h"
 #include "config/PhoneImport.h"
@@ -7,6 +6,7 @@
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,11 +70,12 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     }
     const config::PhoneColumn cells = phoneColumn(table, column);
     const config::ImportReport report = rtw::config::importNumbers(
-        config, list, cells.cells, args.has("append") ? config::FillMode::Append : config::FillMode::Replace);
+        config, list, cells.cells,
+        args.has("append") ? config::FillMode::Append : config::FillMode::Replace);
 
     std::ostream& out = args.out();
-    out << config::listAlias(list) << " (" << config::listTitle(list) << "), Spalte " << cells.column << " von "
-        << csvFile << ":\n";
+    out << config::listAlias(list) << " (" << config::listTitle(list) << "), Spalte "
+        << cells.column << " von " << csvFile << ":\n";
     if (cells.headerLine != 0) {
         out << "Zeile " << cells.headerLine << " „" << text::utf8FromCp1252(cells.header)
             << "“ ist die Kopfzeile\n";
@@ -84,7 +85,8 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
             printLine(out, describeLine(line, list));
         }
     }
-    out << "Übernommen: " << report.taken() << " (davon " << report.count(config::LineOutcome::Changed)
+    out << "Übernommen: " << report.taken() << " (davon "
+        << report.count(config::LineOutcome::Changed)
         << " umgeschrieben), nicht übernommen: " << report.count(config::LineOutcome::Refused)
         << ", doppelt: " << report.count(config::LineOutcome::Duplicate)
         << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut) << ".\n";

@@ -1,10 +1,10 @@
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
+#include "rtwctl/KeepInHistory.h"
 #include "rtwctl/TransferRun.h"
-#include "rtwctl/UnitHistory.h"
 #include "settings/SettingsFile.h"
 #include "settings/WriteCheck.h"
+#include "text/Cp1252.h"
 
 #include <ostream>
 #include <string>
@@ -19,20 +19,22 @@ int cmdRead(Args& args) {
     const std::string& file = args.operand(0);
     // A Read takes seconds of the unit's time; a file it could never write is said first.
     if (const auto why = settings::whyNotWritable(file)) {
-        args.err() << "rtwctl read: " << text::utf8FromCp1252(settings::SettingsWriteError(file).what()) << ": "
+        args.err() << "rtwctl read: "
+                   << text::utf8FromCp1252(settings::SettingsWriteError(file).what()) << ": "
                    << *why << '\n';
         return kExitUsage;
     }
     config::DeviceConfig config; // the defaults, for fields whose blocks do not arrive
-    if (const int status =
-            runTransfer(args, protocol::TransferKind::Read,
-                        [&](protocol::TransferContext& context) {
-                            const protocol::TransferResult result = btnReadClick(context, config);
-                            if (result == protocol::TransferResult::Done) {
-                                keepInHistory(args, context.link, config, settings::HistoryKind::Read);
-                            }
-                            return result;
-                        });
+    if (const int status = runTransfer(args, protocol::TransferKind::Read,
+                                       [&](protocol::TransferContext& context) {
+                                           const protocol::TransferResult result =
+                                               btnReadClick(context, config);
+                                           if (result == protocol::TransferResult::Done) {
+                                               keepInHistory(args, context.link, config,
+                                                             settings::HistoryKind::Read);
+                                           }
+                                           return result;
+                                       });
         status != kExitOk) {
         return status;
     }

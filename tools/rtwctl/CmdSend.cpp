@@ -1,12 +1,12 @@
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "rtwctl/Commands.h"
+#include "rtwctl/KeepInHistory.h"
 #include "rtwctl/Output.h"
 #include "rtwctl/TransferRun.h"
-#include "rtwctl/UnitHistory.h"
 #include "settings/SettingsFile.h"
 #include "settings/WriteCheck.h"
+#include "text/Cp1252.h"
 
 #include <ostream>
 #include <vector>
@@ -32,7 +32,8 @@ int cmdSend(Args& args) {
     // The Read for the backup takes seconds of the unit's time; a file it could never write
     // is said first.
     if (const auto why = backup ? settings::whyNotWritable(*backup) : std::nullopt) {
-        args.err() << "rtwctl send: " << text::utf8FromCp1252(settings::SettingsWriteError(*backup).what()) << ": "
+        args.err() << "rtwctl send: "
+                   << text::utf8FromCp1252(settings::SettingsWriteError(*backup).what()) << ": "
                    << *why << "; nothing was sent\n";
         return kExitUsage;
     }
@@ -44,31 +45,33 @@ int cmdSend(Args& args) {
         return kExitUsage;
     }
     bool backupUnwritable = false;
-    const int status = runTransfer(args, protocol::TransferKind::Send, [&](protocol::TransferContext& context) {
-        // A configuration that cannot be sent is refused by the Send itself, before the unit
-        // is touched; reading it first would be for nothing.
-        if (backup && config::validateForSend(config).empty()) {
-            // What the unit holds is kept before anything overwrites it; without it, no Send.
-            config::DeviceConfig unit;
-            const protocol::TransferResult read = btnReadClick(context, unit);
-            if (read != protocol::TransferResult::Done) {
-                return read;
+    const int status =
+        runTransfer(args, protocol::TransferKind::Send, [&](protocol::TransferContext& context) {
+            // A configuration that cannot be sent is refused by the Send itself, before the unit
+            // is touched; reading it first would be for nothing.
+            if (backup && config::validateForSend(config).empty()) {
+                // What the unit holds is kept before anything overwrites it; without it, no Send.
+                config::DeviceConfig unit;
+                const protocol::TransferResult read = btnReadClick(context, unit);
+                if (read != protocol::TransferResult::Done) {
+                    return read;
+                }
+                keepInHistory(args, context.link, unit, settings::HistoryKind::Read);
+                try {
+                    settings::SaveSettingsFile(unit, *backup);
+                } catch (const settings::SettingsWriteError& e) {
+                    args.err() << "rtwctl send: " << text::utf8FromCp1252(e.what())
+                               << "; nothing was sent\n";
+                    backupUnwritable = true;
+                    return protocol::TransferResult::Done;
+                }
             }
-            keepInHistory(args, context.link, unit, settings::HistoryKind::Read);
-            try {
-                settings::SaveSettingsFile(unit, *backup);
-            } catch (const settings::SettingsWriteError& e) {
-                args.err() << "rtwctl send: " << text::utf8FromCp1252(e.what()) << "; nothing was sent\n";
-                backupUnwritable = true;
-                return protocol::TransferResult::Done;
+            const protocol::TransferResult sent = btnSendClick(context, config);
+            if (sent == protocol::TransferResult::Done) {
+                keepInHistory(args, context.link, config, settings::HistoryKind::Send);
             }
-        }
-        const protocol::TransferResult sent = btnSendClick(context, config);
-        if (sent == protocol::TransferResult::Done) {
-            keepInHistory(args, context.link, config, settings::HistoryKind::Send);
-        }
-        return sent;
-    });
+            return sent;
+        });
     return backupUnwritable ? kExitUsage : status;
 }
 

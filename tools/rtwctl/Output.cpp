@@ -1,9 +1,9 @@
 #include "rtwctl/Output.h"
 
-#include "text/Cp1252.h"
 #include "rtwctl/Args.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <ostream>
 

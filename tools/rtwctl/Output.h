@@ -21,6 +21,7 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
 
 // Opens FILE as Open does, but only a file that can be read whole; otherwise says why on
 // the error output ("rtwctl <command>: FILE does not exist") and returns false.
-[[nodiscard]] bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config);
+[[nodiscard]] bool openExisting(const Args& args, const std::string& file,
+                                config::DeviceConfig& config);
 
 } // namespace rtw::cli

@@ -1,7 +1,7 @@
 #include "rtwctl/TerminalTransfer.h"
 
-#include "text/Cp1252.h"
 #include "rtwctl/Platform.h"
+#include "text/Cp1252.h"
 #include "wire/ProtocolConstants.h"
 
 #include <algorithm>
@@ -39,21 +39,21 @@ int InterruptCounter::take() {
     return presses;
 }
 
-EndSignals::EndSignals() {
+TerminalEndSignals::TerminalEndSignals() {
     g_endSignal = 0;
     routeEndEvents(recordEndSignal);
 }
 
-EndSignals::~EndSignals() {
+TerminalEndSignals::~TerminalEndSignals() {
     restoreEndEvents();
 }
 
-int EndSignals::received() {
+int TerminalEndSignals::received() {
     return g_endSignal;
 }
 
-TerminalView::TerminalView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host,
-                           std::ostream& out, bool draw)
+TerminalView::TerminalView(link::DeviceLink& link, protocol::TransferFlags& flags,
+                           protocol::TransferHost& host, std::ostream& out, bool draw)
     : ProgressView(link, flags, host), m_out(out), m_draw(draw) {}
 
 void TerminalView::show() {
@@ -116,14 +116,15 @@ void TerminalView::clearLine() {
     }
 }
 
-TerminalHost::TerminalHost(protocol::TransferFlags& flags, InterruptCounter& interrupts, std::ostream& out)
+TerminalHost::TerminalHost(protocol::TransferFlags& flags, InterruptCounter& interrupts,
+                           std::ostream& out)
     : m_flags(flags), m_interrupts(interrupts), m_out(out) {}
 
 void TerminalHost::processEvents() {
     // While the unit is awaited an end is a Cancel; once blocks flow, endRequested()
     // stops the transfer after the step under way.
     if (m_view != nullptr && m_view->cancelOffered()) {
-        if (EndSignals::received() != 0) {
+        if (TerminalEndSignals::received() != 0) {
             m_view->btnCancelClick();
         } else if (m_limit && m_handshakeStart && m_limit->count() > 0 &&
                    std::chrono::steady_clock::now() - *m_handshakeStart >= *m_limit) {
@@ -165,7 +166,7 @@ void TerminalHost::stopTimer1() {
 }
 
 bool TerminalHost::endRequested() {
-    return EndSignals::received() != 0;
+    return TerminalEndSignals::received() != 0;
 }
 
 void TerminalSink::showMessage(std::string_view text) {

@@ -3,9 +3,9 @@
 // progress line on stderr, Timer1 runs on the steady clock, and Ctrl+C is the Cancel
 // button while the dialog offers one. SIGTERM and SIGHUP end a transfer at any phase, and
 // a time limit ends the wait for the handshake, so nothing unattended hangs.
-#include "text/MessageSink.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "text/MessageSink.h"
 
 #include <chrono>
 #include <csignal>
@@ -30,12 +30,12 @@ public:
 // SIGTERM and SIGHUP (timeout, kill, a closed terminal) while a transfer runs: recorded
 // instead of ending the process, so the transfer can end cleanly and give the port back.
 // The previous handlers come back on destruction.
-class EndSignals {
+class TerminalEndSignals {
 public:
-    EndSignals();
-    ~EndSignals();
-    EndSignals(const EndSignals&) = delete;
-    EndSignals& operator=(const EndSignals&) = delete;
+    TerminalEndSignals();
+    ~TerminalEndSignals();
+    TerminalEndSignals(const TerminalEndSignals&) = delete;
+    TerminalEndSignals& operator=(const TerminalEndSignals&) = delete;
     // The signal that asked for the end, 0 while none has.
     [[nodiscard]] static int received();
 };
@@ -43,8 +43,8 @@ public:
 class TerminalView final : public protocol::ProgressView {
 public:
     // draw: whether the progress line is shown at all (a terminal, and not --quiet).
-    TerminalView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host, std::ostream& out,
-                 bool draw);
+    TerminalView(link::DeviceLink& link, protocol::TransferFlags& flags,
+                 protocol::TransferHost& host, std::ostream& out, bool draw);
 
     void show() override;
     void hide() override;

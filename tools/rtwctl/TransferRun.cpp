@@ -1,8 +1,8 @@
 #include "rtwctl/TransferRun.h"
 
 #include "link/Backends.h"
-#include "link/windows/ComPortChoice.h"
 #include "link/Connection.h"
+#include "link/windows/ComPortChoice.h"
 #include "rtwctl/Platform.h"
 #include "rtwctl/TerminalTransfer.h"
 #include "rtwctl/TraceApi.h"
@@ -155,7 +155,7 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     link.portName = options.serialPath;
     protocol::TransferFlags flags;
     InterruptCounter interrupts;
-    const EndSignals endSignals;
+    const TerminalEndSignals endSignals;
     TerminalHost host(flags, interrupts, args.err());
     host.setHandshakeLimit(handshakeLimit(args));
     TerminalView view(link, flags, host, args.err(), !args.has("quiet") && errorOutputIsConsole());
@@ -167,8 +167,9 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     const protocol::TransferResult result = transfer(context);
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
-    if (const int signal = EndSignals::received();
-        signal != 0 && !(result == protocol::TransferResult::Done && kind == protocol::TransferKind::Send)) {
+    if (const int signal = TerminalEndSignals::received();
+        signal != 0 &&
+        !(result == protocol::TransferResult::Done && kind == protocol::TransferKind::Send)) {
         if (result == protocol::TransferResult::Done) {
             sink.showMessage(protocol::unfinishedText(kind));
         }

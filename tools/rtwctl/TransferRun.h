@@ -22,6 +22,7 @@ using Transfer = std::function<protocol::TransferResult(protocol::TransferContex
 // Runs one transfer as the options say. Returns an exit status for the unit's part: 0 when
 // the transfer ended Done, 1 when the unit could not be reached, the transfer failed, ran
 // out of time or was ended by SIGTERM or SIGHUP, 2 for a trace file that cannot be written.
-[[nodiscard]] int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& transfer);
+[[nodiscard]] int runTransfer(const Args& args, protocol::TransferKind kind,
+                              const Transfer& transfer);
 
 } // namespace rtw::cli

@@ -108,8 +108,8 @@ FT_STATUS LibFtdi::FT_Close(FT_HANDLE handle) {
 FT_STATUS LibFtdi::FT_GetDeviceInfo(FT_HANDLE handle, std::uint32_t* type, std::uint32_t* id,
                                     char* serialNumber, char* description, void* /*reserved*/) {
     return m_devices.with(handle, [&](const Device& device) {
-        writeDeviceInfo(device.type, kFt232rDeviceId, device.serialNumber, device.description,
-                        type, id, serialNumber, description);
+        writeDeviceInfo(device.type, kFt232rDeviceId, device.serialNumber, device.description, type,
+                        id, serialNumber, description);
         return FT_OK;
     });
 }

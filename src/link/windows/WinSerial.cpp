@@ -1,9 +1,9 @@
 #include "link/windows/WinSerial.h"
 
-#include "text/WideText.h"
 #include "link/ArgumentChecks.h"
-#include "link/windows/ComPortList.h"
 #include "link/DeviceText.h"
+#include "link/windows/ComPortList.h"
+#include "text/WideText.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "settings/History.h"
+#include "settings/UnitHistory.h"
 
-#include "text/Cp1252.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <algorithm>
 #include <cctype>
