@@ -22,8 +22,8 @@ constexpr DWORD kReadChunk = 64 * 1024;
 
 bool namesSameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    const fs::path pa = pathFromUtf8(a);
-    const fs::path pb = pathFromUtf8(b);
+    const fs::path pa = text::pathFromUtf8(a);
+    const fs::path pb = text::pathFromUtf8(b);
     const bool aExists = fs::exists(pa, ec);
     const bool bExists = fs::exists(pb, ec);
     if (aExists || bExists) {
@@ -46,9 +46,9 @@ std::string resolveLinks(const std::string& path) {
 
 FileContent readFileBounded(const std::string& path) {
     FileContent result;
-    const Handle file = path.empty()
-                            ? nullptr
-                            : openFile(pathFromUtf8(path), GENERIC_READ, kShareAll, OPEN_EXISTING);
+    const Handle file =
+        path.empty() ? nullptr
+                     : openFile(text::pathFromUtf8(path), GENERIC_READ, kShareAll, OPEN_EXISTING);
     if (!file) {
         const DWORD error = ::GetLastError();
         result.state = path.empty() || error == ERROR_FILE_NOT_FOUND ||

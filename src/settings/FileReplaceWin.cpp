@@ -96,7 +96,7 @@ bool replaceExisting(const fs::path& target, const fs::path& temporary) {
 } // namespace
 
 bool replaceFileAtomically(const std::string& path, std::string_view content) {
-    const fs::path target = pathFromUtf8(path);
+    const fs::path target = text::pathFromUtf8(path);
     if (path.empty() || !target.has_filename()) {
         return false;
     }

@@ -83,7 +83,7 @@ bool inputIsConsole() {
 }
 
 std::FILE* openTextForAppending(const std::string& utf8Path) {
-    return ::_wfopen(wideFromUtf8(utf8Path).c_str(), L"a");
+    return ::_wfopen(text::wideFromUtf8(utf8Path).c_str(), L"a");
 }
 
 void routeInterrupts(InterruptHandler handler) {

@@ -42,7 +42,7 @@ int run(const std::vector<std::string>& args) {
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
-        args.push_back(rtw::utf8FromWide(argv[i]));
+        args.push_back(rtw::text::utf8FromWide(argv[i]));
     }
     return run(args);
 }

@@ -29,7 +29,7 @@ struct KeyCloser {
 std::string textOf(const std::vector<wchar_t>& buffer) {
     std::wstring_view text(buffer.data(), buffer.size());
     text = text.substr(0, text.find(L'\0'));
-    return utf8FromWide(text);
+    return text::utf8FromWide(text);
 }
 
 std::string portNameOf(HDEVINFO set, SP_DEVINFO_DATA& device) {
@@ -63,7 +63,7 @@ std::vector<std::string> hardwareIdsOf(HDEVINFO set, SP_DEVINFO_DATA& device) {
     std::wstring_view rest(ids.data(), ids.size());
     while (!rest.empty() && rest.front() != L'\0') {
         const std::size_t end = rest.find(L'\0');
-        result.push_back(utf8FromWide(rest.substr(0, end)));
+        result.push_back(text::utf8FromWide(rest.substr(0, end)));
         rest.remove_prefix(end == std::wstring_view::npos ? rest.size() : end + 1);
     }
     return result;

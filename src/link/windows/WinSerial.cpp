@@ -157,7 +157,7 @@ FT_STATUS WinSerial::openPath(const std::string& path, std::unique_ptr<Device> d
         return FT_DEVICE_NOT_OPENED;
     }
     // No sharing: Windows gives a COM port to one program at a time.
-    device->port = ::CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+    device->port = ::CreateFileW(text::wideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                  nullptr, OPEN_EXISTING, 0, nullptr);
     if (device->port == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
