@@ -15,6 +15,8 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-cantarell
     # The manual pages' and the bash completion's tests.
     groff-base bash-completion
+    # The configuration sheet's test reads its PDF back.
+    poppler-utils
     # Building the Debian package and checking it as a distribution would.
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
     libglib2.0-bin

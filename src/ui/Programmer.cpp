@@ -1,15 +1,19 @@
 #include "ui/Programmer.h"
 
 #include "link/Backends.h"
+#include "settings/FileAccess.h"
+#include "settings/SettingsFile.h"
 #include "sim/EmulatedLink.h"
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SheetDocument.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -31,8 +35,20 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Reach the unit through this serial device."),
                                   QStringLiteral("PATH"));
+    const QCommandLineOption sheet(
+        QStringLiteral("sheet"),
+        QStringLiteral("Write the configuration sheet of FILE as a PDF, without a window."),
+        QStringLiteral("OUT.pdf"));
+    const QCommandLineOption showCodes(QStringLiteral("show-codes"),
+                                       QStringLiteral("Print the DTMF codes on the sheet."));
+    const QCommandLineOption paper(QStringLiteral("paper"),
+                                   QStringLiteral("The sheet's paper: a4 (default) or letter."),
+                                   QStringLiteral("SIZE"));
     parser.addOption(simulate);
     parser.addOption(port);
+    parser.addOption(sheet);
+    parser.addOption(showCodes);
+    parser.addOption(paper);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A settings file (.pff) to open at start."),
                                  QStringLiteral("[FILE]"));
@@ -76,6 +92,25 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     }
     if (!files.isEmpty()) {
         options.fileToOpen = files.constFirst();
+    }
+    if (parser.isSet(sheet)) {
+        options.sheetPath = parser.value(sheet);
+        if (options.sheetPath.isEmpty() || options.fileToOpen.isEmpty()) {
+            result.error = QStringLiteral("--sheet needs OUT.pdf and a FILE.pff.");
+            return result;
+        }
+    } else if (parser.isSet(showCodes) || parser.isSet(paper)) {
+        result.error = QStringLiteral("--show-codes and --paper go with --sheet.");
+        return result;
+    }
+    options.showCodes = parser.isSet(showCodes);
+    if (parser.isSet(paper)) {
+        const QString size = parser.value(paper).toLower();
+        if (size != QStringLiteral("a4") && size != QStringLiteral("letter")) {
+            result.error = QStringLiteral("--paper takes a4 or letter.");
+            return result;
+        }
+        options.paper = size == QStringLiteral("letter") ? QPageSize::Letter : QPageSize::A4;
     }
     result.options = options;
     return result;
@@ -199,7 +234,35 @@ void useGermanQtTexts() {
     }
 }
 
+namespace {
+
+// --sheet: the sheet of a settings file as a PDF, for scripts; no display is needed.
+int writeSheet(const ProgrammerOptions& options) {
+    const std::string file = QFile::encodeName(options.fileToOpen).toStdString();
+    const settings::FileContent content = settings::readFileBounded(file);
+    if (content.state != settings::FileState::Read) {
+        std::fprintf(stderr, "rtwprog: %s cannot be read.\n", file.c_str());
+        return 2;
+    }
+    config::DeviceConfig config;
+    static_cast<void>(settings::OpenSettingsFile(config, file));
+    config::SheetOptions sheet;
+    sheet.fileName = options.fileToOpen.toStdString();
+    sheet.date = sheetDate().toStdString();
+    sheet.showCodes = options.showCodes;
+    const QString error = writeSheetPdf(options.sheetPath, config::makeSheet(config, sheet),
+                                        QString::fromStdString(sheet.date), options.paper);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "rtwprog: %s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
 int runProgrammer(int argc, char** argv) {
+    bool sheetOnly = false;
     // Help, the version and a wrong command line need no display: they are answered before
     // the window system is asked for one, which aborts the program where there is none.
     {
@@ -215,6 +278,13 @@ int runProgrammer(int argc, char** argv) {
             std::fputs(text.toLocal8Bit(), early.helpShown ? stdout : stderr);
             return early.helpShown ? 0 : 2;
         }
+        sheetOnly = !early.options->sheetPath.isEmpty();
+    }
+    if (sheetOnly) {
+        // Fonts need a window system, but nothing is shown: the offscreen one serves.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication gui(argc, argv);
+        return writeSheet(*parseArguments(withoutQtOptions(QCoreApplication::arguments())).options);
     }
 
     const bool ownStyle = !styleRequested(argc, argv);

@@ -8,6 +8,7 @@
 #include "ui/uRead.h"
 #include "ui/uSend.h"
 
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +25,14 @@ struct ProgrammerOptions {
     std::string serialPath;      // LinkChoice::SerialPort
     bool pacedSimulation = true; // LinkChoice::Simulated: like a 9600-baud line
     QString fileToOpen;          // opened at start, as Open would
+    // --sheet OUT.pdf: no window; the configuration sheet of fileToOpen goes into sheetPath.
+    QString sheetPath;
+    bool showCodes = false;
+    QPageSize::PageSizeId paper = QPageSize::A4;
 };
 
-// The command line: [--simulate | --port PATH] [FILE.pff]. Nothing on a bad command line;
+// The command line: [--simulate | --port PATH] [FILE.pff], or --sheet OUT.pdf
+// [--show-codes] [--paper a4|letter] FILE.pff. Nothing on a bad command line;
 // the error text says why.
 struct ParsedArguments {
     std::optional<ProgrammerOptions> options;

@@ -1,0 +1,198 @@
+#include "config/ConfigSheet.h"
+
+#include "config/WindowOrder.h"
+#include "text/Cp1252.h"
+
+#include <tuple>
+
+namespace rtw::config {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return std::string(text);
+}
+
+std::string joinedLabel(const FieldInfo& field) {
+    std::string label;
+    for (const std::string& line : labelLines(field)) {
+        label += (label.empty() ? "" : " ") + trimmed(line);
+    }
+    return label;
+}
+
+std::string sectionTitle(const FieldInfo& field) {
+    std::string title = trimmed(field.group);
+    if (!field.page.empty()) {
+        title += " / " + trimmed(field.page);
+    }
+    return title;
+}
+
+// Which section and block a field belongs to: a new block starts where the heading or the
+// phone list changes.
+auto sectionKey(const FieldInfo& field) {
+    return std::tuple(field.windowGroup, field.windowPage, field.number);
+}
+// A choice names its heading in its own line ("Art der Eingang: NC"), so it heads no block.
+std::string blockHeading(const FieldInfo& field) {
+    return field.kind == FieldKind::Choice ? std::string() : trimmed(field.heading);
+}
+auto blockKey(const FieldInfo& field) {
+    return std::tuple(blockHeading(field), field.kind == FieldKind::PhoneEntry, field.list);
+}
+
+// The item a field adds, or none (an empty entry, a choice not taken).
+std::optional<SheetItem> itemOf(const DeviceConfig& config, const FieldInfo& field,
+                                const SheetOptions& options) {
+    const std::string value = text::utf8FromCp1252(config.text(field.id));
+    switch (field.kind) {
+    case FieldKind::PhoneEntry:
+        if (value.empty()) {
+            return std::nullopt;
+        }
+        return SheetItem{joinedLabel(field), value};
+    case FieldKind::SmsText:
+        return SheetItem{joinedLabel(field), value};
+    case FieldKind::DtmfCode:
+        return SheetItem{joinedLabel(field),
+                         options.showCodes || value.empty() ? value : std::string(kMaskedCode)};
+    case FieldKind::Number:
+        return SheetItem{joinedLabel(field), field.unit.empty() ? value : value + " " + field.unit};
+    case FieldKind::Choice:
+        if (!config.isSelected(field.id)) {
+            return std::nullopt;
+        }
+        return SheetItem{field.heading.empty() ? joinedLabel(field) : trimmed(field.heading),
+                         joinedLabel(field)};
+    }
+    return std::nullopt;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\r':
+            break;
+        case '\n':
+            out += "<br>";
+            break;
+        default:
+            // Control bytes would make the document invalid; they stand as a space.
+            out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+    }
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    appendEscaped(out, text);
+    return out;
+}
+
+constexpr int kGridColumns = 4;
+
+} // namespace
+
+ConfigSheet makeSheet(const DeviceConfig& config, const SheetOptions& options) {
+    ConfigSheet sheet;
+    sheet.title = "Konfiguration des Wählgeräts";
+    if (!options.fileName.empty()) {
+        sheet.facts.push_back({"Datei", options.fileName});
+    }
+    if (!options.unitSerial.empty()) {
+        sheet.facts.push_back({"Wählgerät", options.unitSerial});
+    }
+    if (!options.date.empty()) {
+        sheet.facts.push_back({"Datum", options.date});
+    }
+    const FieldInfo* previous = nullptr;
+    for (const FieldId id : windowOrder()) {
+        const FieldInfo& field = fieldInfo(id);
+        if (previous == nullptr || sectionKey(field) != sectionKey(*previous)) {
+            sheet.sections.push_back({sectionTitle(field), {}});
+            previous = nullptr;
+        }
+        std::vector<SheetBlock>& blocks = sheet.sections.back().blocks;
+        if (previous == nullptr || blockKey(field) != blockKey(*previous)) {
+            blocks.push_back({blockHeading(field), field.kind == FieldKind::PhoneEntry, {}});
+        }
+        previous = &field;
+        if (std::optional<SheetItem> item = itemOf(config, field, options)) {
+            blocks.back().items.push_back(std::move(*item));
+        }
+    }
+    // What has nothing to show goes: an empty phone list, a page of empty lists.
+    for (SheetSection& section : sheet.sections) {
+        std::erase_if(section.blocks, [](const SheetBlock& b) { return b.items.empty(); });
+    }
+    std::erase_if(sheet.sections, [](const SheetSection& s) { return s.blocks.empty(); });
+    return sheet;
+}
+
+std::string sheetHeadHtml(const ConfigSheet& sheet) {
+    std::string out = "<h1>" + escaped(sheet.title) + "</h1>\n";
+    out += "<table cellspacing=\"0\" cellpadding=\"2\">\n";
+    for (const SheetItem& fact : sheet.facts) {
+        out +=
+            "<tr><th>" + escaped(fact.label) + ":</th><td>" + escaped(fact.value) + "</td></tr>\n";
+    }
+    return out + "</table>\n";
+}
+
+std::string sheetSectionHtml(const SheetSection& section) {
+    std::string out = "<h2>" + escaped(section.title) + "</h2>\n";
+    for (const SheetBlock& block : section.blocks) {
+        if (!block.heading.empty()) {
+            out += "<h3>" + escaped(block.heading) + "</h3>\n";
+        }
+        out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n";
+        if (block.grid) {
+            // Entries side by side, so a full list of 64 takes 16 lines.
+            for (std::size_t i = 0; i < block.items.size(); ++i) {
+                out += i % kGridColumns == 0 ? "<tr>" : "";
+                out += "<th width=\"9%\">" + escaped(block.items[i].label) +
+                       "</th><td width=\"16%\">" + escaped(block.items[i].value) + "</td>";
+                out += i % kGridColumns == kGridColumns - 1 || i + 1 == block.items.size()
+                           ? "</tr>\n"
+                           : "";
+            }
+        } else {
+            for (const SheetItem& item : block.items) {
+                out += "<tr><th width=\"30%\">" + escaped(item.label) + "</th><td>" +
+                       escaped(item.value) + "</td></tr>\n";
+            }
+        }
+        out += "</table>\n";
+    }
+    return out;
+}
+
+std::string sheetHtml(const ConfigSheet& sheet) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out += "<title>" + escaped(sheet.title) + "</title>\n";
+    out += std::string(kSheetStyle) + "</head>\n<body>\n" + sheetHeadHtml(sheet);
+    for (const SheetSection& section : sheet.sections) {
+        out += sheetSectionHtml(section);
+    }
+    return out + "</body>\n</html>\n";
+}
+
+} // namespace rtw::config

@@ -1,0 +1,24 @@
+#pragma once
+// The configuration sheet on paper or as a PDF: the core's HTML laid out in pages with the
+// window's font, each page with its number and the date in the footer.
+#include "config/ConfigSheet.h"
+
+#include <QPageSize>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace rtw::ui {
+
+// Lays the sheet out on the device's pages and paints them; the number of pages.
+int paintSheet(QPagedPaintDevice& device, const config::ConfigSheet& sheet, const QString& date);
+
+// Writes the sheet as a PDF into path, replaced whole: an empty text when it worked, else
+// why not (German).
+[[nodiscard]] QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet,
+                                    const QString& date, QPageSize::PageSizeId paper);
+
+// Now, as the sheet shows it ("13.12.2026 14:05").
+[[nodiscard]] QString sheetDate();
+
+} // namespace rtw::ui

@@ -1,0 +1,73 @@
+#include "config/ConfigSheet.h"
+#include "config/DeviceConfig.h"
+#include "rtwctl/Commands.h"
+#include "rtwctl/Output.h"
+#include "settings/FileAccess.h"
+#include "settings/FileReplace.h"
+#include "settings/UnitHistory.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace rtw::cli {
+namespace {
+
+std::string localDate() {
+    const settings::HistoryStamp now = settings::localStampNow();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d", now.day, now.month, now.year,
+                  now.hour, now.minute);
+    return buffer;
+}
+
+int cmdSheet(Args& args) {
+    const std::string& file = args.operand(0);
+    if (args.operands().size() > 1 && settings::namesSameFile(args.operand(1), file)) {
+        return args.usageError("OUT.html is FILE.pff itself");
+    }
+    config::DeviceConfig config;
+    if (!openExisting(args, file, config)) {
+        return kExitUsage;
+    }
+    config::SheetOptions options;
+    options.fileName = file;
+    options.date = localDate();
+    options.showCodes = args.has("show-codes");
+    const std::string html = config::sheetHtml(config::makeSheet(config, options));
+    if (args.operands().size() == 1) {
+        args.out() << html;
+        return kExitOk;
+    }
+    if (!settings::replaceFileAtomically(args.operand(1), html)) {
+        // A file that cannot be written is a usage fault, as for every other command.
+        static_cast<void>(args.failure("cannot write " + args.operand(1)));
+        return kExitUsage;
+    }
+    return kExitOk;
+}
+
+constexpr OptionSpec kSheetOptions[] = {
+    {"show-codes", 0, "", "print the DTMF codes instead of \"••••\""},
+};
+
+} // namespace
+
+const CommandSpec kSheetCommand{
+    "sheet",
+    "FILE.pff [OUT.html]",
+    1,
+    2,
+    "write the configuration sheet of FILE.pff as HTML",
+    "Opens FILE.pff as the window's Open does and writes its configuration sheet as an\n"
+    "HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the\n"
+    "file's name and the date, then every group of the window in its order with its\n"
+    "captions; phone lists with their filled entries only (entry numbers kept), SMS texts\n"
+    "whole, numbers with their units, the contact types. DTMF codes show as \"••••\" unless\n"
+    "--show-codes is given. The window prints the same sheet (Datei > Drucken) and\n"
+    "`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff\n"
+    "cannot be read or OUT.html cannot be written.",
+    kSheetOptions,
+    cmdSheet,
+};
+
+} // namespace rtw::cli
