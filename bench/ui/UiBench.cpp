@@ -6,8 +6,10 @@
 //
 // The platform is the one Qt finds (QT_QPA_PLATFORM=offscreen, or a display / Xvfb).
 #include "config/Clear.h"
+#include "config/ConfigDiff.h"
 #include "config/FieldTable.h"
 #include "settings/SettingsFile.h"
+#include "ui/ComparisonMarks.h"
 #include "ui/Programmer.h"
 
 #include <QApplication>
@@ -180,6 +182,22 @@ void timeClearAndOpen(int runs) {
     report("Clear, window repainted", clearPainted);
     report("Open", openModel);
     report("Open, window repainted", openPainted);
+
+    // A comparison in which every field differs: marking all of them and the list.
+    const std::vector<rtw::config::FieldDifference> all =
+        rtw::config::compareConfigs(config, rtw::config::DeviceConfig());
+    std::vector<double> marked, markedPainted;
+    for (int i = 0; i < runs; ++i) {
+        const auto [mm, mp] =
+            timeCommand([&] { programmer.fMain().comparison().show(all, QStringLiteral("leer")); });
+        marked.push_back(mm);
+        markedPainted.push_back(mp);
+        programmer.fMain().comparison().clear();
+    }
+    std::printf("Marking a comparison of %zu differences (%d runs, target under 100 ms):\n",
+                all.size(), runs);
+    report("Mark", marked);
+    report("Mark, window repainted", markedPainted);
 }
 
 } // namespace

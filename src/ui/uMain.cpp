@@ -3,6 +3,7 @@
 #include "config/Clear.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "ui/ComparisonMarks.h"
 #include "ui/FieldControl.h"
 #include "ui/FileDrop.h"
 #include "ui/ProgressDialog.h"
@@ -139,6 +140,7 @@ void TfMain::editTCZSSMS_1Change(config::FieldId entry, const QString& text) {
 }
 
 void TfMain::btnClearClick() {
+    clearComparison();
     clearConfiguration(m_config);
 }
 
@@ -180,6 +182,7 @@ void TfMain::openSettingsFile(const QString& fileName) {
 }
 
 void TfMain::openAndTell(const std::string& fileName) {
+    clearComparison();
     if (const auto note = settings::OpenSettingsFile(m_config, fileName)) {
         m_messages.showMessage(*note);
     }
@@ -210,16 +213,20 @@ void TfMain::endSession() {
 }
 
 void TfMain::btnSendClick() {
+    if (compareBeforeSend() && !agreeAfterComparison()) {
+        return;
+    }
     protocol::TransferContext context = transferContext(*m_send);
     if (rtw::protocol::btnSendClick(context, m_config) == protocol::TransferResult::Done) {
-        keepInHistory(settings::HistoryKind::Send);
+        keepInHistory(settings::HistoryKind::Send, m_config);
     }
 }
 
 void TfMain::btnReadClick() {
     protocol::TransferContext context = transferContext(*m_read);
     if (rtw::protocol::btnReadClick(context, m_config) == protocol::TransferResult::Done) {
-        keepInHistory(settings::HistoryKind::Read);
+        clearComparison();
+        keepInHistory(settings::HistoryKind::Read, m_config);
     }
 }
 

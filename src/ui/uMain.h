@@ -1,6 +1,7 @@
 #pragma once
 // The main window `fMain`: one control per field of the model, mirrored, and the five
 // commands. It keeps no value of its own.
+#include "config/ConfigSheet.h"
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QFileDialog;
@@ -22,6 +24,7 @@ class QTimer;
 
 namespace rtw::ui {
 
+class ComparisonMarks;
 class FieldControl;
 class PageControl;
 class ProgressDialog;
@@ -68,6 +71,23 @@ public:
     void pasteIntoList(config::FieldId entry, const QString& text);
     // Where every successful Read and Send is kept; tests hand in their own.
     void setUnitHistory(settings::UnitHistory history) { m_history = std::move(history); }
+    // Comparisons and the configuration sheet (uMainCompare.cpp). The window is compared
+    // with a settings file, the unit (read as Read reads it, the window unchanged) or a
+    // history entry; the differences are marked until the next Open, Read or Clear.
+    void compareWithFile(const QString& fileName);
+    void compareWithFileClick();
+    void compareWithUnitClick();
+    void historyClick();
+    void clearComparison();
+    [[nodiscard]] ComparisonMarks& comparison();
+    // Send reads the unit first and asks, showing what would change (kept in the user's
+    // settings; off by default).
+    [[nodiscard]] bool compareBeforeSend() const;
+    void setCompareBeforeSend(bool on);
+    void printClick();
+    void saveSheetPdfClick();
+    [[nodiscard]] config::ConfigSheet sheet(const QString& date) const;
+
     // The factors the window's design is scaled by to fit its font.
     [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
 
@@ -141,13 +161,18 @@ private:
     [[nodiscard]] QFileDialog& openDialog();
 
     // The unit history and its place in the file dialogs (uMainHistory.cpp).
-    void keepInHistory(settings::HistoryKind kind);
+    void keepInHistory(settings::HistoryKind kind, const config::DeviceConfig& config);
     void offerHistoryPlace(QFileDialog& dialog);
 
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
     void mirror(const config::FieldChange& change);
+    void showComparison(const config::DeviceConfig& other, const QString& otherName);
+    // Reads the unit into other, keeping it in the history; false when the Read failed.
+    [[nodiscard]] bool readUnitInto(config::DeviceConfig& other);
+    // The question before a Send that compares first; true to send.
+    [[nodiscard]] bool agreeAfterComparison();
     [[nodiscard]] protocol::TransferContext transferContext(ProgressDialog& dialog);
 
     config::DeviceConfig& m_config;
@@ -167,6 +192,7 @@ private:
     QString m_lastOpenName;
     settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
+    std::unique_ptr<ComparisonMarks> m_comparison;
 };
 
 } // namespace rtw::ui

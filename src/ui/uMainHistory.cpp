@@ -11,9 +11,9 @@
 
 namespace rtw::ui {
 
-void TfMain::keepInHistory(settings::HistoryKind kind) {
+void TfMain::keepInHistory(settings::HistoryKind kind, const config::DeviceConfig& config) {
     const settings::HistoryRecord record = m_history.record(
-        settings::unitFolderName(m_link.serialNumber, m_link.portName), m_config, kind);
+        settings::unitFolderName(m_link.serialNumber, m_link.portName), config, kind);
     if (record.kept || m_historyNoteShown) {
         return;
     }

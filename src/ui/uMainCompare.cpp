@@ -1,0 +1,183 @@
+// Comparing the window with a settings file, the unit or a history entry, and the
+// configuration sheet on paper or as a PDF. The window's configuration is never changed by
+// a comparison; the marks go with the next Open, Read or Clear.
+#include "config/ConfigSheet.h"
+#include "settings/FileAccess.h"
+#include "settings/SettingsFile.h"
+#include "ui/ComparisonMarks.h"
+#include "ui/HistoryDialog.h"
+#include "ui/QtText.h"
+#include "ui/SheetDocument.h"
+#include "ui/uMain.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+
+namespace rtw::ui {
+namespace {
+
+constexpr const char* kCompareBeforeSendKey = "compareBeforeSend";
+
+std::string localName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+} // namespace
+
+ComparisonMarks& TfMain::comparison() {
+    if (!m_comparison) {
+        m_comparison = std::make_unique<ComparisonMarks>(
+            *this, [this](config::FieldId id) { return control(id); });
+    }
+    return *m_comparison;
+}
+
+void TfMain::clearComparison() {
+    if (m_comparison) {
+        m_comparison->clear();
+    }
+}
+
+void TfMain::showComparison(const config::DeviceConfig& other, const QString& otherName) {
+    const std::vector<config::FieldDifference> differences =
+        config::compareConfigs(m_config, other);
+    if (differences.empty()) {
+        clearComparison();
+        m_messages.showMessage(cp1252FromQString(QStringLiteral("Keine Unterschiede.")));
+        return;
+    }
+    comparison().show(differences, otherName);
+}
+
+void TfMain::compareWithFile(const QString& fileName) {
+    const settings::FileContent content = settings::readFileBounded(localName(fileName));
+    if (content.state != settings::FileState::Read) {
+        m_messages.showMessage(cp1252FromQString(
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(fileName)));
+        return;
+    }
+    config::DeviceConfig other;
+    static_cast<void>(settings::OpenSettingsFile(other, localName(fileName)));
+    showComparison(other, QFileInfo(fileName).fileName());
+}
+
+void TfMain::compareWithFileClick() {
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Vergleichen mit Datei"), QFileInfo(m_lastOpenName).path(),
+        QStringLiteral("Konfiguration (*.pff);;Alle Dateien (*)"));
+    if (!fileName.isEmpty()) {
+        compareWithFile(fileName);
+    }
+}
+
+bool TfMain::readUnitInto(config::DeviceConfig& other) {
+    protocol::TransferContext context = transferContext(*m_read);
+    if (protocol::btnReadClick(context, other) != protocol::TransferResult::Done) {
+        return false; // the Read has said why
+    }
+    keepInHistory(settings::HistoryKind::Read, other);
+    return true;
+}
+
+void TfMain::compareWithUnitClick() {
+    config::DeviceConfig other(m_config);
+    if (readUnitInto(other)) {
+        showComparison(other, QStringLiteral("Wählgerät"));
+    }
+}
+
+void TfMain::historyClick() {
+    const HistoryChoice choice = HistoryDialog::choose(m_history, this);
+    switch (choice.action) {
+    case HistoryAction::Open:
+        openSettingsFile(choice.path);
+        break;
+    case HistoryAction::Compare:
+        compareWithFile(choice.path);
+        break;
+    case HistoryAction::None:
+        break;
+    }
+}
+
+bool TfMain::compareBeforeSend() const {
+    return QSettings().value(QString::fromLatin1(kCompareBeforeSendKey), false).toBool();
+}
+
+void TfMain::setCompareBeforeSend(bool on) {
+    QSettings().setValue(QString::fromLatin1(kCompareBeforeSendKey), on);
+}
+
+bool TfMain::agreeAfterComparison() {
+    // What the unit holds is kept in its history first, as rtwctl send --backup keeps it.
+    config::DeviceConfig unit(m_config);
+    if (!readUnitInto(unit)) {
+        return false;
+    }
+    const std::vector<config::FieldDifference> differences = config::compareConfigs(m_config, unit);
+    if (!differences.empty()) {
+        comparison().show(differences, QStringLiteral("Wählgerät"));
+    }
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    differences.empty()
+                        ? QStringLiteral("Keine Unterschiede. Trotzdem senden?")
+                        : QStringLiteral("%1 Felder unterscheiden sich vom Wählgerät. Senden?")
+                              .arg(static_cast<int>(differences.size())),
+                    QMessageBox::NoButton, this);
+    QPushButton* send = box.addButton(QStringLiteral("Senden"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(send);
+    box.exec();
+    return box.clickedButton() == static_cast<QAbstractButton*>(send);
+}
+
+config::ConfigSheet TfMain::sheet(const QString& date) const {
+    config::SheetOptions options;
+    options.fileName = (m_lastSaveName.isEmpty() ? m_lastOpenName : m_lastSaveName).toStdString();
+    options.unitSerial = m_link.serialNumber;
+    options.date = date.toStdString();
+    return config::makeSheet(m_config, options);
+}
+
+void TfMain::printClick() {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        m_messages.showMessage(cp1252FromQString(QStringLiteral(
+            "Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF speichern…“ "
+            "gesichert werden.")));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Konfiguration des Wählgeräts"));
+    const QString date = sheetDate();
+    const config::ConfigSheet content = sheet(date);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* target) { paintSheet(*target, content, date); });
+    preview.exec();
+}
+
+void TfMain::saveSheetPdfClick() {
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
+                                                    QString(), QStringLiteral("PDF (*.pdf)"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        fileName += QStringLiteral(".pdf");
+    }
+    const QString date = sheetDate();
+    const QString error = writeSheetPdf(fileName, sheet(date), date, QPageSize::A4);
+    if (!error.isEmpty()) {
+        m_messages.showMessage(cp1252FromQString(error));
+    }
+}
+
+} // namespace rtw::ui
