@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "rtwctl/Args.h"
 #include "rtwctl/Commands.h"
+#include "support/Outcome.h"
 
 #include <array>
 #include <cstddef>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,17 +79,12 @@ const Table& table() {
     return t;
 }
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using rtw::test::Outcome;
 
 Outcome run(const std::vector<std::string>& argv) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTool(table().pointers, argv, out, err);
-    return {status, out.str(), err.str()};
+    return rtw::test::caught([&](std::ostream& out, std::ostream& err) {
+        return runTool(table().pointers, argv, out, err);
+    });
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 // fifty times the rest, so it runs on one input in kApplyEvery; apply_blocks_fuzz applies
 // arbitrary blocks on every input.
 #include "FuzzSupport.h"
-#include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
 #include "image/ConfigImage.h"
 #include "protocol/Transfers.h"
@@ -15,6 +14,7 @@
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
 #include "sim/MemoryFile.h"
+#include "support/TransferFakes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -59,9 +59,10 @@ void checkRead(const sim::MemoryBytes& memory, const rtw::config::DeviceConfig& 
     unit.loadMemory(memory);
     sim::EmulatedBackend backend(unit, clock);
     rtw::link::DeviceLink link(backend);
-    fuzzing::Surroundings around(link, clock);
+    test::TransferSurroundings around(link, clock);
     rtw::config::DeviceConfig config;
-    check(rtw::protocol::btnReadClick(around.context, config) == rtw::protocol::TransferResult::Done,
+    check(rtw::protocol::btnReadClick(around.context, config) ==
+              rtw::protocol::TransferResult::Done,
           "the unit's memory did not read");
     check(expected.sameValues(config), "the Read gave other values than the memory holds");
 }

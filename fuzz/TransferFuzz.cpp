@@ -13,12 +13,12 @@
 // the image's own blocks with their encoded bytes, the clock block and the handshake, and
 // reports success only after every block went out, in order, with the clock last.
 #include "FuzzSupport.h"
-#include "TransferSurroundings.h"
 #include "config/DeviceConfig.h"
-#include "link/Connection.h"
 #include "image/ConfigImage.h"
+#include "link/Connection.h"
 #include "protocol/Transfers.h"
 #include "sim/Clock.h"
+#include "support/TransferFakes.h"
 #include "wire/ProtocolConstants.h"
 
 #include <algorithm>
@@ -240,13 +240,14 @@ void checkSend(const FuzzedUnit& unit, rtw::protocol::TransferResult result) {
     }
     std::vector<std::uint16_t> whole = c.order;
     whole.push_back(wire::kClockBlock);
-    check(result != rtw::protocol::TransferResult::Done || order == whole, "a Send done without every block");
+    check(result != rtw::protocol::TransferResult::Done || order == whole,
+          "a Send done without every block");
     check(order.size() <= whole.size() && std::equal(order.begin(), order.end(), whole.begin()),
           "blocks out of order");
 }
 
-void checkRead(const FuzzedUnit& unit, rtw::protocol::TransferResult result, const rtw::config::DeviceConfig& config,
-               int changes) {
+void checkRead(const FuzzedUnit& unit, rtw::protocol::TransferResult result,
+               const rtw::config::DeviceConfig& config, int changes) {
     for (const std::uint8_t b : unit.singleBytes) {
         check(b == wire::kReadHandshake || b == wire::kAck, "a Read wrote an unexpected byte");
     }
@@ -259,7 +260,8 @@ void checkRead(const FuzzedUnit& unit, rtw::protocol::TransferResult result, con
     rtw::image::SmsAssembly sms;
     for (std::size_t i = 0; i < unit.packets.size(); ++i) {
         check(unit.packets[i].address == i * wire::kBlockSize, "a Read done with a block missing");
-        rtw::image::ApplyImageBlock(expected, rtw::image::ImageBlock{unit.packets[i].address, unit.packets[i].data}, sms);
+        rtw::image::ApplyImageBlock(
+            expected, rtw::image::ImageBlock{unit.packets[i].address, unit.packets[i].data}, sms);
     }
     check(expected.sameValues(config), "a Read done with other values than its blocks");
 }
@@ -274,11 +276,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim::FakeClock clock;
     FuzzedUnit unit(data + 1, size - 1, (data[0] & 2) != 0, clock);
     rtw::link::DeviceLink link(unit);
-    fuzzing::Surroundings around(link, clock);
+    test::TransferSurroundings around(link, clock);
     rtw::protocol::TransferContext& context = around.context;
-    const fuzzing::Host& host = around.host;
-    const fuzzing::View& view = around.view;
-    const fuzzing::Sink& sink = around.sink;
+    const test::FakeHost& host = around.host;
+    const test::FakeView& view = around.view;
+    const test::CollectingSink<test::TransferMoment>& sink = around.messages;
     context.clock = [] { return sendCase().when; };
 
     rtw::protocol::TransferResult result{};
@@ -295,9 +297,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!link.connected && !link.devicePort && !view.visible && host.mainEnabled &&
               !host.timerRunning,
           "the transfer did not give everything back");
-    check(sink.shown <= 1, "more than one message");
-    check((result == rtw::protocol::TransferResult::Done || result == rtw::protocol::TransferResult::Cancelled) ==
-              (sink.shown == 0),
+    check(sink.shown.size() <= 1, "more than one message");
+    check((result == rtw::protocol::TransferResult::Done ||
+           result == rtw::protocol::TransferResult::Cancelled) == sink.shown.empty(),
           "a failure without its message, or a message on success");
     return 0;
 }

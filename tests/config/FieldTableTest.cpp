@@ -71,13 +71,16 @@ TEST(FieldTable, ListsAndTheirWindowTexts) {
     EXPECT_EQ(config::listInfo(config::ListId::POV2).size, 64);
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::POV2, 64)).name, "editPOV2_64");
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::POV1, 64)).label, "64.Num.");
-    EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCZSSMS, 3)).name, "editTCZSSMS_3");
+    EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCZSSMS, 3)).name,
+              "editTCZSSMS_3");
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCV1, 5)).label, "5.Nummer");
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCV2, 5)).label, "5 Nummer");
     EXPECT_EQ(config::fieldInfo(config::fieldId("editTCV2_1")).page, "2. Eingang");
-    EXPECT_EQ(text::utf8FromCp1252(config::displayName(config::fieldInfo(config::fieldId("editTCV1_3")))),
-              "Tel. Nr. für SMS-Versand / 1. Eingang / 3.Nummer");
-    EXPECT_EQ(config::fieldInfo(config::fieldId("MemoDTMFZAP2")).hint, "DTMF kód, ktorým sa bude zapínať 2.výstup");
+    EXPECT_EQ(
+        text::utf8FromCp1252(config::displayName(config::fieldInfo(config::fieldId("editTCV1_3")))),
+        "Tel. Nr. für SMS-Versand / 1. Eingang / 3.Nummer");
+    EXPECT_EQ(config::fieldInfo(config::fieldId("MemoDTMFZAP2")).hint,
+              "DTMF kód, ktorým sa bude zapínať 2.výstup");
 }
 
 TEST(FieldTable, TypedIdentifiersNameTheirFields) {
@@ -130,8 +133,10 @@ TEST(FieldTable, RowsExpandIntoEveryFieldOnceInFileOrder) {
         EXPECT_EQ(config::allFields()[i].id, i);
     }
     // A section with two rows runs by input first.
-    EXPECT_EQ(config::field::rbVST(1, config::field::Contact::NC), config::field::rbVST(1, config::field::Contact::NO) + 1);
-    EXPECT_EQ(config::field::rbVST(2, config::field::Contact::NO), config::field::rbVST(1, config::field::Contact::NC) + 1);
+    EXPECT_EQ(config::field::rbVST(1, config::field::Contact::NC),
+              config::field::rbVST(1, config::field::Contact::NO) + 1);
+    EXPECT_EQ(config::field::rbVST(2, config::field::Contact::NO),
+              config::field::rbVST(1, config::field::Contact::NC) + 1);
 }
 
 TEST(FieldTable, EachFieldCarriesItsSettingsSection) {
@@ -165,12 +170,15 @@ TEST(FieldTable, WindowTextsOfGroupsPagesAndFields) {
 
     EXPECT_EQ(config::labelLines(config::fieldInfo(config::field::memoSMSNV(1))),
               (std::vector<std::string>{"Text SMS", "bei Eingang", "Rücksetzen"}));
-    EXPECT_EQ(config::labelLines(config::fieldInfo(config::field::spinCAS)), std::vector<std::string>{"Zeitpunkt:"});
+    EXPECT_EQ(config::labelLines(config::fieldInfo(config::field::spinCAS)),
+              std::vector<std::string>{"Zeitpunkt:"});
     EXPECT_EQ(config::fieldInfo(config::field::spinCAS).unit, "00:Uhr");
-    EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::PZS2, 1)).heading, "Tel. Nr. für Sprachnachrichten");
+    EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::PZS2, 1)).heading,
+              "Tel. Nr. für Sprachnachrichten");
     EXPECT_EQ(config::fieldInfo(config::field::rbVST(2, config::field::Contact::NC)).label, "NC");
     EXPECT_EQ(config::fieldInfo(config::field::SpinCASRELE(2)).hint, "Einschaltdauer 2. Ausgang");
-    EXPECT_EQ(config::fieldInfo(config::field::memoSMSZAP(1)).hint, "Text SMS für 1.Ausgang einschalten");
+    EXPECT_EQ(config::fieldInfo(config::field::memoSMSZAP(1)).hint,
+              "Text SMS für 1.Ausgang einschalten");
 }
 
 // Messages name a field by these; rtwctl check prints them.
@@ -183,7 +191,8 @@ TEST(FieldTable, DisplayNamesFollowTheWindow) {
          "Telefon Nummern für Ausgang Fernsteuerung / 2.Ausgang - Empfang / 64.Num."},
         {config::field::memoSMSV(2),
          "Tel. Nr. für SMS-Versand / 2. Eingang / Text SMS bei Eingang Auslösen"},
-        {config::field::memoSMSVYP(1), "SMS für Ausgang Fernsteuerung / 1.Ausgang / Text SMS - auschalten"},
+        {config::field::memoSMSVYP(1),
+         "SMS für Ausgang Fernsteuerung / 1.Ausgang / Text SMS - auschalten"},
         {config::field::MemoDTMFZAP(2),
          "SMS für Ausgang Fernsteuerung / 2.Ausgang / DTMF-Code einschalten"},
         {config::field::spinINTERVAL, "Tel. Nr. für Status-SMS / Senden Alle: (Tage)"},
@@ -192,17 +201,6 @@ TEST(FieldTable, DisplayNamesFollowTheWindow) {
     };
     for (const auto& [id, shown] : cases) {
         EXPECT_EQ(text::utf8FromCp1252(config::displayName(config::fieldInfo(id))), shown);
-    }
-}
-
-TEST(Cp1252, ConvertsBothWaysAndReplacesWhatItCannotHold) {
-    EXPECT_EQ(text::cp1252FromUtf8("Wählgerät €"), "W\xE4hlger\xE4t \x80");
-    EXPECT_EQ(text::utf8FromCp1252("\x80\x9F\xDF"), "€Ÿß");
-    EXPECT_EQ(text::cp1252FromUtf8("日本"), "??");
-    EXPECT_EQ(text::cp1252FromUtf8("a\xC3"), "a?"); // cut sequence
-    for (int b = 0; b < 256; ++b) {
-        const std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(text::cp1252FromUtf8(text::utf8FromCp1252(one)), one) << b;
     }
 }
 

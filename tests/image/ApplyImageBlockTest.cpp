@@ -1,4 +1,4 @@
-#include "ImageTestSupport.h"
+#include "support/ImageBuilders.h"
 
 #include "image/ConfigImage.h"
 
@@ -30,11 +30,12 @@ config::DeviceConfig busyConfig() {
 }
 
 // The fields that differ from before, by name.
-std::vector<std::string> changedFields(const config::DeviceConfig& before, const config::DeviceConfig& after) {
+std::vector<std::string> changedFields(const config::DeviceConfig& before,
+                                       const config::DeviceConfig& after) {
     std::vector<std::string> out;
     for (const config::FieldInfo& f : config::allFields()) {
         if (f.kind == config::FieldKind::Choice ? before.isSelected(f.id) != after.isSelected(f.id)
-                                        : before.text(f.id) != after.text(f.id)) {
+                                                : before.text(f.id) != after.text(f.id)) {
             out.push_back(f.name);
         }
     }
@@ -68,7 +69,8 @@ TEST(ApplyImageBlock, AddressesThatCarryNothingChangeNothing) {
         const config::DeviceConfig before = busyConfig();
         config::DeviceConfig c(before);
         image::SmsAssembly sms;
-        image::ApplyImageBlock(c, blockAt(address, {3, '1', '2', '3', 0xFF, 0xFF, 0xFF, 0xFF}), sms);
+        image::ApplyImageBlock(c, blockAt(address, {3, '1', '2', '3', 0xFF, 0xFF, 0xFF, 0xFF}),
+                               sms);
         EXPECT_TRUE(c.sameValues(before)) << address << ": " << differences(before, c);
         EXPECT_EQ(sms, image::SmsAssembly{}) << address;
     }
@@ -178,7 +180,8 @@ TEST(ApplyImageBlock, ContactTypes) {
 }
 
 // The 8 blocks of an SMS area holding text with the given length byte.
-std::vector<image::ImageBlock> smsArea(std::uint16_t area, std::uint8_t length, std::string_view text) {
+std::vector<image::ImageBlock> smsArea(std::uint16_t area, std::uint8_t length,
+                                       std::string_view text) {
     std::string bytes(128, '\0');
     bytes[0] = static_cast<char>(length);
     bytes.replace(1, text.size(), text);

@@ -1,4 +1,4 @@
-#include "ImageTestSupport.h"
+#include "support/ImageBuilders.h"
 
 #include "image/ConfigImage.h"
 

@@ -1,4 +1,4 @@
-#include "ImageTestSupport.h"
+#include "support/ImageBuilders.h"
 
 #include "image/ConfigImage.h"
 
@@ -14,7 +14,8 @@ namespace {
 using test::bytesOf;
 using test::entryName;
 
-const image::ImageBlock& blockAtAddress(const std::vector<image::ImageBlock>& blocks, std::uint16_t address) {
+const image::ImageBlock& blockAtAddress(const std::vector<image::ImageBlock>& blocks,
+                                        std::uint16_t address) {
     for (const image::ImageBlock& b : blocks) {
         if (b.address == address) {
             return b;

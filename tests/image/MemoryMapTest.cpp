@@ -1,4 +1,4 @@
-#include "ImageTestSupport.h"
+#include "support/ImageBuilders.h"
 
 #include "image/BlockCodecs.h"
 #include "image/ConfigImage.h"
@@ -109,8 +109,9 @@ TEST(MemoryMap, EveryAddressIsLocatedWhereEncodingPutsIt) {
             EXPECT_EQ(byte, lengthTextByte(config.text(*at.field), at.index * 16 + at.byte));
             break;
         case image::BlockKind::Counts:
-            EXPECT_EQ(byte,
-                      at.byte < config::kListCount ? config.usedEntries(static_cast<config::ListId>(at.byte)) : 0);
+            EXPECT_EQ(byte, at.byte < config::kListCount
+                                ? config.usedEntries(static_cast<config::ListId>(at.byte))
+                                : 0);
             break;
         case image::BlockKind::Settings:
             EXPECT_EQ(byte, kExpectedSettings[at.byte]);
@@ -135,8 +136,9 @@ TEST(MemoryMap, EveryAddressIsLocatedWhereEncodingPutsIt) {
         }
     }
     const std::map<image::BlockKind, int> expectedKinds = {
-        {image::BlockKind::PhoneEntry, 184}, {image::BlockKind::DtmfCode, 4}, {image::BlockKind::Counts, 1},
-        {image::BlockKind::Settings, 1},     {image::BlockKind::Unused, 2},   {image::BlockKind::SmsArea, 64},
+        {image::BlockKind::PhoneEntry, 184}, {image::BlockKind::DtmfCode, 4},
+        {image::BlockKind::Counts, 1},       {image::BlockKind::Settings, 1},
+        {image::BlockKind::Unused, 2},       {image::BlockKind::SmsArea, 64},
     };
     EXPECT_EQ(blocksOfKind, expectedKinds);
     std::vector<std::uint16_t> imageOrder;
@@ -178,8 +180,9 @@ TEST(MemoryMap, EachFieldOfTheImageHasOnePlace) {
 
 TEST(MemoryMap, AddressesOutsideTheMemory) {
     const std::pair<std::uint16_t, image::BlockKind> cases[] = {
-        {4096, image::BlockKind::Outside},   {0x807F, image::BlockKind::Outside}, {0x8080, image::BlockKind::Clock},
-        {0x8081, image::BlockKind::Outside}, {0x8090, image::BlockKind::Outside}, {0xFFFF, image::BlockKind::Outside},
+        {4096, image::BlockKind::Outside},   {0x807F, image::BlockKind::Outside},
+        {0x8080, image::BlockKind::Clock},   {0x8081, image::BlockKind::Outside},
+        {0x8090, image::BlockKind::Outside}, {0xFFFF, image::BlockKind::Outside},
     };
     for (const auto& [address, kind] : cases) {
         const image::Location at = image::locate(address);

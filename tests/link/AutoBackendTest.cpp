@@ -1,8 +1,8 @@
 #include "link/AutoBackend.h"
-#include "RecordingD2xx.h"
-#include "RecordingSink.h"
 #include "link/Backends.h"
 #include "link/Connection.h"
+#include "support/CollectingSink.h"
+#include "support/RecordingD2xx.h"
 #ifdef _WIN32
 #include "link/windows/WinSerial.h"
 #else
@@ -95,8 +95,7 @@ TEST(AutoBackend, ConnectWhenNothingCanLookSaysNotConnected) {
     FakeWay libftdi;
     libftdi.installed = false;
     AutoBackend automatic({vendor.factory(), libftdi.factory()});
-    RecordingD2xx unused;
-    test::RecordingSink messages(unused);
+    test::CollectingSink<> messages;
     link::DeviceLink link(automatic);
     link::Connect(link, messages);
     EXPECT_FALSE(link.connected);
@@ -108,8 +107,7 @@ TEST(AutoBackend, ConnectGoesThroughTheWayThatFoundTheUnit) {
     vendor.attached = false;
     FakeWay libftdi;
     AutoBackend automatic({vendor.factory(), libftdi.factory()});
-    RecordingD2xx unused;
-    test::RecordingSink messages(unused);
+    test::CollectingSink<> messages;
     link::DeviceLink link(automatic);
     link::Connect(link, messages);
     EXPECT_TRUE(link.connected);

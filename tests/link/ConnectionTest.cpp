@@ -1,6 +1,6 @@
 #include "link/Connection.h"
-#include "RecordingD2xx.h"
-#include "RecordingSink.h"
+#include "support/CollectingSink.h"
+#include "support/RecordingD2xx.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,8 +12,9 @@
 namespace rtw {
 namespace {
 
+using test::ChipMoment;
+using test::CollectingSink;
 using test::RecordingD2xx;
-using test::RecordingSink;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -35,7 +36,7 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 struct Bench {
     RecordingD2xx chip;
-    RecordingSink messages{chip};
+    CollectingSink<ChipMoment> messages{[this](std::string_view) { return chip.moment(); }};
     link::DeviceLink link{chip};
 };
 
@@ -103,7 +104,7 @@ TEST(Connect, MessagesAreCp1252) {
     bench.chip.attached = false;
     link::Connect(bench.link, bench.messages);
     ASSERT_EQ(bench.messages.shown.size(), 1U);
-    EXPECT_EQ(bench.messages.shown[0].cp1252, "Nicht verbunden W\xE4hlger\xE4t!");
+    EXPECT_EQ(bench.messages.shown[0].text, "Nicht verbunden W\xE4hlger\xE4t!");
 }
 
 TEST(Connect, FailedResetIsToldAndTheConnectionGoesOn) {

@@ -1,20 +1,20 @@
-#include "LinkUnderTest.h"
-#include "RecordingD2xx.h"
+#include "ContractTargets.h"
 #include "Standin.h"
 #include "link/vendor/VendorLibrary.h"
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
+#include "support/RecordingD2xx.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #ifndef _WIN32
-#include "FakeFtdi.h"
-#include "PseudoTerminal.h"
+#include "FakeFtdiContext.h"
 #include "link/libftdi/LibFtdi.h"
 #include "link/posix/PosixSerial.h"
+#include "support/PseudoTerminal.h"
 #endif
 
 namespace rtw::test {

@@ -1,4 +1,4 @@
-#include "FakeFtdi.h"
+#include "FakeFtdiContext.h"
 
 #include <algorithm>
 #include <cstdio>

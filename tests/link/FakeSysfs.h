@@ -1,8 +1,9 @@
 #pragma once
 // A sysfs and /dev of our own in a temporary folder: USB devices above terminals, and
 // device nodes that are pseudo-terminals in disguise.
-#include "PseudoTerminal.h"
 #include "link/posix/PosixSerial.h"
+#include "support/PseudoTerminal.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,18 +22,12 @@ using link::SerialOptions;
 class FakeSysfs {
 public:
     FakeSysfs() {
-        m_root = fs::temp_directory_path() /
-                 ("rtw-link-sysfs-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
         fs::create_directories(sys() / "class" / "tty");
         fs::create_directories(dev());
     }
-    ~FakeSysfs() {
-        std::error_code error;
-        fs::remove_all(m_root, error);
-    }
 
-    [[nodiscard]] fs::path sys() const { return m_root / "sys"; }
-    [[nodiscard]] fs::path dev() const { return m_root / "dev"; }
+    [[nodiscard]] fs::path sys() const { return m_root.path() / "sys"; }
+    [[nodiscard]] fs::path dev() const { return m_root.path() / "dev"; }
 
     // A USB serial terminal `name` behind the pseudo-terminal's slave.
     void addUsbTty(const std::string& name, const PseudoTerminal& node, const std::string& vendor,
@@ -82,8 +77,7 @@ private:
     static void write(const fs::path& file, const std::string& text) {
         std::ofstream(file) << text << '\n';
     }
-    fs::path m_root;
-    static inline int s_count = 0;
+    TempFolder m_root;
 };
 
 } // namespace rtw::test

@@ -1,7 +1,7 @@
 // A layer in front of the seam that changes nothing passes every call through as it came.
 #include "link/ForwardingApi.h"
 
-#include "RecordingD2xx.h"
+#include "support/RecordingD2xx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "link/libftdi/LibFtdi.h"
-#include "FakeFtdi.h"
-#include "RecordingSink.h"
+#include "FakeFtdiContext.h"
 #include "link/Connection.h"
+#include "support/CollectingSink.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -109,13 +109,10 @@ TEST(LibFtdi, ConnectConfiguresTheChipThroughLibftdi) {
     FakeUsbBus bus;
     LibFtdi library(bus.factory(), bus.clock());
     link::DeviceLink link(library);
-    struct Silent : text::MessageSink {
-        std::vector<std::string> texts;
-        void showMessage(std::string_view text) override { texts.emplace_back(text); }
-    } messages;
+    test::CollectingSink<> messages;
     link::Connect(link, messages);
     EXPECT_TRUE(link.connected);
-    EXPECT_THAT(messages.texts, IsEmpty());
+    EXPECT_THAT(messages.texts(), IsEmpty());
     // The reset and the line settings go out under libftdi's own USB time-outs, which
     // also bound those control requests; only Connect's time-outs replace them.
     EXPECT_THAT(bus.calls, ElementsAre("findAll 0403 6001", "open 0", "close", "findAll 0403 6001",

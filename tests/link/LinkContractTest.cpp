@@ -1,7 +1,7 @@
 // The read/write contract every backend keeps: a read returns once n bytes have arrived or
 // the read time-out ran out, with the count, the rest of the buffer as the caller left
 // it; nothing is lost or repeated between reads; a write reports what it sent.
-#include "LinkUnderTest.h"
+#include "ContractTargets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "link/posix/PosixSerial.h"
-#include "PseudoTerminal.h"
 #include "link/Connection.h"
+#include "support/CollectingSink.h"
+#include "support/PseudoTerminal.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <tuple>
 
@@ -84,13 +85,10 @@ TEST(PosixSerial, ConnectSucceedsOnANamedPseudoTerminal) {
     PseudoTerminal unit;
     PosixSerial serial(SerialOptions{unit.slavePath()});
     link::DeviceLink link(serial);
-    struct Messages : text::MessageSink {
-        std::vector<std::string> texts;
-        void showMessage(std::string_view text) override { texts.emplace_back(text); }
-    } messages;
+    test::CollectingSink<> messages;
     link::Connect(link, messages);
     EXPECT_TRUE(link.connected);
-    EXPECT_THAT(messages.texts, IsEmpty());
+    EXPECT_THAT(messages.texts(), IsEmpty());
     // Latency cannot be set on a pseudo-terminal; Connect does not mind.
     EXPECT_FALSE(link.devicePort->setLatencyTimer(2));
     link::Disconnect(link);
@@ -276,8 +274,9 @@ TEST(PosixSerial, GivesBackTheLineSettingsItFound) {
 }
 
 TEST(PosixSerial, NamedPathsThatAreNoTerminal) {
-    const fs::path plainFile = fs::temp_directory_path() / "rtw-link-not-a-tty";
-    std::ofstream(plainFile) << "x";
+    const test::TempFolder folder;
+    const fs::path plainFile = folder.path() / "not-a-tty";
+    test::writeAll(plainFile, "x");
     for (const std::string& path :
          {std::string("/nonexistent/ttyUSB9"), plainFile.string(), std::string("/dev/null")}) {
         PosixSerial serial(SerialOptions{path});
@@ -286,7 +285,6 @@ TEST(PosixSerial, NamedPathsThatAreNoTerminal) {
                   link::FT_DEVICE_NOT_FOUND)
             << path;
     }
-    fs::remove(plainFile);
 }
 
 TEST(PosixSerial, LineSettings) {

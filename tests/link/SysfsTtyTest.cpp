@@ -1,9 +1,10 @@
 #include "link/posix/SysfsTty.h"
 #include "FakeSysfs.h"
-#include "PseudoTerminal.h"
 #include "link/Connection.h"
 #include "link/posix/PosixSerial.h"
 #include "link/posix/TermiosSettings.h"
+#include "support/CollectingSink.h"
+#include "support/PseudoTerminal.h"
 
 #include "text/Cp1252.h"
 
@@ -144,15 +145,10 @@ TEST(PosixSerial, ConnectTellsAboutMissingOrWrongChips) {
         tree.addUsbTty("ttyUSB0", node, "0403", "6001", c.bcd, c.product);
         PosixSerial serial(tree.automatic());
         link::DeviceLink link(serial);
-        struct Messages : text::MessageSink {
-            std::vector<std::string> texts;
-            void showMessage(std::string_view text) override {
-                texts.push_back(text::utf8FromCp1252(text));
-            }
-        } messages;
+        test::CollectingSink<> messages;
         link::Connect(link, messages);
         EXPECT_FALSE(link.connected);
-        EXPECT_THAT(messages.texts, ElementsAre(c.message));
+        EXPECT_THAT(messages.texts(), ElementsAre(c.message));
     }
 }
 

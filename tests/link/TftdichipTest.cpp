@@ -1,5 +1,5 @@
 #include "link/tftdichip.h"
-#include "RecordingD2xx.h"
+#include "support/RecordingD2xx.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -151,8 +151,8 @@ TEST(Tftdichip, DataCharacteristicsCodes) {
     link::tftdichip port(library);
     ASSERT_TRUE(port.openDeviceByDescription(kChip));
     for (const Case& c : cases) {
-        EXPECT_TRUE(port.setDataCharacteristics(link::WordLength{c.wordLength}, link::StopBits{c.stopBits},
-                                                link::Parity{c.parity}));
+        EXPECT_TRUE(port.setDataCharacteristics(
+            link::WordLength{c.wordLength}, link::StopBits{c.stopBits}, link::Parity{c.parity}));
         EXPECT_EQ(library.calls.back(), c.call);
     }
 }
@@ -175,8 +175,9 @@ TEST(Tftdichip, DataCharacteristicsMisuseNamesTheFirstBadCode) {
         expectMisuse(
             library,
             [&] {
-                static_cast<void>(port.setDataCharacteristics(
-                    link::WordLength{c.wordLength}, link::StopBits{c.stopBits}, link::Parity{c.parity}));
+                static_cast<void>(port.setDataCharacteristics(link::WordLength{c.wordLength},
+                                                              link::StopBits{c.stopBits},
+                                                              link::Parity{c.parity}));
             },
             c.message);
     }
@@ -208,9 +209,11 @@ TEST(Tftdichip, EveryOperationReportsTheLibrarysStatus) {
         {"SetBaudRate", [](link::tftdichip& p) { return p.setBaudRate(link::kBaud9600); }},
         {"SetDataCharacteristics",
          [](link::tftdichip& p) {
-             return p.setDataCharacteristics(link::kEightDataBits, link::kOneStopBit, link::kNoParity);
+             return p.setDataCharacteristics(link::kEightDataBits, link::kOneStopBit,
+                                             link::kNoParity);
          }},
-        {"SetFlowControl", [](link::tftdichip& p) { return p.setFlowControl(link::kNoFlowControl, 0, 0); }},
+        {"SetFlowControl",
+         [](link::tftdichip& p) { return p.setFlowControl(link::kNoFlowControl, 0, 0); }},
         {"SetTimeouts", [](link::tftdichip& p) { return p.setTimeouts(500, 1000); }},
         {"ResetDevice", [](link::tftdichip& p) { return p.resetDevice(); }},
         {"SetLatencyTimer", [](link::tftdichip& p) { return p.setLatencyTimer(2); }},

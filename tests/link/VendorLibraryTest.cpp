@@ -1,8 +1,7 @@
 #include "link/vendor/VendorLibrary.h"
-#include "RecordingD2xx.h"
-#include "RecordingSink.h"
 #include "Standin.h"
 #include "link/Connection.h"
+#include "support/CollectingSink.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,11 +14,6 @@ namespace {
 using link::VendorLibrary;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-struct Silent : text::MessageSink {
-    std::vector<std::string> texts;
-    void showMessage(std::string_view text) override { texts.push_back(text::utf8FromCp1252(text)); }
-};
 
 class VendorLibraryTest : public ::testing::Test {
 protected:
@@ -49,10 +43,10 @@ TEST(VendorLibraryLoading, FileNameOfThePlatformAndMissingLibraries) {
 
 TEST_F(VendorLibraryTest, ConnectAndTransferThroughTheLoadedLibrary) {
     link::DeviceLink link(*library);
-    Silent messages;
+    test::CollectingSink<> messages;
     link::Connect(link, messages);
     ASSERT_TRUE(link.connected);
-    EXPECT_THAT(messages.texts, IsEmpty());
+    EXPECT_THAT(messages.texts(), IsEmpty());
     EXPECT_STREQ(standin.calls(), "FT_OpenEx FT232R USB UART 2\n"
                                   "FT_Close\n"
                                   "FT_OpenEx FT232R USB UART 2\n"
@@ -89,10 +83,10 @@ TEST_F(VendorLibraryTest, ConnectAndTransferThroughTheLoadedLibrary) {
 TEST_F(VendorLibraryTest, WrongFamilyIsRefusedAndTheChipReleased) {
     standin.setType(link::FT_DEVICE_2232H);
     link::DeviceLink link(*library);
-    Silent messages;
+    test::CollectingSink<> messages;
     link::Connect(link, messages);
     EXPECT_FALSE(link.connected);
-    EXPECT_THAT(messages.texts, ElementsAre("Falsche USB-Gerät !"));
+    EXPECT_THAT(messages.texts(), ElementsAre("Falsche USB-Gerät !"));
     standin.setType(link::FT_DEVICE_232R);
     Connect(link, messages);
     EXPECT_TRUE(link.connected);
@@ -103,7 +97,7 @@ TEST(VendorLibraryLoading, OlderLibraryWithoutTheLatencyTimerStillServes) {
     const auto library = VendorLibrary::load(RTW_STANDIN_WITHOUT_LATENCY_PATH);
     ASSERT_TRUE(library);
     link::DeviceLink link(*library);
-    Silent messages;
+    test::CollectingSink<> messages;
     link::Connect(link, messages);
     EXPECT_TRUE(link.connected);
     EXPECT_FALSE(link.devicePort->setLatencyTimer(2));

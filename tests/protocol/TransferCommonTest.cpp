@@ -1,5 +1,5 @@
 // What Send and Read share: Connect, the greeting wait, the handshake and Cancel.
-#include "TransferFakes.h"
+#include "support/TransferFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_P(BothTransfers, MissingWrongOrSplitGreetingIsTheWrongDevice) {
         c.fault(r.backend.faults());
         EXPECT_EQ(r.run(), protocol::TransferResult::WrongDevice);
         ASSERT_EQ(r.messages.shown.size(), 1U);
-        const ShownMessage& m = r.messages.shown[0];
+        const auto& m = r.messages.shown[0];
         EXPECT_EQ(m.text, cp("Falsche USB-Gerät !"));
         // The dialog's Cancel action ran (dialog hidden, window enabled), then the end of the
         // transfer closed the port and did both again, then the message came.

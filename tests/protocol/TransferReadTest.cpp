@@ -1,6 +1,6 @@
 // The Read transfer against the emulated unit on a fake clock.
-#include "ImageTestSupport.h"
-#include "TransferFakes.h"
+#include "support/ImageBuilders.h"
+#include "support/TransferFakes.h"
 
 #include <gtest/gtest.h>
 

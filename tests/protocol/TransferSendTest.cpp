@@ -1,6 +1,6 @@
 // The Send transfer against the emulated unit on a fake clock.
-#include "TransferFakes.h"
 #include "protocol/TransferSteps.h"
+#include "support/TransferFakes.h"
 
 #include "image/ConfigImage.h"
 
@@ -29,8 +29,9 @@ std::string sendNoAnswer() {
 // How often each address was written, in the order the frames went out.
 int framesAt(const sim::EmulatedUnit& unit, std::uint16_t address) {
     const auto& frames = unit.receivedFrames();
-    return static_cast<int>(std::count_if(
-        frames.begin(), frames.end(), [&](const image::ImageBlock& b) { return b.address == address; }));
+    return static_cast<int>(
+        std::count_if(frames.begin(), frames.end(),
+                      [&](const image::ImageBlock& b) { return b.address == address; }));
 }
 
 struct ConfigCase {
@@ -226,7 +227,8 @@ TEST(SendTransfer, RepeatedClockBlockCarriesTheNewMinute) {
     int reads = 0;
     rig.context.clock = [&] {
         ++reads;
-        return reads == 1 ? image::LocalDateTime{2024, 3, 5, 7, 9} : image::LocalDateTime{2024, 3, 5, 7, 10};
+        return reads == 1 ? image::LocalDateTime{2024, 3, 5, 7, 9}
+                          : image::LocalDateTime{2024, 3, 5, 7, 10};
     };
     EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::Done);
     EXPECT_EQ(reads, 2);
@@ -259,8 +261,10 @@ private:
 TEST(SendTransfer, ExceptionStillClosesHidesAndEnables) {
     TransferRig rig;
     ThrowingView view(rig);
-    protocol::TransferContext context{rig.link, rig.flags, view, rig.host, rig.messages, rig.context.clock};
-    EXPECT_THROW(static_cast<void>(protocol::btnSendClick(context, sampleConfig())), std::runtime_error);
+    protocol::TransferContext context{rig.link, rig.flags,    view,
+                                      rig.host, rig.messages, rig.context.clock};
+    EXPECT_THROW(static_cast<void>(protocol::btnSendClick(context, sampleConfig())),
+                 std::runtime_error);
     EXPECT_TRUE(rig.endedClean());
 }
 

@@ -1,10 +1,10 @@
 // The unit history: entries named by unit and time, kept with the atomic Save, pruned to
 // the newest 100, and never a failure of the transfer it records.
-#include "../protocol/TransferFakes.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/TransferFakes.h"
 
-#include "settings/UnitHistory.h"
 #include "settings/SettingsFile.h"
+#include "settings/UnitHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace rtw {
 namespace {
 
-using testing::readAll;
-using testing::TempFolder;
-using testing::writeAll;
+using test::readAll;
+using test::TempFolder;
+using test::writeAll;
 
 // A clock that moves one second per reading, from a fixed time.
 struct SteppingClock {
@@ -54,7 +54,8 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     config::DeviceConfig config;
     config.setText("editPOV1_1", "0301234567");
 
-    const settings::HistoryRecord read = history.record("A5XK3Q", config, settings::HistoryKind::Read);
+    const settings::HistoryRecord read =
+        history.record("A5XK3Q", config, settings::HistoryKind::Read);
     ASSERT_TRUE(read.kept) << read.error;
     EXPECT_EQ(read.path,
               (dir.path() / "history" / "A5XK3Q" / "2026-12-11T14-05-09-read.pff").string());
@@ -91,7 +92,10 @@ TEST(UnitHistory, KeepsTheNewest100EntriesOfAUnit) {
     const config::DeviceConfig config;
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(
-            history.record("U1", config, i % 2 == 0 ? settings::HistoryKind::Read : settings::HistoryKind::Send).kept);
+            history
+                .record("U1", config,
+                        i % 2 == 0 ? settings::HistoryKind::Read : settings::HistoryKind::Send)
+                .kept);
     }
     writeAll(dir.file("U1/meine-notizen.pff"), "x"); // not an entry: never removed
     ASSERT_TRUE(history.record("U2", config, settings::HistoryKind::Read).kept);
@@ -113,22 +117,25 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     const TempFolder dir;
     writeAll(dir.file("blocked"), "a file where the folder should be");
     const settings::UnitHistory blocked(dir.file("blocked"));
-    const settings::HistoryRecord record = blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
+    const settings::HistoryRecord record =
+        blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(record.kept);
     EXPECT_EQ(record.error,
               text::cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
-                             (dir.path() / "blocked" / "U1").string()));
+                                   (dir.path() / "blocked" / "U1").string()));
 
     // The unit's folder there, but the entry's name taken by a folder: Save's own message.
     SteppingClock clock;
     const settings::UnitHistory history(dir.path().string(), std::ref(clock));
     std::filesystem::create_directories(dir.file("U2/2026-12-11T14-05-09-read.pff"));
-    const settings::HistoryRecord taken = history.record("U2", config::DeviceConfig(), settings::HistoryKind::Read);
+    const settings::HistoryRecord taken =
+        history.record("U2", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(taken.kept);
     EXPECT_EQ(taken.error, "Unable to write to " +
                                (dir.path() / "U2" / "2026-12-11T14-05-09-read.pff").string());
 
-    const settings::HistoryRecord nowhere = settings::UnitHistory("").record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
+    const settings::HistoryRecord nowhere =
+        settings::UnitHistory("").record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(nowhere.kept);
 }
 
@@ -143,7 +150,8 @@ TEST(UnitHistory, AUnitIsNamedByItsChipsSerialNumberOrItsPort) {
           Case{"", "/dev/serial/by-id/usb-FTDI x", "serial-by-id-usb-FTDI_x"},
           Case{"../..", "", ".._.."}, Case{"..", "", "unbekannt"}, Case{"", "", "unbekannt"},
           Case{"A/B\\C:D", "", "A_B_C_D"}, Case{"\xE4x", "", "_x"}}) {
-        EXPECT_EQ(settings::unitFolderName(c.serial, c.port), c.folder) << c.serial << " " << c.port;
+        EXPECT_EQ(settings::unitFolderName(c.serial, c.port), c.folder)
+            << c.serial << " " << c.port;
     }
 }
 

@@ -1,10 +1,10 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ namespace rtw {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readAll;
-using testing::TempFolder;
-using testing::writeAll;
+using test::readAll;
+using test::TempFolder;
+using test::writeAll;
 
 constexpr const char* kOld = "[Kunde]\r\nName=alt\r\n";
 
@@ -193,7 +193,8 @@ TEST(SaveSafety, LinksThatLoopCannotBeWritten) {
     const TempFolder dir;
     fs::create_symlink("b.pff", dir.file("a.pff"));
     fs::create_symlink("a.pff", dir.file("b.pff"));
-    EXPECT_THROW(settings::SaveSettingsFile(config::DeviceConfig(), dir.file("a.pff")), settings::SettingsWriteError);
+    EXPECT_THROW(settings::SaveSettingsFile(config::DeviceConfig(), dir.file("a.pff")),
+                 settings::SettingsWriteError);
     EXPECT_TRUE(fs::is_symlink(dir.file("a.pff")));
 }
 

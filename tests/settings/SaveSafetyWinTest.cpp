@@ -1,11 +1,11 @@
 // Save on Windows: UTF-8 names reach the file system whole, and a Save that cannot replace
 // the file leaves it as it was, with nothing left beside it.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
-#include "text/WideText.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
+#include "text/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,17 @@ namespace rtw {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readAll;
-using testing::TempFolder;
-using testing::writeAll;
+using config::DeviceConfig;
+using settings::OpenSettingsFile;
+using settings::SaveSettingsFile;
+using settings::SettingsWriteError;
+using test::readAll;
+using test::TempFolder;
+using test::writeAll;
+using text::cp1252FromUtf8;
+using text::pathFromUtf8;
+using text::utf8FromPath;
+using text::wideFromUtf8;
 
 constexpr const char* kOld = "[Kunde]\r\nName=alt\r\n";
 

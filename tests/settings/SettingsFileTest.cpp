@@ -1,10 +1,10 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "config/Clear.h"
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 namespace rtw {
 namespace {
 
-using testing::fixture;
-using testing::readAll;
-using testing::TempFolder;
-using testing::writeAll;
+using test::fixture;
+using test::readAll;
+using test::TempFolder;
+using test::writeAll;
 
 // Every field off its default, the hidden ones included, and NC on both inputs.
 void fillEverything(config::DeviceConfig& c) {
@@ -343,8 +343,9 @@ TEST(SettingsFile, AUtf8MarkIsReadAsWindowsReadsItAndNoted) {
     config::DeviceConfig marked;
     const auto note = settings::OpenSettingsFile(marked, dir.file("marked.pff"));
     ASSERT_TRUE(note.has_value());
-    EXPECT_EQ(text::utf8FromCp1252(*note), "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
-                                     "erste Abschnitt wird übergangen.");
+    EXPECT_EQ(text::utf8FromCp1252(*note),
+              "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
+              "erste Abschnitt wird übergangen.");
     // The first section is lost to the mark, as on Windows; the rest reads.
     EXPECT_EQ(plain.text("editTCV1_1"), "112");
     EXPECT_EQ(marked.text("editTCV1_1"), "");

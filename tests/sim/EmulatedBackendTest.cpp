@@ -2,7 +2,7 @@
 #include "sim/EmulatedBackend.h"
 
 #include "PcSide.h"
-#include "SimTestHelpers.h"
+#include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,17 @@ namespace {
 using namespace std::chrono_literals;
 using link::FT_HANDLE;
 using link::FT_STATUS;
-using testing::Bytes;
-using testing::bytesOf;
-using testing::dataOf;
-using testing::frame;
+using test::Bytes;
+using test::bytesOf;
+using test::dataOf;
+using test::frame;
 
-class BackendTest : public ::testing::Test {
+class EmulatedBackendTest : public ::testing::Test {
 protected:
     FakeClock clock;
     EmulatedUnit unit;
     EmulatedBackend port{unit, clock};
-    testing::PcSide pc{port};
+    test::PcSide pc{port};
 
     // Connects and takes the greeting.
     void connectAndGreet() {
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(BackendTest, OpensOnlyByTheUnitsDescriptionOrSerialNumber) {
+TEST_F(EmulatedBackendTest, OpensOnlyByTheUnitsDescriptionOrSerialNumber) {
     struct Case {
         std::uint32_t flags;
         std::string name;
@@ -59,10 +59,10 @@ TEST_F(BackendTest, OpensOnlyByTheUnitsDescriptionOrSerialNumber) {
     }
 }
 
-TEST_F(BackendTest, OneHandleAtATimeAndClosedHandlesAreInvalid) {
+TEST_F(EmulatedBackendTest, OneHandleAtATimeAndClosedHandlesAreInvalid) {
     ASSERT_EQ(pc.open(), link::FT_OK);
     const FT_HANDLE first = pc.handle();
-    testing::PcSide other(port);
+    test::PcSide other(port);
     EXPECT_EQ(other.open(), link::FT_DEVICE_NOT_OPENED);
     pc.close();
     EXPECT_FALSE(port.isOpen());
@@ -74,7 +74,7 @@ TEST_F(BackendTest, OneHandleAtATimeAndClosedHandlesAreInvalid) {
     EXPECT_NE(pc.handle(), first);
 }
 
-TEST_F(BackendTest, ReportsAnFt232r) {
+TEST_F(EmulatedBackendTest, ReportsAnFt232r) {
     ASSERT_EQ(pc.open(), link::FT_OK);
     std::uint32_t type = 0;
     std::uint32_t id = 0;
@@ -93,7 +93,7 @@ TEST_F(BackendTest, ReportsAnFt232r) {
     EXPECT_EQ(type, link::FT_DEVICE_2232C);
 }
 
-TEST_F(BackendTest, ReadReturnsWhenNBytesArrivedOrTheTimeOutRanOut) {
+TEST_F(EmulatedBackendTest, ReadReturnsWhenNBytesArrivedOrTheTimeOutRanOut) {
     pc.connect();
     const auto start = clock.now();
     EXPECT_EQ(pc.read(8), bytesOf(wire::kGreeting));
@@ -103,7 +103,7 @@ TEST_F(BackendTest, ReadReturnsWhenNBytesArrivedOrTheTimeOutRanOut) {
     EXPECT_EQ(clock.now() - start, EmulatedUnit::kDefaultGreetingDelay + 500ms);
 }
 
-TEST_F(BackendTest, AShortReadFillsOnlyTheStartOfTheBuffer) {
+TEST_F(EmulatedBackendTest, AShortReadFillsOnlyTheStartOfTheBuffer) {
     unit.faults().greeting = "RTW53";
     pc.connect();
     Bytes buffer(16, 0xEE);
@@ -116,14 +116,14 @@ TEST_F(BackendTest, AShortReadFillsOnlyTheStartOfTheBuffer) {
     EXPECT_EQ(clock.now() - start, 500ms);
 }
 
-TEST_F(BackendTest, AConnectionGetsExactlyOneGreeting) {
+TEST_F(EmulatedBackendTest, AConnectionGetsExactlyOneGreeting) {
     pc.connect();
     EXPECT_EQ(pc.read(16), bytesOf(wire::kGreeting));
 }
 
 // The greeting wait as a transfer runs it: reads of 8 bytes until one brings all 8 or
 // 2000 ms have passed. Which reads the greeting faults give it, and what the last brought.
-TEST_F(BackendTest, GreetingFaultsAsTheGreetingWaitSeesThem) {
+TEST_F(EmulatedBackendTest, GreetingFaultsAsTheGreetingWaitSeesThem) {
     struct Case {
         const char* name;
         void (*set)(Faults&);
@@ -144,7 +144,7 @@ TEST_F(BackendTest, GreetingFaultsAsTheGreetingWaitSeesThem) {
         EmulatedUnit fresh;
         c.set(fresh.faults());
         EmulatedBackend device(fresh, fake);
-        testing::PcSide side(device);
+        test::PcSide side(device);
         side.connect();
         const auto start = fake.now();
         std::vector<std::size_t> reads;
@@ -158,7 +158,7 @@ TEST_F(BackendTest, GreetingFaultsAsTheGreetingWaitSeesThem) {
     }
 }
 
-TEST_F(BackendTest, ResetPurgesAndGreetsAgain) {
+TEST_F(EmulatedBackendTest, ResetPurgesAndGreetsAgain) {
     pc.connect();
     clock.advance(100ms); // the greeting waits unread
     ASSERT_EQ(port.FT_ResetDevice(pc.handle()), link::FT_OK);
@@ -169,7 +169,7 @@ TEST_F(BackendTest, ResetPurgesAndGreetsAgain) {
     EXPECT_GE(clock.now() - reset, EmulatedUnit::kDefaultGreetingDelay);
 }
 
-TEST_F(BackendTest, MemorySurvivesClosingThePort) {
+TEST_F(EmulatedBackendTest, MemorySurvivesClosingThePort) {
     connectAndGreet();
     pc.write({wire::kSendHandshake});
     ASSERT_EQ(pc.read(16).at(0), wire::kSendHandshakeAnswer);
@@ -185,7 +185,7 @@ TEST_F(BackendTest, MemorySurvivesClosingThePort) {
     EXPECT_EQ(pc.read(18), block);
 }
 
-TEST_F(BackendTest, KeepsTheLineSettingsAndRefusesInvalidOnes) {
+TEST_F(EmulatedBackendTest, KeepsTheLineSettingsAndRefusesInvalidOnes) {
     pc.connect();
     const PortSettings& settings = port.portSettings();
     EXPECT_EQ(settings.baudRate, 9600u);
@@ -207,7 +207,7 @@ TEST_F(BackendTest, KeepsTheLineSettingsAndRefusesInvalidOnes) {
     EXPECT_EQ(settings.latencyTimerMs, 2);
 }
 
-TEST_F(BackendTest, AnotherLineSpeedReachesNothing) {
+TEST_F(EmulatedBackendTest, AnotherLineSpeedReachesNothing) {
     connectAndGreet();
     ASSERT_EQ(port.FT_SetBaudRate(pc.handle(), 19200), link::FT_OK);
     pc.write({wire::kSendHandshake});
@@ -217,7 +217,7 @@ TEST_F(BackendTest, AnotherLineSpeedReachesNothing) {
     EXPECT_EQ(pc.read(16).size(), 16u);
 }
 
-TEST_F(BackendTest, ReadingForEverWithoutATimeOutIsMisuse) {
+TEST_F(EmulatedBackendTest, ReadingForEverWithoutATimeOutIsMisuse) {
     ASSERT_EQ(pc.open(), link::FT_OK);
     EXPECT_EQ(pc.read(8), bytesOf(wire::kGreeting)) << "no time-out: waits for the bytes";
     std::uint8_t byte = 0;
@@ -225,7 +225,7 @@ TEST_F(BackendTest, ReadingForEverWithoutATimeOutIsMisuse) {
     EXPECT_THROW((void)port.FT_Read(pc.handle(), &byte, 1, &count), std::logic_error);
 }
 
-TEST_F(BackendTest, DeviceFaults) {
+TEST_F(EmulatedBackendTest, DeviceFaults) {
     unit.faults().noDevice = true;
     EXPECT_EQ(pc.open(), link::FT_DEVICE_NOT_FOUND);
 
@@ -246,7 +246,7 @@ TEST_F(BackendTest, DeviceFaults) {
     pc.close();
 }
 
-TEST_F(BackendTest, AFailedResetChangesNothing) {
+TEST_F(EmulatedBackendTest, AFailedResetChangesNothing) {
     unit.faults().resetFails = true;
     ASSERT_EQ(pc.open(), link::FT_OK);
     ASSERT_EQ(port.FT_SetTimeouts(pc.handle(), 500, 1000), link::FT_OK);
@@ -256,7 +256,7 @@ TEST_F(BackendTest, AFailedResetChangesNothing) {
     EXPECT_EQ(pc.read(8), bytesOf(wire::kGreeting)) << "the greeting of the open is still there";
 }
 
-TEST_F(BackendTest, APartialWriteTakesTheWriteTimeOutAndTheUnitResynchronises) {
+TEST_F(EmulatedBackendTest, APartialWriteTakesTheWriteTimeOutAndTheUnitResynchronises) {
     unit.faults().partialWrites = {{2, 1, 5}};
     connectAndGreet();
     pc.write({wire::kSendHandshake});
@@ -270,7 +270,7 @@ TEST_F(BackendTest, APartialWriteTakesTheWriteTimeOutAndTheUnitResynchronises) {
     EXPECT_EQ(unit.receivedFrames().size(), 1u);
 }
 
-TEST_F(BackendTest, UnpluggedEveryCallFails) {
+TEST_F(EmulatedBackendTest, UnpluggedEveryCallFails) {
     connectAndGreet();
     unit.faults().unplugAfterOperations = port.operationCount() + 1;
     pc.write({wire::kSendHandshake});

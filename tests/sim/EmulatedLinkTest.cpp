@@ -2,7 +2,7 @@
 #include "sim/EmulatedLink.h"
 
 #include "PcSide.h"
-#include "SimTestHelpers.h"
+#include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,17 @@
 namespace rtw::sim {
 namespace {
 
-using testing::Bytes;
-using testing::bytesOf;
-using testing::frame;
+using test::Bytes;
+using test::bytesOf;
+using test::frame;
 
-void connectAndGreet(testing::PcSide& pc) {
+void connectAndGreet(test::PcSide& pc) {
     pc.connect();
     ASSERT_EQ(pc.read(8), bytesOf(wire::kGreeting));
 }
 
 // A Send of one block.
-void sendBlock(testing::PcSide& pc, const Bytes& block) {
+void sendBlock(test::PcSide& pc, const Bytes& block) {
     connectAndGreet(pc);
     pc.write({wire::kSendHandshake});
     ASSERT_EQ(pc.read(16).at(0), wire::kSendHandshakeAnswer);
@@ -32,7 +32,7 @@ void sendBlock(testing::PcSide& pc, const Bytes& block) {
 }
 
 // The first packet of a Read: the block at address 0.
-Bytes firstPacket(testing::PcSide& pc) {
+Bytes firstPacket(test::PcSide& pc) {
     connectAndGreet(pc);
     pc.write({wire::kReadHandshake});
     EXPECT_EQ(pc.read(16).at(0), wire::kReadHandshakeAnswer);
@@ -48,7 +48,7 @@ const Bytes kBlock = frame(0x0000, "\x03"
 class EmulatedLinkTest : public ::testing::TestWithParam<Pacing> {
 protected:
     std::unique_ptr<link::D2xxApi> link = makeEmulatedLink(GetParam());
-    testing::PcSide pc{*link};
+    test::PcSide pc{*link};
 };
 
 std::string pacingName(const ::testing::TestParamInfo<Pacing>& param) {
@@ -67,7 +67,7 @@ TEST_P(EmulatedLinkTest, EachLinkHasItsOwnUnit) {
     sendBlock(pc, kBlock);
     ASSERT_EQ(pc.open(), link::FT_OK);
     const std::unique_ptr<link::D2xxApi> other = makeEmulatedLink(GetParam());
-    testing::PcSide second(*other);
+    test::PcSide second(*other);
     EXPECT_EQ(firstPacket(second), frame(0x0000, std::uint8_t{0}))
         << "opens while the first is held, and its memory is empty";
     pc.close();
@@ -75,7 +75,7 @@ TEST_P(EmulatedLinkTest, EachLinkHasItsOwnUnit) {
 
 TEST(EmulatedLinkPacing, PacedBytesTakeTheirTimeOnTheLine) {
     const std::unique_ptr<link::D2xxApi> link = makeEmulatedLink(Pacing::Paced);
-    testing::PcSide pc(*link);
+    test::PcSide pc(*link);
     pc.connect();
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(pc.read(8), bytesOf(wire::kGreeting));

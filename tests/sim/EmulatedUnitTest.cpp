@@ -1,7 +1,7 @@
 // The unit's side of the protocol, byte by byte, without line timing.
 #include "sim/EmulatedUnit.h"
 
-#include "SimTestHelpers.h"
+#include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@ namespace rtw::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Bytes;
-using testing::bytesOf;
-using testing::dataOf;
-using testing::frame;
-using testing::joined;
+using test::Bytes;
+using test::bytesOf;
+using test::dataOf;
+using test::frame;
+using test::joined;
 
-class UnitTest : public ::testing::Test {
+class EmulatedUnitTest : public ::testing::Test {
 protected:
     // Starts a session at 0 and drops the greeting.
     void open() {
@@ -46,7 +46,7 @@ Bytes answer(std::uint8_t first) {
     return out;
 }
 
-TEST_F(UnitTest, GreetsOnceShortlyAfterEachSession) {
+TEST_F(EmulatedUnitTest, GreetsOnceShortlyAfterEachSession) {
     unit.startSession(Nanos{5ms});
     const auto out = unit.takeEmissions();
     ASSERT_EQ(out.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(UnitTest, GreetsOnceShortlyAfterEachSession) {
     EXPECT_EQ(unit.stats().greetings, 2);
 }
 
-TEST_F(UnitTest, GreetingFaults) {
+TEST_F(EmulatedUnitTest, GreetingFaults) {
     unit.faults().noGreeting = true;
     unit.startSession(Nanos{0});
     EXPECT_TRUE(unit.takeEmissions().empty());
@@ -84,7 +84,7 @@ TEST_F(UnitTest, GreetingFaults) {
     EXPECT_EQ(split[1].earliest - split[0].earliest, Nanos{unit.faults().splitGap});
 }
 
-TEST_F(UnitTest, SendStoresEchoesAndSetsTheClock) {
+TEST_F(EmulatedUnitTest, SendStoresEchoesAndSetsTheClock) {
     openForSend();
     const Bytes first = frame(0x0000, "\x0a"
                                       "0123456789");
@@ -108,7 +108,7 @@ TEST_F(UnitTest, SendStoresEchoesAndSetsTheClock) {
     EXPECT_EQ(unit.receivedFrames().back().address, wire::kClockBlock);
 }
 
-TEST_F(UnitTest, MalformedClockTextIsEchoedButLeavesTheClock) {
+TEST_F(EmulatedUnitTest, MalformedClockTextIsEchoedButLeavesTheClock) {
     openForSend();
     (void)feed(frame(wire::kClockBlock, "24/03/05,07:09"));
     for (const auto* text :
@@ -119,7 +119,7 @@ TEST_F(UnitTest, MalformedClockTextIsEchoedButLeavesTheClock) {
     }
 }
 
-TEST_F(UnitTest, BlocksOutsideTheMemoryAreEchoedNotStored) {
+TEST_F(EmulatedUnitTest, BlocksOutsideTheMemoryAreEchoedNotStored) {
     openForSend();
     const auto before = unit.image().memory();
     const Bytes outside = frame(0x1000, std::uint8_t{0xEE});
@@ -127,7 +127,7 @@ TEST_F(UnitTest, BlocksOutsideTheMemoryAreEchoedNotStored) {
     EXPECT_EQ(unit.image().memory(), before);
 }
 
-TEST_F(UnitTest, ReadSendsEveryBlockInOrderOnePerAcknowledge) {
+TEST_F(EmulatedUnitTest, ReadSendsEveryBlockInOrderOnePerAcknowledge) {
     for (std::size_t i = 0; i < wire::kMemorySize; ++i) {
         unit.image().memory()[i] = static_cast<std::uint8_t>(i / wire::kBlockSize);
     }
@@ -146,7 +146,7 @@ TEST_F(UnitTest, ReadSendsEveryBlockInOrderOnePerAcknowledge) {
     EXPECT_EQ(feed(wire::kAck).at(1), 0x00) << "a new handshake starts at block 0";
 }
 
-TEST_F(UnitTest, UnexpectedBytesAreIgnored) {
+TEST_F(EmulatedUnitTest, UnexpectedBytesAreIgnored) {
     open();
     EXPECT_TRUE(feed(Bytes{wire::kAck, 0x00, 0x42, 0xFF}).empty()) << "no transfer open";
 
@@ -160,7 +160,7 @@ TEST_F(UnitTest, UnexpectedBytesAreIgnored) {
     EXPECT_EQ(feed(block), dataOf(block));
 }
 
-TEST_F(UnitTest, AFrameCutShortIsDroppedAfterAGap) {
+TEST_F(EmulatedUnitTest, AFrameCutShortIsDroppedAfterAGap) {
     openForSend();
     const Bytes block = frame(0x0200, std::uint8_t{0x33});
     EXPECT_TRUE(feed(Bytes(block.begin(), block.begin() + 7), Nanos{1s}).empty());
@@ -168,7 +168,7 @@ TEST_F(UnitTest, AFrameCutShortIsDroppedAfterAGap) {
     EXPECT_EQ(unit.receivedFrames().size(), 1u);
 }
 
-TEST_F(UnitTest, ClosedOrNewSessionForgetsTheTransfer) {
+TEST_F(EmulatedUnitTest, ClosedOrNewSessionForgetsTheTransfer) {
     openForSend();
     unit.endSession();
     EXPECT_TRUE(feed(frame(0x0000, std::uint8_t{1})).empty());
@@ -177,7 +177,7 @@ TEST_F(UnitTest, ClosedOrNewSessionForgetsTheTransfer) {
     EXPECT_EQ(unit.stats().sessions, 2);
 }
 
-TEST_F(UnitTest, HandshakeAnswerFaults) {
+TEST_F(EmulatedUnitTest, HandshakeAnswerFaults) {
     unit.faults().wrongHandshakeAnswers = 2;
     unit.faults().shortHandshakeAnswers = 1;
     for (const auto handshake : {wire::kSendHandshake, wire::kReadHandshake}) {
@@ -190,7 +190,7 @@ TEST_F(UnitTest, HandshakeAnswerFaults) {
     }
 }
 
-TEST_F(UnitTest, EchoFaultsHitTheChosenFrameAndAttempt) {
+TEST_F(EmulatedUnitTest, EchoFaultsHitTheChosenFrameAndAttempt) {
     unit.faults().echoFaults = {{0x0020, 1, EchoFaultKind::Corrupt, 0},
                                 {0x0030, 0, EchoFaultKind::Short, 10}};
     openForSend();
@@ -209,7 +209,7 @@ TEST_F(UnitTest, EchoFaultsHitTheChosenFrameAndAttempt) {
     EXPECT_EQ(feed(c), dataOf(c));
 }
 
-TEST_F(UnitTest, StopsAnsweringAfterNFramesOrPackets) {
+TEST_F(EmulatedUnitTest, StopsAnsweringAfterNFramesOrPackets) {
     unit.faults().stopAnsweringAfter = 2;
     openForSend();
     EXPECT_EQ(feed(frame(0x0000, std::uint8_t{1})).size(), 16u);
@@ -225,7 +225,7 @@ TEST_F(UnitTest, StopsAnsweringAfterNFramesOrPackets) {
     EXPECT_TRUE(feed(wire::kAck).empty());
 }
 
-TEST_F(UnitTest, SilentFromTheStartOrOnceTheLimitIsReachedEvenForHandshakes) {
+TEST_F(EmulatedUnitTest, SilentFromTheStartOrOnceTheLimitIsReachedEvenForHandshakes) {
     unit.faults().stopAnsweringAfter = 0;
     open();
     EXPECT_TRUE(feed(wire::kSendHandshake).empty());
@@ -237,7 +237,7 @@ TEST_F(UnitTest, SilentFromTheStartOrOnceTheLimitIsReachedEvenForHandshakes) {
     EXPECT_TRUE(feed(wire::kReadHandshake).empty()) << "the one answer was the echo";
 }
 
-TEST_F(UnitTest, RawBytesGoOutAsSentAndLeaveTheProtocolAlone) {
+TEST_F(EmulatedUnitTest, RawBytesGoOutAsSentAndLeaveTheProtocolAlone) {
     const Bytes raw{wire::kSendHandshakeAnswer, 0x00, 0xAA, 0xFF};
     unit.sendRaw(raw, Nanos{1s});
     EXPECT_TRUE(unit.takeEmissions().empty()) << "no session";
@@ -252,7 +252,7 @@ TEST_F(UnitTest, RawBytesGoOutAsSentAndLeaveTheProtocolAlone) {
     EXPECT_EQ(feed(block, Nanos{2s}), dataOf(block)) << "still in the send";
 }
 
-TEST_F(UnitTest, EveryReceivedByteIsLoggedOnceIgnoredOnesIncluded) {
+TEST_F(EmulatedUnitTest, EveryReceivedByteIsLoggedOnceIgnoredOnesIncluded) {
     unit.receive(0x42, Nanos{0});
     open();
     (void)feed(Bytes{wire::kAck, wire::kReadHandshake, wire::kAck});
@@ -264,7 +264,7 @@ TEST_F(UnitTest, EveryReceivedByteIsLoggedOnceIgnoredOnesIncluded) {
     EXPECT_TRUE(unit.takeReceivedBytes().empty());
 }
 
-TEST_F(UnitTest, PacketFaults) {
+TEST_F(EmulatedUnitTest, PacketFaults) {
     unit.faults().packetFaults = {{0x0010, PacketFaultKind::Short, 17},
                                   {0x0020, PacketFaultKind::Split, 10}};
     open();

@@ -4,7 +4,7 @@
 #include "sim/EmulatedBackend.h"
 
 #include "PcSide.h"
-#include "SimTestHelpers.h"
+#include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ namespace rtw::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Bytes;
-using testing::bytesOf;
-using testing::frame;
+using test::Bytes;
+using test::bytesOf;
+using test::frame;
 
 constexpr Nanos kByte{1'041'667};
 
@@ -71,7 +71,7 @@ struct PacedRig {
     FakeClock clock;
     EmulatedUnit unit;
     EmulatedBackend port;
-    testing::PcSide pc{port};
+    test::PcSide pc{port};
 };
 
 TEST(LinkTiming, TheGreetingWaitsForTheLatencyTimer) {

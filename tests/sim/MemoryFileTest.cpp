@@ -1,14 +1,13 @@
 // The memory file of the pseudo-terminal server: exactly 4096 bytes, replaced whole.
 #include "sim/MemoryFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -17,28 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::readAll;
+using test::writeAll;
+
 class MemoryFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = fs::temp_directory_path() / "rtw-memory-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string slurp(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void put(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
     [[nodiscard]] std::size_t entries() const {
         return static_cast<std::size_t>(
             std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
 
-    fs::path dir;
+    test::TempFolder folder;
+    const fs::path& dir = folder.path();
 };
 
 MemoryBytes pattern() {
@@ -50,24 +39,24 @@ MemoryBytes pattern() {
 }
 
 TEST_F(MemoryFileTest, DumpFollowsLinksKeepsModeAndLeavesOtherFilesAlone) {
-    put(dir / "real.bin", "old");
+    writeAll(dir / "real.bin", "old");
     fs::permissions(dir / "real.bin", static_cast<fs::perms>(0640));
     fs::create_symlink("real.bin", dir / "m");
-    put(dir / "m.tmp", "a file of the user's"); // the old dump's temporary name
+    writeAll(dir / "m.tmp", "a file of the user's"); // the old dump's temporary name
 
     writeMemoryFile(dir / "m", pattern());
     EXPECT_TRUE(fs::is_symlink(dir / "m"));
     EXPECT_EQ(readMemoryFile(dir / "m"), pattern());
     EXPECT_EQ(readMemoryFile(dir / "real.bin"), pattern());
     EXPECT_EQ(fs::status(dir / "real.bin").permissions(), static_cast<fs::perms>(0640));
-    EXPECT_EQ(slurp(dir / "m.tmp"), "a file of the user's");
+    EXPECT_EQ(readAll(dir / "m.tmp"), "a file of the user's");
     EXPECT_EQ(entries(), 3U) << "no temporary file is left";
 }
 
 TEST_F(MemoryFileTest, RefusesWhatIsNotExactly4096BytesOrNoRegularFile) {
     for (const std::size_t size : {std::size_t{0}, std::size_t{4095}, std::size_t{4097}}) {
         EXPECT_FALSE(memoryFromBytes(std::string(size, 'x'))) << size;
-        put(dir / "bad.bin", std::string(size, 'x'));
+        writeAll(dir / "bad.bin", std::string(size, 'x'));
         EXPECT_THROW((void)readMemoryFile(dir / "bad.bin"), std::runtime_error) << size;
     }
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);

@@ -4,13 +4,13 @@
 #include "link/FTDIdll.h"
 #include "wire/ProtocolConstants.h"
 
-#include "SimTestHelpers.h"
+#include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace rtw::sim::testing {
+namespace rtw::test {
 
 class PcSide {
 public:
@@ -67,4 +67,4 @@ private:
     link::FT_HANDLE m_handle = nullptr;
 };
 
-} // namespace rtw::sim::testing
+} // namespace rtw::test

@@ -4,14 +4,14 @@
 #include "link/posix/PosixSerial.h"
 #include "sim/MemoryFile.h"
 
-#include "SimTestHelpers.h"
+#include "SimTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -25,10 +25,10 @@ namespace rtw::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Bytes;
-using testing::bytesOf;
-using testing::dataOf;
-using testing::frame;
+using test::Bytes;
+using test::bytesOf;
+using test::dataOf;
+using test::frame;
 
 constexpr auto kWait = 800ms;
 
@@ -100,15 +100,8 @@ private:
 
 class PtyServerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("rtw-pty-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
+    test::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
 };
 
 TEST_F(PtyServerTest, GreetsEachOpenAndServesBothTransfers) {
@@ -299,7 +292,7 @@ TEST_F(PtyServerTest, StopsWhenAskedBeforeOrWhileServing) {
 
 TEST_F(PtyServerTest, RefusesAMemoryFileOfTheWrongSize) {
     for (const std::size_t size : {std::size_t{0}, std::size_t{4095}, std::size_t{4097}}) {
-        std::ofstream(dir / "bad.bin", std::ios::binary) << std::string(size, 'x');
+        test::writeAll(dir / "bad.bin", std::string(size, 'x'));
         PtyServerOptions options;
         options.memoryFile = dir / "bad.bin";
         EXPECT_THROW(PtyServer{options}, std::runtime_error) << size;

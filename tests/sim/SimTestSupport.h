@@ -1,13 +1,13 @@
 #pragma once
 // Small builders shared by the emulated unit's tests.
-#include "wire/ProtocolConstants.h"
 #include "sim/EmulatedUnit.h"
+#include "wire/ProtocolConstants.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace rtw::sim::testing {
+namespace rtw::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -34,7 +34,7 @@ inline Bytes bytesOf(std::string_view text) {
 }
 
 // Every byte the unit sent, the emissions joined.
-inline Bytes joined(const std::vector<Emission>& emissions) {
+inline Bytes joined(const std::vector<sim::Emission>& emissions) {
     Bytes out;
     for (const auto& emission : emissions) {
         out.insert(out.end(), emission.bytes.begin(), emission.bytes.end());
@@ -42,4 +42,4 @@ inline Bytes joined(const std::vector<Emission>& emissions) {
     return out;
 }
 
-} // namespace rtw::sim::testing
+} // namespace rtw::test

@@ -1,5 +1,6 @@
 #pragma once
-// Small builders shared by the memory image tests.
+// Blocks and configurations built for the memory image's tests and the transfers', and
+// what differs between two configurations, for failure messages.
 #include "config/DeviceConfig.h"
 #include "image/ConfigImage.h"
 
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rtw::test {
 
@@ -48,7 +50,8 @@ inline void fillList(config::DeviceConfig& config, config::ListId list, int coun
 
 inline void fillEveryList(config::DeviceConfig& config) {
     for (int l = 0; l < config::kListCount; ++l) {
-        fillList(config, static_cast<config::ListId>(l), config::listInfo(static_cast<config::ListId>(l)).size);
+        fillList(config, static_cast<config::ListId>(l),
+                 config::listInfo(static_cast<config::ListId>(l)).size);
     }
 }
 
@@ -63,9 +66,10 @@ inline void applyAll(config::DeviceConfig& config, const std::vector<image::Imag
 inline std::string differences(const config::DeviceConfig& a, const config::DeviceConfig& b) {
     std::string out;
     for (const config::FieldInfo& f : config::allFields()) {
-        const bool same = f.kind == config::FieldKind::Choice ? a.isSelected(f.id) == b.isSelected(f.id)
-                                                      : a.text(f.id) == b.text(f.id) &&
-                                                            a.isEnabled(f.id) == b.isEnabled(f.id);
+        const bool same =
+            f.kind == config::FieldKind::Choice
+                ? a.isSelected(f.id) == b.isSelected(f.id)
+                : a.text(f.id) == b.text(f.id) && a.isEnabled(f.id) == b.isEnabled(f.id);
         if (!same) {
             out += f.name + " ";
         }

@@ -5,6 +5,7 @@
 #include "link/FTDIdll.h"
 #include "link/HandleTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace rtw::test {
+
+// What the chip looked like at a moment, e.g. while a message was up.
+struct ChipMoment {
+    int openHandles = 0;
+    std::size_t callsBefore = 0; // calls made until then
+};
 
 class RecordingD2xx : public link::D2xxApi {
 public:
@@ -33,6 +40,7 @@ public:
     // Makes the call fail with the status: every time, or only its nth time (from 1).
     void fail(const std::string& call, link::FT_STATUS status, int onlyTime = 0);
     [[nodiscard]] int openHandles() const { return static_cast<int>(m_open.size()); }
+    [[nodiscard]] ChipMoment moment() const { return {openHandles(), calls.size()}; }
     // The names of the calls only, e.g. "SetBaudRate".
     [[nodiscard]] std::vector<std::string> callNames() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built rtwctl as the installed program would be run, with its output caught.
-#include "../settings/TempFolder.h"
+#include "Outcome.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +10,17 @@
 
 #include <windows.h>
 #else
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "ChildProcess.h"
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-extern char** environ;
-#endif
-
-namespace rtw {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+namespace rtw::test {
 
 inline constexpr int kNotStarted = -2;
 
@@ -51,7 +41,7 @@ inline std::string textOf(std::string bytes) {
 inline std::wstring quoted(const std::string& arg) {
     std::wstring out = L"\"";
     std::size_t backslashes = 0;
-    for (const wchar_t c : wideFromUtf8(arg)) {
+    for (const wchar_t c : text::wideFromUtf8(arg)) {
         if (c == L'\\') {
             ++backslashes;
         } else {
@@ -68,7 +58,7 @@ inline std::wstring quoted(const std::string& arg) {
 
 inline HANDLE inheritableFile(const std::string& path) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return ::CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+    return ::CreateFileW(text::wideFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -106,36 +96,21 @@ inline std::string textOf(std::string bytes) {
     return bytes;
 }
 
+// A bound for a hang, not for speed: every command here ends within seconds.
 inline int spawnPosix(const char* program, const std::vector<std::string>& args,
                       const std::string& outFile, const std::string& errFile) {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (std::string& a : argv) {
-        cargv.push_back(a.data());
-    }
-    cargv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, cargv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return kNotStarted;
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    ChildProcess child(argv, outFile, errFile);
+    const std::optional<int> status = child.wait(std::chrono::minutes(2));
+    EXPECT_TRUE(status.has_value()) << program << " did not end";
+    return status == 127 ? kNotStarted : status.value_or(-1); // 127: the child's exec failed
 }
 #endif
 
 // Runs the built rtwctl (its path comes from the test's environment) with stdout and
 // stderr caught in files.
-inline Outcome rtwctl(const testing::TempFolder& dir, const std::vector<std::string>& args) {
+inline Outcome rtwctl(const TempFolder& dir, const std::vector<std::string>& args) {
     const char* program = std::getenv("RTWCTL");
     if (program == nullptr) {
         ADD_FAILURE() << "RTWCTL names no program";
@@ -154,11 +129,11 @@ inline Outcome rtwctl(const testing::TempFolder& dir, const std::vector<std::str
     }
     Outcome run;
     run.status = status;
-    run.out = textOf(testing::readAll(outFile));
-    run.err = textOf(testing::readAll(errFile));
+    run.out = textOf(readAll(outFile));
+    run.err = textOf(readAll(errFile));
     std::remove(outFile.c_str());
     std::remove(errFile.c_str());
     return run;
 }
 
-} // namespace rtw
+} // namespace rtw::test

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder per test, removed with everything in it afterwards. Paths are UTF-8.
+// A fresh folder per test, removed with everything in it afterwards; whole files read and
+// written; the fixtures' folder. Paths held in a std::string are UTF-8.
 #include "text/WideText.h"
 
 #include <atomic>
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtw::testing {
+namespace rtw::test {
 
 class TempFolder {
 public:
@@ -24,7 +25,7 @@ public:
         for (int attempt = 0; m_path.empty(); ++attempt) {
             const auto candidate =
                 std::filesystem::temp_directory_path() /
-                ("rtw-settings-" + std::to_string(stamp) + "-" + std::to_string(s_count++));
+                ("rtw-test-" + std::to_string(stamp) + "-" + std::to_string(s_count++));
             if (std::filesystem::create_directory(candidate)) {
                 m_path = candidate;
             } else if (attempt > 100) {
@@ -32,7 +33,7 @@ public:
             }
         }
 #else
-        std::string pattern = (std::filesystem::temp_directory_path() / "rtw-settings-XXXXXX");
+        std::string pattern = (std::filesystem::temp_directory_path() / "rtw-test-XXXXXX");
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
@@ -64,19 +65,30 @@ private:
     std::filesystem::path m_path;
 };
 
-inline std::string readAll(const std::string& path) {
-    std::ifstream in(text::pathFromUtf8(path), std::ios::binary);
+// A whole file's bytes; empty when it cannot be read.
+inline std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-inline void writeAll(const std::string& path, std::string_view bytes) {
-    std::ofstream out(text::pathFromUtf8(path), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+inline std::string readAll(const std::string& utf8Path) {
+    return readAll(text::pathFromUtf8(utf8Path));
+}
+inline std::string readAll(const char* utf8Path) {
+    return readAll(std::string(utf8Path));
 }
 
+inline void writeAll(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+inline void writeAll(const std::string& utf8Path, std::string_view bytes) {
+    writeAll(text::pathFromUtf8(utf8Path), bytes);
+}
+
+// A file of tests/fixtures, as the test's environment names the folder.
 inline std::string fixture(std::string_view name) {
     const char* dir = std::getenv("RTW_FIXTURES");
     return std::string(dir != nullptr ? dir : "tests/fixtures") + "/" + std::string(name);
 }
 
-} // namespace rtw::testing
+} // namespace rtw::test

@@ -2,13 +2,15 @@
 // A transfer's surroundings for tests: a dialog and a window that record every call, a
 // message sink that notes what was still held when a message came, and the emulated unit
 // on a fake clock, so a whole transfer runs in fake time.
-#include "text/Cp1252.h"
+#include "CollectingSink.h"
 #include "link/Connection.h"
 #include "link/ForwardingApi.h"
 #include "protocol/Transfers.h"
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
+#include "text/Cp1252.h"
+#include "wire/ProtocolConstants.h"
 
 #include <algorithm>
 #include <chrono>
@@ -58,7 +60,7 @@ public:
     }
     bool endRequested() override { return ending; }
 
-    static constexpr sim::Micros kInterval{2'000'000};
+    static constexpr sim::Micros kInterval{wire::kGreetingWaitMs * 1000};
     bool mainEnabled = true;
     bool timerRunning = false;
     int timerStarts = 0;
@@ -75,7 +77,8 @@ private:
 
 class FakeView final : public protocol::ProgressView {
 public:
-    FakeView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host, EventLog& log)
+    FakeView(link::DeviceLink& link, protocol::TransferFlags& flags, protocol::TransferHost& host,
+             EventLog& log)
         : ProgressView(link, flags, host), m_log(log) {}
 
     void show() override {
@@ -126,30 +129,11 @@ private:
     EventLog& m_log;
 };
 
-// A message and what the user could see of the transfer while it was up.
-struct ShownMessage {
-    std::string text; // CP1252
+// What the user could see of the transfer while a message was up.
+struct TransferMoment {
     bool portHeld = false;
     bool dialogVisible = false;
     bool mainEnabled = false;
-};
-
-class RecordingSink final : public text::MessageSink {
-public:
-    RecordingSink(const link::DeviceLink& link, const FakeView& view, const FakeHost& host, EventLog& log)
-        : m_link(link), m_view(view), m_host(host), m_log(log) {}
-    void showMessage(std::string_view text) override {
-        shown.push_back(
-            {std::string(text), m_link.devicePort != nullptr, m_view.visible, m_host.mainEnabled});
-        m_log.push_back("message " + text::utf8FromCp1252(text));
-    }
-    std::vector<ShownMessage> shown;
-
-private:
-    const link::DeviceLink& m_link;
-    const FakeView& m_view;
-    const FakeHost& m_host;
-    EventLog& m_log;
 };
 
 // Between the port and the emulated backend. While nextPacket is set and gives a packet,
@@ -185,9 +169,40 @@ public:
     int acks = 0;
 };
 
-// The emulated unit, unpaced, on a fake clock, and a transfer context around it.
-struct TransferRig {
-    TransferRig() {
+// A transfer's context around a link: the dialog, the window and the message sink, all
+// writing to one log, and the greeting timer on the given clock.
+struct TransferSurroundings {
+    TransferSurroundings(link::DeviceLink& link, sim::Clock& clock)
+        : host{clock, flags, log}, view{link, flags, host, log},
+          messages{[this, &link](std::string_view utf8) {
+              log.push_back("message " + std::string(utf8));
+              return TransferMoment{link.devicePort != nullptr, view.visible, host.mainEnabled};
+          }},
+          context{link, flags, view, host, messages} {}
+    TransferSurroundings(const TransferSurroundings&) = delete;
+    TransferSurroundings& operator=(const TransferSurroundings&) = delete;
+
+    EventLog log;
+    protocol::TransferFlags flags;
+    FakeHost host;
+    FakeView view;
+    CollectingSink<TransferMoment> messages;
+    protocol::TransferContext context;
+};
+
+// The emulated unit, unpaced, on a fake clock, behind a packet script: the line a rig's
+// transfers run on. A base of TransferRig, so that it exists before the surroundings.
+struct EmulatedLine {
+    sim::FakeClock clock;
+    sim::EmulatedUnit unit;
+    sim::EmulatedBackend backend{unit, clock};
+    PacketScript script{backend};
+    link::DeviceLink link{script};
+};
+
+// The emulated unit and a transfer context around it: a whole transfer in fake time.
+struct TransferRig : EmulatedLine, TransferSurroundings {
+    TransferRig() : TransferSurroundings(link, clock) {
         context.clock = [this] { return localTime; };
     }
 
@@ -204,18 +219,7 @@ struct TransferRig {
     }
     [[nodiscard]] sim::Micros elapsed() const { return clock.now(); }
 
-    EventLog log;
-    sim::FakeClock clock;
-    sim::EmulatedUnit unit;
-    sim::EmulatedBackend backend{unit, clock};
-    PacketScript script{backend};
-    link::DeviceLink link{script};
-    protocol::TransferFlags flags;
-    FakeHost host{clock, flags, log};
-    FakeView view{link, flags, host, log};
-    RecordingSink messages{link, view, host, log};
     image::LocalDateTime localTime{2024, 3, 5, 7, 9};
-    protocol::TransferContext context{link, flags, view, host, messages};
 };
 
 inline std::string cp(std::string_view utf8) {
@@ -230,7 +234,8 @@ inline config::DeviceConfig sampleConfig() {
         config.setText(config::entryField(config::ListId::POV1, k), "+42190" + std::to_string(k));
     }
     for (int k = 1; k <= 64; ++k) {
-        config.setText(config::entryField(config::ListId::POV2, k), std::to_string(10'000'000'000'000LL + k));
+        config.setText(config::entryField(config::ListId::POV2, k),
+                       std::to_string(10'000'000'000'000LL + k));
     }
     for (int k = 1; k <= 8; ++k) {
         config.setText(config::entryField(config::ListId::POO2, k), "0905" + std::to_string(k));

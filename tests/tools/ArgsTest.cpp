@@ -1,4 +1,5 @@
 #include "rtwctl/Args.h"
+#include "support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,12 @@ const CommandSpec kDemo{"demo",          "FILE [MORE]", 1,      2, "a demo",
 const CommandSpec kOther{"other", "", 0, 0, "another", "Nothing either.", {}, runDemo};
 const CommandSpec* const kTable[] = {&kDemo, &kOther};
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::Outcome;
 
 Outcome run(std::vector<std::string> argv) {
     g_seen.clear();
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runTool(kTable, argv, out, err);
-    return {status, out.str(), err.str()};
+    return test::caught(
+        [&](std::ostream& out, std::ostream& err) { return runTool(kTable, argv, out, err); });
 }
 
 TEST(Args, ParsesOptionsAndOperandsInAnyOrder) {

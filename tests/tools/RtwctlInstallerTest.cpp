@@ -1,10 +1,10 @@
 // What an installer does with rtwctl beyond Send and Read: comparing configurations, phone
 // lists in and out, and the history of every unit, run as the installed program.
-#include "RunRtwctl.h"
+#include "support/RunRtwctl.h"
 
 #include "config/DeviceConfig.h"
-#include "settings/History.h"
 #include "settings/SettingsFile.h"
+#include "settings/UnitHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace rtw {
+namespace rtw::test {
 namespace {
-
-using testing::fixture;
-using testing::readAll;
-using testing::TempFolder;
-using testing::writeAll;
 
 // Each test keeps its history in its own folder.
 class RtwctlInstaller : public ::testing::Test {
@@ -36,7 +31,8 @@ protected:
         return (dir.path() / "data" / "rtwprog" / "history" / unit).string();
     }
     [[nodiscard]] std::vector<settings::HistoryEntry> entries(const std::string& unit) const {
-        return settings::UnitHistory((dir.path() / "data" / "rtwprog" / "history").string()).entries(unit);
+        return settings::UnitHistory((dir.path() / "data" / "rtwprog" / "history").string())
+            .entries(unit);
     }
 
     TempFolder dir;
@@ -170,12 +166,13 @@ TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
 
     const Outcome units = rtwctl(dir, {"history"});
     EXPECT_EQ(units.status, 0) << units.err;
-    EXPECT_EQ(units.out,
-              "RTW00001  2 entries, newest " + settings::parseEntryName(kept[1].name)->time + " send\n");
+    EXPECT_EQ(units.out, "RTW00001  2 entries, newest " +
+                             settings::parseEntryName(kept[1].name)->time + " send\n");
     const Outcome list = rtwctl(dir, {"history", "rtw00001"});
     EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, settings::parseEntryName(kept[0].name)->time + "  read  " + kept[0].path + "\n" +
-                            settings::parseEntryName(kept[1].name)->time + "  send  " + kept[1].path + "\n");
+    EXPECT_EQ(list.out, settings::parseEntryName(kept[0].name)->time + "  read  " + kept[0].path +
+                            "\n" + settings::parseEntryName(kept[1].name)->time + "  send  " +
+                            kept[1].path + "\n");
 
     const Outcome last = rtwctl(dir, {"history", "--last", "RTW00001", dir.file("zuletzt.pff")});
     EXPECT_EQ(last.status, 0) << last.err;
@@ -193,7 +190,8 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     EXPECT_EQ(run.status, 0) << run.err;
     config::DeviceConfig before;
     settings::OpenSettingsFile(before, dir.file("vorher.pff"));
-    EXPECT_TRUE(before.sameValues(config::DeviceConfig())); // the emulated unit starts with the defaults
+    EXPECT_TRUE(
+        before.sameValues(config::DeviceConfig())); // the emulated unit starts with the defaults
     const auto kept = entries("RTW00001");
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(readAll(kept[0].path), readAll(dir.file("vorher.pff")));
@@ -217,4 +215,4 @@ TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {
 }
 
 } // namespace
-} // namespace rtw
+} // namespace rtw::test

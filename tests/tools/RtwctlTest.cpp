@@ -1,11 +1,11 @@
 // rtwctl new, check and image, run as the installed program would be.
-#include "RunRtwctl.h"
+#include "support/RunRtwctl.h"
 
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,8 @@
 #include <string>
 #include <vector>
 
-namespace rtw {
+namespace rtw::test {
 namespace {
-
-using testing::fixture;
-using testing::readAll;
-using testing::TempFolder;
-using testing::writeAll;
 
 std::string utf8Lines(const std::vector<std::string>& cp1252Lines) {
     std::string out;
@@ -249,4 +244,4 @@ TEST(Rtwctl, AUtf8MarkIsNoted) {
 }
 
 } // namespace
-} // namespace rtw
+} // namespace rtw::test

@@ -1,10 +1,14 @@
 // rtwctl send, read and sim as a user runs them: separate processes on a real
 // pseudo-terminal. Every wait is bounded; no test waits out a transfer time-out.
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
 #include "sim/PtyServer.h"
+#include "support/ChildProcess.h"
+#include "support/Outcome.h"
+#include "support/PseudoTerminal.h"
+#include "support/TempFolder.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -38,131 +41,32 @@ using Clock = std::chrono::steady_clock;
 
 const char* const kRtwctl = RTWCTL_PATH;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A child process of rtwctl with its output in files (or stdout on a pipe).
-class Child {
+// rtwctl as a child process, behind a wrapper program when one is given.
+class Child : public ChildProcess {
 public:
-    // errFd, when not -1, is the child's stderr instead of the file err.
     Child(const std::vector<std::string>& args, const fs::path& out, const fs::path& err,
-          bool stdoutPipe = false, int errFd = -1, const std::vector<std::string>& wrapper = {}) {
-        int pipeFds[2] = {-1, -1};
-        if (stdoutPipe && ::pipe(pipeFds) != 0) {
-            throw std::runtime_error("pipe");
-        }
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int o =
-                stdoutPipe ? pipeFds[1] : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int e =
-                errFd >= 0 ? errFd : ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            // Unattended, as in a script: no terminal on standard input.
-            const int in = ::open("/dev/null", O_RDONLY);
-            ::dup2(in, STDIN_FILENO);
-            ::dup2(o, STDOUT_FILENO);
-            ::dup2(e, STDERR_FILENO);
-            if (stdoutPipe) {
-                ::close(pipeFds[0]);
-            }
-            std::vector<char*> argv;
-            for (const std::string& w : wrapper) {
-                argv.push_back(const_cast<char*>(w.c_str()));
-            }
-            argv.push_back(const_cast<char*>(kRtwctl));
-            for (const std::string& a : args) {
-                argv.push_back(const_cast<char*>(a.c_str()));
-            }
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        if (stdoutPipe) {
-            ::close(pipeFds[1]);
-            m_stdout = pipeFds[0];
-        }
-    }
-    ~Child() {
-        if (m_pid > 0 && !m_status) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_stdout >= 0) {
-            ::close(m_stdout);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    // The exit status, or none when the child did not end in time.
-    std::optional<int> wait(std::chrono::milliseconds limit) {
-        const auto end = Clock::now() + limit;
-        while (!m_status) {
-            int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            } else if (Clock::now() > end) {
-                return std::nullopt;
-            } else {
-                std::this_thread::sleep_for(5ms);
-            }
-        }
-        return m_status;
-    }
-    // The first line on stdout (without its newline), within the limit.
-    std::optional<std::string> firstLine(std::chrono::milliseconds limit) {
-        std::string line;
-        const auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
-            pollfd p{m_stdout, POLLIN, 0};
-            if (::poll(&p, 1, 20) == 1) {
-                char c = 0;
-                if (::read(m_stdout, &c, 1) != 1) {
-                    return std::nullopt;
-                }
-                if (c == '\n') {
-                    return line;
-                }
-                line += c;
-            }
-        }
-        return std::nullopt;
-    }
-    void signal(int sig) const { ::kill(m_pid, sig); }
+          bool stdoutPipe = false, int errFd = -1, const std::vector<std::string>& wrapper = {})
+        : ChildProcess(commandLine(args, wrapper), out, err, stdoutPipe, errFd) {}
 
 private:
-    pid_t m_pid = -1;
-    int m_stdout = -1;
-    std::optional<int> m_status;
-};
-
-struct Outcome {
-    int status = -1;
-    std::string err;
+    static std::vector<std::string> commandLine(const std::vector<std::string>& args,
+                                                const std::vector<std::string>& wrapper) {
+        std::vector<std::string> line = wrapper;
+        line.emplace_back(kRtwctl);
+        line.insert(line.end(), args.begin(), args.end());
+        return line;
+    }
 };
 
 class RtwctlTransfer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("rtwctl-transfer-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path file(const std::string& name) const { return m_dir / name; }
 
     Outcome run(const std::vector<std::string>& args, std::chrono::milliseconds limit = 20s) {
         Child child(args, file("out.txt"), file("err.txt"));
         const auto status = child.wait(limit);
         EXPECT_TRUE(status.has_value()) << "rtwctl did not end in time";
-        return {status.value_or(-1), slurp(file("err.txt"))};
+        return {status.value_or(-1), readAll(file("out.txt")), readAll(file("err.txt"))};
     }
 
     static config::DeviceConfig sample() {
@@ -178,7 +82,8 @@ protected:
         return config;
     }
 
-    fs::path m_dir;
+    TempFolder m_folder;
+    const fs::path& m_dir = m_folder.path();
 };
 
 std::string imageOf(const config::DeviceConfig& config) {
@@ -205,27 +110,27 @@ TEST_F(RtwctlTransfer, ReadSendAndReadAgainThroughTheEmulatedUnit) {
                file("dump.bin").string()},
               {}, file("sim.txt"), true);
     const std::optional<std::string> pty = sim.firstLine(5s);
-    ASSERT_TRUE(pty.has_value()) << slurp(file("sim.txt"));
+    ASSERT_TRUE(pty.has_value()) << readAll(file("sim.txt"));
     ASSERT_EQ(pty->rfind("/dev/", 0), 0U) << *pty;
 
     // Options before and after FILE.
     const Outcome readFirst = run({"read", file("got1.pff").string(), "--port", *pty});
     EXPECT_EQ(readFirst.status, 0) << readFirst.err;
-    EXPECT_EQ(slurp(file("got1.pff")), slurp(file("first.pff")));
+    EXPECT_EQ(readAll(file("got1.pff")), readAll(file("first.pff")));
 
     const Outcome send = run({"send", "--port", *pty, file("second.pff").string()});
     EXPECT_EQ(send.status, 0) << send.err;
     EXPECT_EQ(send.err, ""); // no progress line when stderr is no terminal
     // The emulated unit writes its dump as the last echo goes out, in its own process.
     const auto dumped = Clock::now() + 2s;
-    while (slurp(file("dump.bin")) != imageOf(second) && Clock::now() < dumped) {
+    while (readAll(file("dump.bin")) != imageOf(second) && Clock::now() < dumped) {
         std::this_thread::sleep_for(5ms);
     }
-    EXPECT_EQ(slurp(file("dump.bin")), imageOf(second));
+    EXPECT_EQ(readAll(file("dump.bin")), imageOf(second));
 
     const Outcome readSecond = run({"read", file("got2.pff").string(), "--port", *pty});
     EXPECT_EQ(readSecond.status, 0) << readSecond.err;
-    EXPECT_EQ(slurp(file("got2.pff")), slurp(file("second.pff")));
+    EXPECT_EQ(readAll(file("got2.pff")), readAll(file("second.pff")));
 
     sim.signal(SIGINT);
     EXPECT_EQ(sim.wait(5s), 0);
@@ -237,10 +142,10 @@ TEST_F(RtwctlTransfer, SimStopsCleanlyOnInterruptAndOnTheSessionsEnd) {
         std::filesystem::remove(file("dump.bin"));
         Child sim({"sim", "--no-pace", "--dump", file("dump.bin").string()}, {}, file("sim.txt"),
                   true);
-        ASSERT_TRUE(sim.firstLine(5s).has_value()) << slurp(file("sim.txt"));
+        ASSERT_TRUE(sim.firstLine(5s).has_value()) << readAll(file("sim.txt"));
         sim.signal(signal);
         EXPECT_EQ(sim.wait(5s), 0);
-        EXPECT_EQ(slurp(file("dump.bin")).size(), 4096U);
+        EXPECT_EQ(readAll(file("dump.bin")).size(), 4096U);
     }
 }
 
@@ -248,11 +153,8 @@ TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
     settings::SaveSettingsFile(sample(), file("sent.pff").string());
     for (const bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "quiet" : "progress");
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        PseudoTerminal terminal;
+        const int slave = ::open(terminal.slavePath().c_str(), O_RDWR | O_NOCTTY);
         ASSERT_GE(slave, 0);
         termios t{};
         ::tcgetattr(slave, &t);
@@ -270,21 +172,17 @@ TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
         std::optional<int> status;
         const auto end = Clock::now() + 20s;
         while (Clock::now() < end) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 20) == 1 && (p.revents & POLLIN)) {
-                char buffer[4096];
-                const ssize_t got = ::read(master, buffer, sizeof buffer);
-                if (got > 0) {
-                    shown.append(buffer, static_cast<std::size_t>(got));
-                    continue;
-                }
+            const std::vector<std::uint8_t> got = terminal.receive(4096, 20);
+            if (!got.empty()) {
+                shown.append(got.begin(), got.end());
+                continue;
             }
             if (status) {
                 break; // ended, and nothing more to read
             }
             status = send.wait(0ms);
         }
-        ::close(master);
+        terminal.hangUp();
         EXPECT_EQ(status, 0) << shown;
         if (quiet) {
             EXPECT_EQ(shown, "");
@@ -377,7 +275,7 @@ TEST_F(RtwctlTransfer, TraceLogsEveryByteWithTime) {
     const Outcome r = run(
         {"send", file("sent.pff").string(), "--simulate", "--trace", file("trace.txt").string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string trace = slurp(file("trace.txt"));
+    const std::string trace = readAll(file("trace.txt"));
     EXPECT_NE(trace.find(" read  8/8  52 54 57 35 33 7A 65 6D\n"), std::string::npos);
     EXPECT_NE(trace.find(" write 1/1  AA\n"), std::string::npos);
     EXPECT_NE(trace.find(" write 18/18  00 00 0D 2B 34 32 31 39"), std::string::npos) << trace;
@@ -542,7 +440,7 @@ TEST_F(RtwctlTransfer, CtrlCCancelsWhileTheUnitIsAwaitedOnly) {
         ASSERT_TRUE(unit.reachedStop);
         send.signal(SIGINT);
         const auto status = send.wait(10s);
-        const std::string err = slurp(file("err.txt"));
+        const std::string err = readAll(file("err.txt"));
         EXPECT_EQ(status, c.status) << err;
         EXPECT_NE(err.find(c.errContains), std::string::npos) << err;
         if (!c.errLacks.empty()) {
@@ -618,7 +516,7 @@ TEST_F(RtwctlTransfer, WithoutATerminalTheHandshakeWaitEndsAfterThirtySeconds) {
 bool awaitTrace(const fs::path& trace, const std::string& mark) {
     const auto end = Clock::now() + 20s;
     while (Clock::now() < end) {
-        if (slurp(trace).find(mark) != std::string::npos) {
+        if (readAll(trace).find(mark) != std::string::npos) {
             return true;
         }
         std::this_thread::sleep_for(10ms);
@@ -654,17 +552,17 @@ TEST_F(RtwctlTransfer, EndSignalsEndEveryPhaseCleanly) {
                      file("trace.txt").string()},
                     file("out.txt"), file("err.txt"));
         if (!c.mark.empty()) {
-            ASSERT_TRUE(awaitTrace(file("trace.txt"), c.mark)) << slurp(file("err.txt"));
+            ASSERT_TRUE(awaitTrace(file("trace.txt"), c.mark)) << readAll(file("err.txt"));
         } else {
             ASSERT_TRUE(awaitTrace(file("trace.txt"), "open"));
         }
         child.signal(c.signal);
         const auto status = child.wait(10s);
-        const std::string err = slurp(file("err.txt"));
+        const std::string err = readAll(file("err.txt"));
         EXPECT_EQ(status, 1) << err;
         EXPECT_NE(err.find(c.errContains), std::string::npos) << err;
         EXPECT_FALSE(fs::exists(file("got.pff")));
-        EXPECT_NE(slurp(file("trace.txt")).find(" close"), std::string::npos);
+        EXPECT_NE(readAll(file("trace.txt")).find(" close"), std::string::npos);
     }
     // Each ended with the port given back, so the next client gets the unit at once.
     const Outcome next =
@@ -690,7 +588,7 @@ TEST_F(RtwctlTransfer, AKilledClientLeavesTheEmulatedUnitToTheNextUser) {
     fs::permissions(file("sent.pff"), fs::perms::all);
     Child sim({"sim"}, {}, file("sim.txt"), true, -1, asUser);
     const std::optional<std::string> pty = sim.firstLine(5s);
-    ASSERT_TRUE(pty.has_value()) << slurp(file("sim.txt"));
+    ASSERT_TRUE(pty.has_value()) << readAll(file("sim.txt"));
 
     for (const int signal : {SIGKILL, SIGTERM}) {
         SCOPED_TRACE(signal == SIGKILL ? "SIGKILL" : "SIGTERM");
@@ -699,13 +597,13 @@ TEST_F(RtwctlTransfer, AKilledClientLeavesTheEmulatedUnitToTheNextUser) {
             Child victim(
                 {"send", file("sent.pff").string(), "--port", *pty, "--trace", trace.string()},
                 file("out.txt"), file("err.txt"), false, -1, asUser);
-            ASSERT_TRUE(awaitTrace(trace, " write 18/18  00 20 ")) << slurp(file("err.txt"));
+            ASSERT_TRUE(awaitTrace(trace, " write 18/18  00 20 ")) << readAll(file("err.txt"));
             victim.signal(signal);
             EXPECT_TRUE(victim.wait(10s).has_value());
         }
         Child next({"send", file("sent.pff").string(), "--port", *pty, "--timeout", "10"},
                    file("out.txt"), file("err.txt"), false, -1, asUser);
-        EXPECT_EQ(next.wait(30s), 0) << slurp(file("err.txt"));
+        EXPECT_EQ(next.wait(30s), 0) << readAll(file("err.txt"));
     }
     sim.signal(SIGTERM);
     EXPECT_EQ(sim.wait(5s), 0);
@@ -713,11 +611,8 @@ TEST_F(RtwctlTransfer, AKilledClientLeavesTheEmulatedUnitToTheNextUser) {
 
 TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
     // A console named by mistake: nothing greets there, and it must not be left raw.
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const std::string path = ::ptsname(master);
+    PseudoTerminal console;
+    const std::string& path = console.slavePath();
     const int observer = ::open(path.c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(observer, 0);
     termios before{};
@@ -733,7 +628,6 @@ TEST_F(RtwctlTransfer, ANamedTerminalGetsItsSettingsBack) {
     EXPECT_EQ(std::tie(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
               std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
     ::close(observer);
-    ::close(master);
 }
 
 TEST_F(RtwctlTransfer, AReadThatSkipsBlocksFailsAndWritesNoFile) {
@@ -749,7 +643,7 @@ TEST_F(RtwctlTransfer, AReadThatSkipsBlocksFailsAndWritesNoFile) {
 
 TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
     settings::SaveSettingsFile(sample(), file("s.pff").string());
-    const std::string saved = slurp(file("s.pff"));
+    const std::string saved = readAll(file("s.pff"));
     fs::create_symlink("s.pff", file("link.pff"));
     fs::create_hard_link(file("s.pff"), file("hard.pff"));
     fs::create_symlink("new.pff", file("dangling.txt"));
@@ -768,7 +662,7 @@ TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
         const Outcome r = run(args);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find("is the settings file"), std::string::npos) << r.err;
-        EXPECT_EQ(slurp(file("s.pff")), saved);
+        EXPECT_EQ(readAll(file("s.pff")), saved);
         EXPECT_FALSE(fs::exists(file("new.pff")));
     }
 }
@@ -780,7 +674,7 @@ TEST_F(RtwctlTransfer, TraceIsAppendedAfterAHeader) {
     const Outcome r =
         run({"send", file("s.pff").string(), "--simulate", "--trace", file("trace.txt").string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string trace = slurp(file("trace.txt"));
+    const std::string trace = readAll(file("trace.txt"));
     EXPECT_EQ(trace.rfind(earlier + "\n# rtwctl trace, started ", 0), 0U) << trace;
     EXPECT_NE(trace.find(" write 1/1  AA\n"), std::string::npos);
 }
