@@ -2,6 +2,7 @@
 
 #include "link/Backends.h"
 #include "sim/EmulatedLink.h"
+#include "ui/CorePath.h"
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -68,7 +68,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         options.link = LinkChoice::Simulated;
     } else if (parser.isSet(port)) {
         options.link = LinkChoice::SerialPort;
-        options.serialPath = QFile::encodeName(parser.value(port)).toStdString();
+        options.serialPath = corePath(parser.value(port));
         if (options.serialPath.empty()) {
             result.error = QStringLiteral("--port needs the path of a serial device.");
             return result;

@@ -3,6 +3,7 @@
 #include "config/Clear.h"
 #include "config/Cp1252.h"
 #include "settings/SettingsFile.h"
+#include "ui/CorePath.h"
 #include "ui/FieldControl.h"
 #include "ui/FileDrop.h"
 #include "ui/ProgressDialog.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -57,7 +57,7 @@ std::optional<QString> runFileDialog(QFileDialog& dialog, QString& lastName) {
 }
 
 std::string nativeFileName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
+    return corePath(fileName);
 }
 
 } // namespace
