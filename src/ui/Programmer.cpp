@@ -6,6 +6,7 @@
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SessionEnd.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -240,7 +241,7 @@ int runProgrammer(int argc, char** argv) {
     Programmer programmer(*parsed.options);
     const auto end = [&programmer] { programmer.fMain().endSession(); };
     const EndSignals endSignals(end);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, end);
+    const SessionEnd sessionEnd(programmer);
     programmer.start(parsed.options->fileToOpen);
     return QApplication::exec();
 }
