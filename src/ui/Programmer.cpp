@@ -3,6 +3,7 @@
 #include "link/Backends.h"
 #include "sim/EmulatedLink.h"
 #include "ui/CorePath.h"
+#include "ui/EmbeddedResources.h"
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
@@ -193,9 +194,15 @@ void useGermanQtTexts() {
     if (german != nullptr) {
         return;
     }
+#ifdef RTW_EMBEDDED_RESOURCES
+    // Where no Qt is installed (Windows), the program carries them.
+    const QString folder = embeddedTranslationsFolder();
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     german = new QTranslator(QCoreApplication::instance());
     if (german->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                     QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(german);
     }
 }
