@@ -485,8 +485,9 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
         QVERIFY(rtwprog.waitForFinished(30'000));
         QCOMPARE(rtwprog.exitStatus(), QProcess::NormalExit);
         QCOMPARE(rtwprog.exitCode(), c.status);
-        const QByteArray out = rtwprog.readAllStandardOutput();
-        const QByteArray err = rtwprog.readAllStandardError();
+        // Windows' C runtime writes text with CR LF.
+        const QByteArray out = rtwprog.readAllStandardOutput().replace("\r\n", "\n");
+        const QByteArray err = rtwprog.readAllStandardError().replace("\r\n", "\n");
         QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out), out.constData());
         QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err), err.constData());
     }
