@@ -208,8 +208,8 @@ mkdir -p "$work/build"
     tail -40 "$work/configure.log" >&2
     die "Qt's configure failed (the end of its output is above)"
 }
-grep -q '^  *PrintSupport .* yes' "$work/configure.log" ||
-    say "warning: configure did not enable PrintSupport"
+grep -q 'Qt PrintSupport \.* yes' "$work/configure.log" ||
+    die "configure leaves out Qt PrintSupport, which the printed configuration sheet needs"
 say "compiling ($(elapsed) so far)"
 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
     grep -B2 -A20 -m3 'FAILED\|error:' "$work/build.log" >&2 || tail -40 "$work/build.log" >&2
