@@ -32,3 +32,28 @@ if(RTW_WINE)
         /usr/bin/env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
         "WINEDLLOVERRIDES=mscoree,mshtml=" ${RTW_WINE})
 endif()
+
+# The window is built with the static Qt that scripts/qt-windows.sh keeps in a cache outside
+# the clone: RTW_QT_WINDOWS names it, else the script's default for the host Qt's version
+# (the host's moc, rcc and uic must match it). Qt's own toolchain file adds it to the search
+# paths and includes this file once more for the compilers. Without it only the core and
+# rtwctl.exe can be built (-DRTW_BUILD_UI=OFF).
+# CMake reads this file more than once, and each read sets the paths above afresh; the guard
+# only stops the nested read from Qt's file.
+if(NOT _rtw_inside_qt_toolchain)
+    if(DEFINED ENV{RTW_QT_WINDOWS} AND NOT "$ENV{RTW_QT_WINDOWS}" STREQUAL "")
+        set(_rtw_qt $ENV{RTW_QT_WINDOWS})
+    else()
+        file(STRINGS /usr/lib/x86_64-linux-gnu/cmake/Qt6/Qt6ConfigVersionImpl.cmake _rtw_qt_line
+             REGEX "^set\\(PACKAGE_VERSION \"[0-9.]+\"\\)")
+        string(REGEX MATCH "[0-9][0-9.]*" _rtw_qt_version "${_rtw_qt_line}")
+        set(_rtw_qt /var/cache/rtwprog/qt-${_rtw_qt_version}-mingw-w64-static)
+    endif()
+    # Only a finished cache (its stamp is written last).
+    if(EXISTS ${_rtw_qt}/rtw-qt.stamp AND EXISTS ${_rtw_qt}/lib/cmake/Qt6/qt.toolchain.cmake)
+        set(_rtw_inside_qt_toolchain TRUE)
+        set(QT_CHAINLOAD_TOOLCHAIN_FILE ${CMAKE_CURRENT_LIST_FILE})
+        include(${_rtw_qt}/lib/cmake/Qt6/qt.toolchain.cmake)
+        set(_rtw_inside_qt_toolchain FALSE)
+    endif()
+endif()

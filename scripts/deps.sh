@@ -29,9 +29,14 @@ if [ "${RTW_WITH_CLANG:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev llvm-14) # llvm-14: llvm-cov for the fuzz coverage
 fi
 # The Windows stage: MinGW-w64's posix-thread C++ compiler (the win32-thread one is not
-# used), Wine to run what it builds, and GoogleTest's sources to build it with them.
+# used), Wine with its own fonts (Tahoma, Marlett: Windows' dialog font and caption
+# buttons) to run what it builds, and GoogleTest's sources to build it with them; patch
+# and xz for Qt's Debian source (scripts/qt-windows.sh); the installer (NSIS) and the
+# portable zip; an X server without a screen, typing and screenshots for the window's
+# tests under Wine.
 if [ "${RTW_WITH_WINDOWS:-0}" = 1 ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest
+        fonts-wine nsis zip xvfb xdotool imagemagick patch xz-utils fonts-liberation2)
 fi
 
 missing=()

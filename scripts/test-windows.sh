@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The Windows stage: cross-builds the core, rtwctl.exe and the tests with MinGW-w64, runs
-# the tests under Wine, and checks rtwctl.exe against the Linux rtwctl (build/default,
-# which scripts/test.sh builds first): the same files and output on the fixtures, a
-# settings file in a folder with a non-ASCII name, Send and Read through a stand-in
-# FTD2XX.DLL, and Send and Read over a COM port that is a pseudo-terminal with the
-# emulated unit (rtwctl sim) behind it.
+# The Windows stage: cross-builds the core, rtwctl.exe, the window (rtwprog.exe, against the
+# static Qt of scripts/qt-windows.sh, built here once per machine) and the tests with
+# MinGW-w64, runs the tests under Wine in an X server without a screen, and checks the
+# programs against the Linux build (build/default, which scripts/test.sh builds first):
+# rtwctl.exe gives the same files and output on the fixtures, a settings file in a folder
+# with a non-ASCII name, Send and Read through a stand-in FTD2XX.DLL and over a COM port
+# that is a pseudo-terminal with the emulated unit (rtwctl sim) behind it; the window,
+# driven by keys like a user, sends over that port, reads back and saves what the Linux
+# window saves; the installer installs, registers .pff files and uninstalls silently.
+# Screenshots of the window under Wine land in build/windows/screens/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RTW_WITH_WINDOWS=1 scripts/deps.sh
@@ -14,11 +18,32 @@ werror=OFF
 jobs=$(nproc)
 started=$SECONDS
 
+# The static Qt for Windows: taken from the cache, or built into it (about 20 minutes).
+RTW_QT_WINDOWS=$(scripts/qt-windows.sh | tail -n 1)
+export RTW_QT_WINDOWS
+qt_ready=$SECONDS
+
 # Wine decodes the command line and file names by the locale.
 export LC_ALL=C.UTF-8
 export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=wine
+
+# An X server without a screen: the window's tests run on Qt's Windows platform, whose
+# windows Wine shows through X11.
+xvfb_pid=""
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+[ -s "$display_file" ] || { echo "windows stage: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$display_file")
+rm -f "$display_file"
+stop_xvfb() { kill "$xvfb_pid" 2>/dev/null || true; }
+trap stop_xvfb EXIT
 
 cmake --preset windows -DRTW_WERROR=$werror >/dev/null
 # The prefix is made once, before test programs start in parallel.
@@ -26,15 +51,24 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init >/dev/null 2>&1 || true
 fi
 cmake --build --preset windows -j "$jobs"
-ctest --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs" || {
+    # QtTest's reports under Wine reach only their files.
+    grep -h -B1 -A6 'FAIL!\|Totals' build/windows/tests/ui/logs/*.txt >&2 || true
+    exit 1
+}
 
 linux=build/default/tools/rtwctl
+linux_window=build/default/src/ui/rtwprog
 windows=build/windows/tools/rtwctl.exe
-if [ ! -x "$linux" ]; then
+window=build/windows/src/ui/rtwprog.exe
+if [ ! -x "$linux" ] || [ ! -x "$linux_window" ]; then
     cmake --preset default >/dev/null
-    cmake --build --preset default --target rtwctl
+    cmake --build --preset default --target rtwctl rtwprog
 fi
 work=$(mktemp -d "$PWD/build/windows/check.XXXXXX")
+screens=build/windows/screens
+rm -rf "$screens"
+mkdir -p "$screens"
 sim_pid=""
 cleanup() {
     # Wine's server holds COM33 open; it goes first, or the hang-up of the terminal when
@@ -43,6 +77,7 @@ cleanup() {
     if [ -n "$sim_pid" ]; then
         kill "$sim_pid" 2>/dev/null || true
     fi
+    stop_xvfb
     rm -rf "$work" "$WINEPREFIX/dosdevices/com33"
 }
 trap cleanup EXIT
@@ -120,5 +155,9 @@ if [ -n "${pty:-}" ]; then
     cmp -s "$work/sent.img" "$work/read.img" || fail "COM33: what was read is not what was sent"
 fi
 
-echo "Windows stage: $((SECONDS - started)) s, $failures failure(s)"
+# The window and the installer.
+source scripts/test-windows-window.sh
+
+echo "Windows stage: $((SECONDS - started)) s (Qt ready after $((qt_ready - started)) s)," \
+    "$failures failure(s)"
 [ "$failures" = 0 ]

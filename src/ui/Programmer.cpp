@@ -4,9 +4,12 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "sim/EmulatedLink.h"
+#include "ui/CorePath.h"
+#include "ui/EmbeddedResources.h"
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SessionEnd.h"
 #include "ui/SheetDocument.h"
 #include "ui/WindowLook.h"
 
@@ -84,7 +87,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         options.link = LinkChoice::Simulated;
     } else if (parser.isSet(port)) {
         options.link = LinkChoice::SerialPort;
-        options.serialPath = QFile::encodeName(parser.value(port)).toStdString();
+        options.serialPath = corePath(parser.value(port));
         if (options.serialPath.empty()) {
             result.error = QStringLiteral("--port needs the path of a serial device.");
             return result;
@@ -227,9 +230,15 @@ void useGermanQtTexts() {
     if (german != nullptr) {
         return;
     }
+#ifdef RTW_EMBEDDED_RESOURCES
+    // Where no Qt is installed (Windows), the program carries them.
+    const QString folder = embeddedTranslationsFolder();
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     german = new QTranslator(QCoreApplication::instance());
     if (german->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                     QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(german);
     }
 }
@@ -310,7 +319,7 @@ int runProgrammer(int argc, char** argv) {
     Programmer programmer(*parsed.options);
     const auto end = [&programmer] { programmer.fMain().endSession(); };
     const EndSignals endSignals(end);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, end);
+    const SessionEnd sessionEnd(programmer);
     programmer.start(parsed.options->fileToOpen);
     return QApplication::exec();
 }

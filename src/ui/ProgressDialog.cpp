@@ -3,6 +3,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/Gauge.h"
 #include "ui/QtText.h"
+#include "ui/ScaledLayout.h"
 #include "ui/WindowLook.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kClientWidth = 332;
 constexpr int kClientHeight = 87;
+constexpr QRect kCancelDesign{128, 56, 75, 25};
 
 } // namespace
 
@@ -31,7 +33,7 @@ ProgressDialog::ProgressDialog(const ProgressDialogLook& look, link::DeviceLink&
 
     btnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(128, 56, 75, 25);
+    fitCancelButton();
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 
@@ -101,6 +103,23 @@ void ProgressDialog::closeEvent(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+    }
+}
+
+void ProgressDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && btnCancel != nullptr) {
+        fitCancelButton();
+    }
+}
+
+void ProgressDialog::fitCancelButton() {
+    btnCancel->setGeometry(kCancelDesign);
+    const int needed =
+        btnCancel->fontMetrics().size(Qt::TextShowMnemonic, btnCancel->text()).width();
+    const int missing = needed - textRoom(*btnCancel).width();
+    if (missing > 0) {
+        btnCancel->setGeometry(kCancelDesign.adjusted(-(missing + 1) / 2, 0, (missing + 1) / 2, 0));
     }
 }
 

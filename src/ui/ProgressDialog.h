@@ -45,9 +45,13 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void centreOverMainWindow();
+    // The design's Cancel button, widened about its centre where a font needs more room
+    // for "Abbrechen" (a face wider than the window's, or Windows' rounding of widths).
+    void fitCancelButton();
 
     QWidget& m_mainWindow;
     bool m_sizeable;

@@ -1,5 +1,7 @@
 #include "ui/WindowLook.h"
 
+#include "ui/EmbeddedResources.h"
+
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QPainter>
@@ -48,6 +50,14 @@ WindowLookStyle& windowLookStyle() {
 QFont windowFont() {
     // One family, resolved here: a list of families is not kept through every style.
     static const QString family = [] {
+#ifdef RTW_EMBEDDED_RESOURCES
+        // Windows has no Liberation Sans, and its MS Sans Serif is a bitmap face that
+        // cannot follow the screen's scale: the program carries the family it is tested
+        // with, so the window looks the same as on Linux.
+        if (QString embedded = embeddedWindowFamily(); !embedded.isEmpty()) {
+            return embedded;
+        }
+#endif
         for (const char* candidate :
              {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
               "Nimbus Sans", "Helvetica", "FreeSans", "DejaVu Sans"}) {

@@ -10,7 +10,8 @@ namespace rtw::ui {
 // The window's font, chosen here and nowhere else: 11 pixels (8 point) high, as the
 // window was drawn for, of the family it was drawn for where it is installed, else of one
 // close to its widths: Liberation Sans (Arial's metrics), which scripts/deps.sh and the
-// package bring, before the desktop's usual families. The window measures whatever it
+// package bring, before the desktop's usual families. On Windows the program carries
+// Liberation Sans itself (EmbeddedResources.h). The window measures whatever it
 // gets and scales its layout to fit (ScaledLayout), so any family shows whole.
 [[nodiscard]] QFont windowFont();
 

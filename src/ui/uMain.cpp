@@ -4,6 +4,7 @@
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 #include "ui/ComparisonMarks.h"
+#include "ui/CorePath.h"
 #include "ui/FieldControl.h"
 #include "ui/FileDrop.h"
 #include "ui/ProgressDialog.h"
@@ -13,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -58,7 +58,7 @@ std::optional<QString> runFileDialog(QFileDialog& dialog, QString& lastName) {
 }
 
 std::string nativeFileName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
+    return corePath(fileName);
 }
 
 } // namespace

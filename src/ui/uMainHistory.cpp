@@ -1,10 +1,10 @@
 // The unit history in the window: every successful Read and Send is kept, and the file
 // dialogs offer the history's folder as a place of their own.
+#include "ui/CorePath.h"
 #include "ui/QtText.h"
 #include "ui/uMain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -32,7 +32,7 @@ void TfMain::offerHistoryPlace(QFileDialog& dialog) {
     if (m_history.folder().empty()) {
         return;
     }
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_history.folder()));
+    const QString folder = qtPath(m_history.folder());
     // There from the start, so Open reaches it before the first transfer has made it.
     if (!QDir().mkpath(folder)) {
         return;

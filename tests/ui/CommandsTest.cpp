@@ -7,6 +7,7 @@
 #include "ui/EndSignals.h"
 #include "ui/Gauge.h"
 #include "ui/MessageBoxes.h"
+#include "ui/SessionEnd.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -22,6 +23,10 @@
 #include <QTimer>
 
 #include <csignal>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace rtw;
 using namespace rtw::ui;
@@ -89,6 +94,9 @@ private Q_SLOTS:
     void commandLine();
     void theEndOfTheSessionEndsATransferCleanly_data();
     void theEndOfTheSessionEndsATransferCleanly();
+#ifdef _WIN32
+    void withoutATransferTheSessionMayEndAtOnce();
+#endif
     void openNotesAUtf8Mark();
     void versionAndUsageNeedNoDisplay();
     void fileDialogSpeaksGerman();
@@ -373,8 +381,16 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
     }
     ProgressDialog& dialog = send ? static_cast<ProgressDialog&>(w.programmer->fSend())
                                   : static_cast<ProgressDialog&>(w.programmer->fRead());
+#ifdef _WIN32
+    // The real way in: Windows asks the program's windows whether the session may end,
+    // then tells them the answer of all.
+    const SessionEnd sessionEnd(*w.programmer);
+    const auto window = reinterpret_cast<HWND>(w.main().winId());
+    LRESULT mayEnd = -1;
+#else
     // The real way in: SIGTERM, as a desktop session sends it on logging out.
     const EndSignals endSignals([&] { w.main().endSession(); });
+#endif
     bool raised = false;
     OnEveryPass terminate([&] {
         const bool phase = awaitingTheUnit
@@ -383,7 +399,12 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
         if (!dialog.isVisible() || !phase) {
             return false;
         }
+#ifdef _WIN32
+        mayEnd = ::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        ::SendMessageW(window, WM_ENDSESSION, static_cast<WPARAM>(mayEnd), ENDSESSION_LOGOFF);
+#else
         std::raise(SIGTERM);
+#endif
         raised = true;
         return true;
     });
@@ -391,6 +412,11 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
     (send ? w.main().btnSend : w.main().btnRead)->click();
 
     QVERIFY(raised);
+#ifdef _WIN32
+    // Not yet: Windows would end the process in the middle of a block. The program ends by
+    // itself once the transfer has stopped.
+    QCOMPARE(mayEnd, LRESULT{0});
+#endif
     QVERIFY(boxes.seen.empty()); // nobody is left to dismiss a box
     QVERIFY(!dialog.isVisible());
     QVERIFY(w.main().isEnabled());
@@ -403,6 +429,16 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
         QVERIFY(!w.unit.clock().has_value());
     }
 }
+
+#ifdef _WIN32
+void CommandsTest::withoutATransferTheSessionMayEndAtOnce() {
+    Window& w = *m_window;
+    const SessionEnd sessionEnd(*w.programmer);
+    const auto window = reinterpret_cast<HWND>(w.main().winId());
+    QCOMPARE(::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), LRESULT{1});
+    QVERIFY(w.main().endRequested());
+}
+#endif
 
 void CommandsTest::openNotesAUtf8Mark() {
     Window& w = *m_window;
@@ -449,8 +485,9 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
         QVERIFY(rtwprog.waitForFinished(30'000));
         QCOMPARE(rtwprog.exitStatus(), QProcess::NormalExit);
         QCOMPARE(rtwprog.exitCode(), c.status);
-        const QByteArray out = rtwprog.readAllStandardOutput();
-        const QByteArray err = rtwprog.readAllStandardError();
+        // Windows' C runtime writes text with CR LF.
+        const QByteArray out = rtwprog.readAllStandardOutput().replace("\r\n", "\n");
+        const QByteArray err = rtwprog.readAllStandardError().replace("\r\n", "\n");
         QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out), out.constData());
         QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err), err.constData());
     }

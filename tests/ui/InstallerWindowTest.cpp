@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "settings/SettingsFile.h"
+#include "ui/CorePath.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +31,7 @@ rtw::settings::HistoryStamp fixedStamp() {
 }
 
 std::string native(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return corePath(path);
 }
 
 std::vector<std::string> entryNames(const rtw::settings::UnitHistory& history, const std::string& unit) {

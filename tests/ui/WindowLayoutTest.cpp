@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace rtw;
 using namespace rtw::ui;
 using namespace rtw::ui::test;
@@ -296,7 +298,10 @@ void WindowLayoutTest::tabsWrapOntoRowsWhenNarrow() {
     for (const QString& title : titles) {
         pages.addTab(new QWidget, title);
     }
-    const int widest = pages.tabBar()->tabSizeHint(0).width();
+    int widest = 0; // the digits of the titles need not be equally wide
+    for (int i = 0; i < pages.count(); ++i) {
+        widest = std::max(widest, pages.tabBar()->tabSizeHint(i).width());
+    }
     pages.setGeometry(0, 0, widest + 10, pages.heightFor(widest + 10, 100));
     host.show();
     PageTabs& tabs = *pages.tabBar();

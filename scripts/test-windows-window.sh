@@ -1,0 +1,206 @@
+# The window and the installer under Wine; sourced by scripts/test-windows.sh, whose
+# variables (wine, linux, linux_window, window, work, screens, sim_pid, fail) it uses.
+#
+# The window is driven as a user drives it: keys typed into the focused window (xdotool)
+# on the X server the stage started, screenshots taken of the whole screen (ImageMagick).
+
+# Runs a command until it succeeds or SECONDS pass.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# The id of the first shown window whose title matches, waiting up to a minute for it.
+find_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# Keys into a window. Without a window manager the focus does not come back to the main
+# window by itself when a dialog closes, so it is given each time.
+keys_to() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool "$@"
+}
+
+screenshot() {
+    import -window root "$screens/$1.png" 2>/dev/null || fail "no screenshot $1"
+}
+
+# Ends every Wine program and the emulated unit of the check before.
+stop_unit() {
+    wineserver -k 2>/dev/null || true
+    if [ -n "$sim_pid" ]; then
+        kill "$sim_pid" 2>/dev/null || true
+        wait "$sim_pid" 2>/dev/null || true
+        sim_pid=""
+    fi
+    rm -f "$WINEPREFIX/dosdevices/com33"
+}
+
+# A fresh emulated unit on a pseudo-terminal (its path in $pty) that dumps its memory into
+# $1 after each transfer and notes each transfer in $sim_log; Wine's COM33 leads to it.
+start_unit() {
+    stop_unit
+    sim_log=$1.log
+    coproc SIM { exec "$linux" sim --no-pace --dump "$1" 2>"$sim_log"; }
+    sim_pid=$SIM_PID
+    pty=""
+    read -r -t 10 pty <&"${SIM[0]}" || true
+    [ -n "$pty" ] || return 1
+    mkdir -p "$WINEPREFIX/dosdevices"
+    ln -sfn "$pty" "$WINEPREFIX/dosdevices/com33"
+}
+
+# The memory dump $1 holds every block of the image lines in $2 (rtwctl image's format).
+holds_image() {
+    od -An -tx1 -v -w16 "$1" |
+        awk '{ printf "%04X:", (NR - 1) * 16; for (i = 1; i <= NF; i++) printf " %s", toupper($i); print "" }' \
+            >"$1.lines"
+    [ -s "$2" ] && ! grep -vxFf "$1.lines" "$2" >/dev/null
+}
+
+# The user's part, the same for both builds: Tab from the first phone list's page tabs (the
+# focus when the window opens) into its first entry, a number there, Send (Alt+E), Clear (Alt+C), Read (Alt+R), Save (Alt+S) into the
+# file $2. $1 names the run (linux or windows); the rest is the command that starts the
+# window, PORT standing for the unit's port.
+number=0301234567
+drive_window() {
+    local run=$1 saved=$2 typed=$2
+    [ "$run" = windows ] && typed=Z:$saved
+    shift 2
+    local dir=$work/$run
+    mkdir -p "$dir"
+    start_unit "$dir/memory.bin" || {
+        fail "$run: rtwctl sim did not start"
+        return
+    }
+    local command=() argument
+    for argument in "$@"; do
+        [ "$argument" = PORT ] && argument=$pty
+        command+=("$argument")
+    done
+    "${command[@]}" >"$dir/window.log" 2>&1 &
+    local pid=$!
+    local id
+    id=$(find_window '^Programmer f.*RTW 53')
+    if [ -z "$id" ]; then
+        fail "$run: the main window did not show"
+        kill "$pid" 2>/dev/null || true
+        return
+    fi
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 1
+    [ "$run" = windows ] && screenshot main-window
+    keys_to "$id" key Tab
+    keys_to "$id" type --delay 30 "$number"
+    keys_to "$id" key alt+e
+    wait_until 60 grep -q 'memory dumped' "$sim_log" || fail "$run: Send did not complete"
+    cp "$dir/memory.bin" "$dir/sent.bin"
+    sleep 1
+    keys_to "$id" key alt+c
+    sleep 1
+    keys_to "$id" key alt+r
+    wait_until 60 grep -q 'read completed' "$sim_log" || fail "$run: Read did not complete"
+    sleep 1
+    keys_to "$id" key alt+s
+    local dialog
+    dialog=$(find_window 'Speichern')
+    if [ -n "$dialog" ]; then
+        sleep 1
+        [ "$run" = windows ] && screenshot file-dialog
+        keys_to "$dialog" type --delay 20 "$typed"
+        keys_to "$dialog" key Return
+        wait_until 20 test -s "$saved" || fail "$run: Save wrote nothing"
+    else
+        fail "$run: Save showed no file dialog"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# What the number makes of a fresh configuration: that entry is editPOV1_1.
+"$linux" new "$work/expected.pff"
+sed -i "s/^editPOV1_1=\r\$/editPOV1_1=$number\r/" "$work/expected.pff"
+grep -q "^editPOV1_1=$number" "$work/expected.pff" || fail "no editPOV1_1 in a new file"
+"$linux" image "$work/expected.pff" >"$work/expected.img"
+
+drive_window linux "$work/linux.pff" "$linux_window" --port PORT
+drive_window windows "$work/windows.pff" "$wine" "$window" --port COM33
+for run in linux windows; do
+    [ -f "$work/$run/sent.bin" ] && ! holds_image "$work/$run/sent.bin" "$work/expected.img" &&
+        fail "$run: the unit's memory after Send is not the image of the typed configuration"
+done
+cmp -s "$work/linux.pff" "$work/windows.pff" ||
+    fail "window: what Windows saved after Read differs from what Linux saved"
+"$linux" image "$work/windows.pff" >"$work/saved.img" 2>&1 || true
+if ! cmp -s "$work/saved.img" "$work/expected.img"; then
+    fail "window: the saved file is not what was typed"
+    diff "$work/expected.pff" "$work/windows.pff" | head -n 20 >&2 || true
+fi
+stop_unit
+
+# A message box: Send to a COM port that is not there.
+"$wine" "$window" --port COM99 >/dev/null 2>&1 &
+id=$(find_window '^Programmer f.*RTW 53')
+xdotool windowfocus --sync "$id" 2>/dev/null || true
+sleep 1
+xdotool key --delay 100 alt+e
+if [ -n "$(find_window '^rtwprog$')" ]; then
+    sleep 1
+    screenshot message-box
+else
+    fail "Send to a missing port showed no message box"
+fi
+stop_unit
+
+# The downloads, and the installer as an administrator runs it: silently, per machine
+# (Wine's user is an administrator).
+scripts/package-windows.sh >/dev/null
+setup=$(ls build/windows/dist/rtwprog-*-setup.exe)
+installed="$WINEPREFIX/drive_c/Program Files/rtwprog"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/RTW 53 Programmer.lnk"
+history="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/rtwprog/history"
+reg_default() {
+    "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
+}
+"$wine" "$setup" /S || fail "setup /S failed"
+wineserver -w
+for file in rtwprog.exe rtwctl.exe README.md LICENSE.txt TREIBER.txt uninstall.exe \
+    licenses/Liberation-Fonts-OFL.txt; do
+    [ -f "$installed/$file" ] || fail "setup: $file is not installed"
+done
+[ -f "$menu" ] || fail "setup: no Start-menu entry"
+[ "$(reg_default 'HKLM\Software\Classes\.pff')" = rtwprog.pff ] || fail "setup: .pff is not registered"
+[ "$(reg_default 'HKLM\Software\Classes\rtwprog.pff\shell\open\command')" = \
+    '"C:\Program Files\rtwprog\rtwprog.exe" "%1"' ] || fail "setup: .pff does not open rtwprog"
+[ "$(reg_default 'HKLM\Software\Classes\rtwprog.pff\DefaultIcon')" = \
+    'C:\Program Files\rtwprog\rtwprog.exe,0' ] || fail "setup: .pff has not the icon"
+# reg prints the type's name in the console's code page; the registry file holds it exactly.
+grep -qaF 'Konfiguration f\xfcr das W\xe4hlger\xe4t' "$WINEPREFIX/system.reg" ||
+    fail "setup: the type's name is not 'Konfiguration für das Wählgerät'"
+"$wine" "$installed/rtwctl.exe" check tests/fixtures/windows.pff >/dev/null ||
+    fail "setup: the installed rtwctl.exe does not run"
+# A double-click on a .pff file: Explorer's way through the association.
+"$wine" start /unix "$PWD/tests/fixtures/windows.pff" >/dev/null 2>&1 || true
+if [ -n "$(find_window '^Programmer f.*RTW 53')" ]; then
+    sleep 1
+    screenshot installed-window
+else
+    fail "setup: the installed rtwprog.exe did not open a .pff file"
+fi
+stop_unit
+mkdir -p "$history/unit"
+cp tests/fixtures/windows.pff "$history/unit/kept.pff"
+"$wine" "$installed/uninstall.exe" /S || fail "uninstall /S failed"
+wineserver -w
+[ ! -e "$installed" ] || fail "uninstall: $(ls "$installed" | tr '\n' ' ')left in the folder"
+[ ! -e "$menu" ] || fail "uninstall: the Start-menu entry is left"
+[ -z "$(reg_default 'HKLM\Software\Classes\rtwprog.pff')" ] &&
+    [ -z "$(reg_default 'HKLM\Software\Classes\.pff')" ] || fail "uninstall: .pff is still registered"
+[ -f "$history/unit/kept.pff" ] || fail "uninstall: the history is gone"
