@@ -14,5 +14,6 @@ extern const CommandSpec kSimCommand;
 extern const CommandSpec kDiffCommand;
 extern const CommandSpec kNumbersCommand;
 extern const CommandSpec kHistoryCommand;
+extern const CommandSpec kDoctorCommand;
 
 } // namespace rtw::cli

@@ -15,12 +15,13 @@ namespace {
 
 // One line per command.
 const rtw::cli::CommandSpec* const kCommands[] = {
-    &rtw::cli::kNewCommand,  &rtw::cli::kCheckCommand,   &rtw::cli::kImageCommand,
-    &rtw::cli::kSendCommand, &rtw::cli::kReadCommand,
+    &rtw::cli::kNewCommand,    &rtw::cli::kCheckCommand,   &rtw::cli::kImageCommand,
+    &rtw::cli::kSendCommand,   &rtw::cli::kReadCommand,
 #ifndef _WIN32
     &rtw::cli::kSimCommand, // a pseudo-terminal, which Windows lacks
 #endif
-    &rtw::cli::kDiffCommand, &rtw::cli::kNumbersCommand, &rtw::cli::kHistoryCommand,
+    &rtw::cli::kDiffCommand,   &rtw::cli::kNumbersCommand, &rtw::cli::kHistoryCommand,
+    &rtw::cli::kDoctorCommand,
 };
 
 int run(const std::vector<std::string>& args) {
