@@ -25,7 +25,10 @@ std::optional<std::uint16_t> idAfter(const std::string& hardwareId, std::string_
     const char* begin = hardwareId.data() + at + key.size();
     std::uint16_t value = 0;
     const auto [stop, error] = std::from_chars(begin, begin + 4, value, 16);
-    if (error != std::errc{} || stop != begin + 4) {
+    // A fifth digit would make it another number.
+    const bool longer = hardwareId.size() > at + key.size() + 4 &&
+                        std::isxdigit(static_cast<unsigned char>(begin[4]));
+    if (error != std::errc{} || stop != begin + 4 || longer) {
         return std::nullopt;
     }
     return value;
