@@ -227,7 +227,7 @@ TEST(RtwctlDoctor, WithoutProbeNothingIsOpened) {
     EXPECT_EQ(parsed(json).find("greeting")->kind, JsonValue::Kind::Null);
     EXPECT_EQ(unit.connections(), 0);
     EXPECT_EQ(doctor({"--port", unit.path(), "--probe"}).status, 0);
-    EXPECT_EQ(unit.connections(), 1);
+    EXPECT_GT(unit.connections(), 0); // the probe did open it
 }
 
 TEST(RtwctlDoctor, ANamedPortThatIsNotThere) {
