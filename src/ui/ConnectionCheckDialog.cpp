@@ -40,6 +40,9 @@ QString deviceHtml(const link::FoundDevice& device) {
     }
     line += QStringLiteral("<br>") +
             (device.node.empty() ? QStringLiteral("kein Gerät zum Öffnen") : html(device.node));
+    if (!device.alias.empty()) {
+        line += QStringLiteral(" (%1)").arg(html(device.alias));
+    }
     if (device.driverKnown) {
         line += QStringLiteral(", Treiber %1")
                     .arg(device.driver.empty() ? QStringLiteral("keiner") : html(device.driver));
