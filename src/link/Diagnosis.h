@@ -61,6 +61,9 @@ struct Survey {
     bool libraryLoaded = false;
     std::string libraryName;
     std::optional<long> modemManagerPid; // a running ModemManager
+    // Whether every process that holds a device could be seen (root sees all; a user only
+    // their own, so ModemManager holding a device stays hidden from them).
+    bool allHoldersVisible = true;
 };
 
 // What opening the unit as Connect does and waiting for its greeting brought.

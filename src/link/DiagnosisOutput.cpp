@@ -137,6 +137,10 @@ std::vector<std::string> diagnosisReport(const Diagnosis& diagnosis) {
         lines.push_back(cp("ModemManager läuft (PID ") +
                         std::to_string(*diagnosis.survey.modemManagerPid) + ").");
     }
+    if (!diagnosis.survey.allHoldersVisible && !diagnosis.survey.devices.empty()) {
+        lines.push_back(cp("Welche Programme anderer Benutzer (etwa ModemManager) ein Gerät "
+                           "offen halten, sieht nur root: sudo rtwctl doctor."));
+    }
     if (const auto& probe = diagnosis.probe) {
         if (!probe->connected) {
             lines.push_back(cp("Öffnen wie beim Senden: ") + probe->connectMessage);

@@ -6,6 +6,8 @@
 #include "link/vendor/VendorLibrary.h"
 #include "link/vendor/VendorSurvey.h"
 
+#include <unistd.h>
+
 namespace rtw::link {
 
 Survey surveyThisComputer(const std::string& namedPort) {
@@ -13,6 +15,8 @@ Survey surveyThisComputer(const std::string& namedPort) {
     const SurveyRoots roots;
     survey.namedPort = namedPort;
     survey.modemManagerPid = runningProcess(roots.proc, "ModemManager");
+    // /proc shows the open files of other users' processes to root alone.
+    survey.allHoldersVisible = ::geteuid() == 0;
     if (!namedPort.empty()) {
         if (auto device = surveyNamedTerminal(roots, namedPort, mayOpenForReadWrite)) {
             survey.devices.push_back(std::move(*device));

@@ -305,6 +305,24 @@ TEST(Diagnosis, TheReportShowsDevicesProblemsAndVerdict) {
                   "Ergebnis: Das Wählgerät ist nicht erreichbar.\n");
 }
 
+TEST(Diagnosis, AUserIsToldThatOthersHoldersAreHiddenFromThem) {
+    Survey survey = surveyOf({unitTty()});
+    survey.allHoldersVisible = false;
+    const auto hint = [](const Survey& s) {
+        std::string report;
+        for (const std::string& line : diagnosisReport(diagnose(s))) {
+            report += utf8(line) + "\n";
+        }
+        return report.find("sieht nur root: sudo rtwctl doctor") != std::string::npos;
+    };
+    EXPECT_TRUE(hint(survey));
+    survey.allHoldersVisible = true;
+    EXPECT_FALSE(hint(survey));
+    Survey nothing;
+    nothing.allHoldersVisible = false;
+    EXPECT_FALSE(hint(nothing)); // nothing found, nothing held
+}
+
 TEST(DiagnosisJson, ParsesBackWithEveryFieldInItsPlace) {
     FoundDevice odd = unitTty();
     // Every kind of character a device may tell: quotes, backslashes, controls, CP1252.

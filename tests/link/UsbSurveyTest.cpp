@@ -100,6 +100,13 @@ private:
 };
 
 // As root every node opens; the tests say which do not.
+Survey surveyOf(std::vector<FoundDevice> devices, std::string namedPort = "") {
+    Survey survey;
+    survey.devices = std::move(devices);
+    survey.namedPort = std::move(namedPort);
+    return survey;
+}
+
 AccessCheck denying(std::set<std::string> denied) {
     return [denied = std::move(denied)](const fs::path& node) {
         return denied.count(node.filename().string()) == 0;
@@ -133,7 +140,7 @@ TEST(UsbSurvey, TheUnitsChipWithEverythingTheKernelTells) {
     EXPECT_EQ(d.latencyMs, 16);
     EXPECT_TRUE(d.access);
     EXPECT_TRUE(d.holders.empty());
-    EXPECT_TRUE(diagnose(Survey{devices, "", false, false, "", std::nullopt}).reachable);
+    EXPECT_TRUE(diagnose(surveyOf(devices)).reachable);
 }
 
 TEST(UsbSurvey, EachCauseFromTheKernelsTrees) {
@@ -260,8 +267,7 @@ TEST(UsbSurvey, TheNamedTerminal) {
     ASSERT_TRUE(pty.has_value());
     EXPECT_FALSE(pty->usbKnown);
     EXPECT_FALSE(pty->deviceType.has_value());
-    EXPECT_TRUE(
-        diagnose(Survey{{*pty}, plain.slavePath(), false, false, "", std::nullopt}).reachable);
+    EXPECT_TRUE(diagnose(surveyOf({*pty}, plain.slavePath())).reachable);
 
     const std::string denied = fs::path(plain.slavePath()).filename().string();
     EXPECT_FALSE(surveyNamedTerminal(roots, plain.slavePath(), denying({denied}))->access);
