@@ -6,6 +6,7 @@
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
 #include "settings/UnitHistory.h"
+#include "ui/ConnectionCheckDialog.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScaledLayout.h"
 
@@ -88,6 +89,13 @@ public:
     void saveSheetPdfClick();
     [[nodiscard]] config::ConfigSheet sheet(const QString& date) const;
 
+    // "Verbindung prüfen": why the unit cannot be reached, in a dialog of its own
+    // (uMainConnectionCheck.cpp). Until the window has a menu, Ctrl+Shift+P opens it.
+    void showConnectionCheck();
+    // How the check looks at the computer; tests hand in a fake.
+    void setConnectionDiagnoser(ConnectionCheckDialog::Diagnoser diagnoser) {
+        m_diagnoser = std::move(diagnoser);
+    }
     // The factors the window's design is scaled by to fit its font.
     [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
 
@@ -163,6 +171,9 @@ private:
     // The unit history and its place in the file dialogs (uMainHistory.cpp).
     void keepInHistory(settings::HistoryKind kind, const config::DeviceConfig& config);
     void offerHistoryPlace(QFileDialog& dialog);
+    // The way to the connection check until the menu takes it (uMainConnectionCheck.cpp).
+    void addConnectionCheckShortcut();
+    [[nodiscard]] link::Diagnosis diagnoseConnection(bool probe);
 
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
@@ -193,6 +204,8 @@ private:
     settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
     std::unique_ptr<ComparisonMarks> m_comparison;
+    ConnectionCheckDialog::Diagnoser m_diagnoser;
+    ConnectionCheckDialog* m_connectionCheck = nullptr; // created on first use
 };
 
 } // namespace rtw::ui

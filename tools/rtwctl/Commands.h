@@ -15,5 +15,6 @@ extern const CommandSpec kDiffCommand;
 extern const CommandSpec kNumbersCommand;
 extern const CommandSpec kHistoryCommand;
 extern const CommandSpec kSheetCommand;
+extern const CommandSpec kDoctorCommand;
 
 } // namespace rtw::cli

@@ -21,7 +21,7 @@ const rtw::cli::CommandSpec* const kCommands[] = {
     &rtw::cli::kSimCommand, // a pseudo-terminal, which Windows lacks
 #endif
     &rtw::cli::kDiffCommand,  &rtw::cli::kNumbersCommand, &rtw::cli::kHistoryCommand,
-    &rtw::cli::kSheetCommand,
+    &rtw::cli::kSheetCommand, &rtw::cli::kDoctorCommand,
 };
 
 int run(const std::vector<std::string>& args) {

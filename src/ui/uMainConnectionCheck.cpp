@@ -1,0 +1,47 @@
+// "Verbindung prüfen" in the window: the same diagnosis as `rtwctl doctor`, over the
+// backend and the serial device this run uses.
+#include "link/GreetingProbe.h"
+#include "ui/uMain.h"
+#include "wire/ProtocolConstants.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include <chrono>
+
+namespace rtw::ui {
+
+void TfMain::addConnectionCheckShortcut() {
+    auto* action = new QAction(QStringLiteral("Verbindung prüfen…"), this);
+    action->setObjectName(QStringLiteral("actionConnectionCheck"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, &TfMain::showConnectionCheck);
+    addAction(action);
+}
+
+link::Diagnosis TfMain::diagnoseConnection(bool probe) {
+    link::Survey survey = link::surveyThisComputer(m_link.portName);
+    std::optional<link::GreetingOutcome> greeting;
+    if (probe) {
+        greeting =
+            link::probeGreeting(m_link.library, std::chrono::milliseconds(wire::kGreetingWaitMs));
+    }
+    return link::diagnose(std::move(survey), std::move(greeting));
+}
+
+void TfMain::showConnectionCheck() {
+    if (m_connectionCheck == nullptr) {
+        m_connectionCheck = new ConnectionCheckDialog(
+            [this](bool probe) {
+                return m_diagnoser ? m_diagnoser(probe) : diagnoseConnection(probe);
+            },
+            this);
+    }
+    m_connectionCheck->check(false);
+    m_connectionCheck->show();
+    m_connectionCheck->raise();
+    m_connectionCheck->activateWindow();
+}
+
+} // namespace rtw::ui

@@ -1,0 +1,157 @@
+// "Verbindung prüfen": the dialog shows a diagnosis (faked here) with each remedy, copies
+// the report for support, probes only when asked, and the main window opens it.
+#include "UiTestSupport.h"
+
+#include "link/FTDItypes.h"
+#include "text/Cp1252.h"
+#include "ui/ConnectionCheckDialog.h"
+#include "ui/QtText.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace rtw;
+using namespace rtw::ui;
+
+namespace {
+
+link::FoundDevice unitTty() {
+    link::FoundDevice device;
+    device.backend = "tty";
+    device.usbKnown = true;
+    device.vendorId = 0x0403;
+    device.productId = 0x6001;
+    device.descriptionKnown = true;
+    device.description = "FT232R USB UART";
+    device.serialNumber = "A50285BI";
+    device.deviceType = link::FT_DEVICE_232R;
+    device.node = "/dev/ttyUSB0";
+    device.alias = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    device.driverKnown = true;
+    device.driver = "ftdi_sio";
+    device.latencyMs = 16;
+    device.access = false;
+    device.holders = {{812, "ModemManager"}};
+    return device;
+}
+
+// Without the probe: a chip this user may not open, which ModemManager holds. With it:
+// the unit greets.
+struct FakeDiagnoser {
+    std::vector<bool> calls;
+    link::Diagnosis operator()(bool probe) {
+        calls.push_back(probe);
+        link::Survey survey;
+        survey.devices = {unitTty()};
+        survey.modemManagerPid = 812;
+        if (!probe) {
+            return link::diagnose(survey);
+        }
+        survey.devices[0].access = true;
+        survey.devices[0].holders.clear();
+        return link::diagnose(survey, link::GreetingOutcome{true, "", "RTW53zem"});
+    }
+};
+
+} // namespace
+
+class ConnectionCheckTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsFindingsWithRemedies() {
+        auto fake = std::make_shared<FakeDiagnoser>();
+        ConnectionCheckDialog dialog([fake](bool probe) { return (*fake)(probe); });
+        dialog.check(false);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Verbindung prüfen"));
+        QCOMPARE(dialog.verdict->text(), QStringLiteral("Das Wählgerät ist nicht erreichbar."));
+        const QString shown = dialog.findings->toPlainText();
+        for (const link::Finding& finding : dialog.diagnosis().problems) {
+            QVERIFY2(shown.contains(qStringFromCp1252(finding.text)), qPrintable(shown));
+            QVERIFY2(
+                shown.contains(QStringLiteral("Abhilfe: ") + qStringFromCp1252(finding.remedy)),
+                qPrintable(shown));
+        }
+        QVERIFY(shown.contains(QStringLiteral("Dieser Benutzer darf /dev/ttyUSB0 nicht öffnen.")));
+        QVERIFY(shown.contains(QStringLiteral("sudo systemctl stop ModemManager")));
+        QVERIFY(shown.contains(QStringLiteral("tty 0403:6001 „FT232R USB UART“, Seriennummer "
+                                              "A50285BI, Familie 232R")));
+        QVERIFY(shown.contains(QStringLiteral("Zugriff nein")));
+        QCOMPARE(fake->calls, std::vector<bool>{false}); // nothing opened unless asked
+
+        saveScreenshot(dialog, QStringLiteral("connection-check.png"));
+    }
+
+    void copiesTheReportForSupport() {
+        FakeDiagnoser fake;
+        ConnectionCheckDialog dialog(std::ref(fake));
+        dialog.check(false);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(dialog.btnCopy, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, dialog.reportText());
+        QString expected;
+        for (const std::string& line : link::diagnosisReport(dialog.diagnosis())) {
+            expected += qStringFromCp1252(line) + QLatin1Char('\n');
+        }
+        QCOMPARE(copied, expected);
+        QVERIFY(copied.contains(QStringLiteral("no-access (A50285BI)")));
+        QVERIFY(copied.contains(QStringLiteral("Ergebnis: Das Wählgerät ist nicht erreichbar.")));
+    }
+
+    void probesOnlyWhenAsked() {
+        FakeDiagnoser fake;
+        ConnectionCheckDialog dialog(std::ref(fake));
+        dialog.check(false);
+        QTest::mouseClick(dialog.btnProbe, Qt::LeftButton);
+        QCOMPARE(fake.calls, (std::vector<bool>{false, true}));
+        QCOMPARE(dialog.verdict->text(), QStringLiteral("Das Wählgerät ist erreichbar."));
+        QVERIFY(dialog.findings->toPlainText().contains(QStringLiteral("Kein Problem gefunden.")));
+        QVERIFY(dialog.isEnabled());
+        saveScreenshot(dialog, QStringLiteral("connection-check-probed.png"));
+        QTest::mouseClick(dialog.btnCheck, Qt::LeftButton);
+        QCOMPARE(fake.calls, (std::vector<bool>{false, true, false}));
+    }
+
+    void theMainWindowOpensIt() {
+        test::Window window;
+        auto fake = std::make_shared<FakeDiagnoser>();
+        window.main().setConnectionDiagnoser([fake](bool probe) { return (*fake)(probe); });
+        window.main().show();
+        auto* action = window.main().findChild<QAction*>(QStringLiteral("actionConnectionCheck"));
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+        action->trigger();
+        auto* dialog = window.main().findChild<ConnectionCheckDialog*>();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->verdict->text(), QStringLiteral("Das Wählgerät ist nicht erreichbar."));
+        // Asked again, the same dialog looks again.
+        window.main().showConnectionCheck();
+        QCOMPARE(window.main().findChildren<ConnectionCheckDialog*>().size(), 1);
+        QCOMPARE(fake->calls, (std::vector<bool>{false, false}));
+        dialog->close();
+    }
+
+private:
+    // Where RTW_SCREENSHOTS names a folder, the dialog as it looks goes there too.
+    static void saveScreenshot(QWidget& dialog, const QString& name) {
+        const QString folder = qEnvironmentVariable("RTW_SCREENSHOTS");
+        if (folder.isEmpty()) {
+            return;
+        }
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 420)));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(dialog.grab().save(QDir(folder).filePath(name)));
+    }
+};
+
+QTEST_MAIN(ConnectionCheckTest)
+#include "ConnectionCheckTest.moc"
