@@ -102,6 +102,18 @@ std::unique_ptr<link::D2xxApi> backendFor(const ProgrammerOptions& options) {
 Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor(options)) {
     // A unit on a serial device whose chip tells no serial number is known by the device.
     m_link.portName = options.serialPath;
+    switch (options.link) {
+    case LinkChoice::Automatic:
+        m_main->setLinkDescription(QStringLiteral("automatisch"));
+        break;
+    case LinkChoice::SerialPort:
+        m_main->setLinkDescription(
+            QFile::decodeName(QByteArray::fromStdString(options.serialPath)));
+        break;
+    case LinkChoice::Simulated:
+        m_main->setLinkDescription(QStringLiteral("emuliertes Gerät"));
+        break;
+    }
 }
 
 Programmer::Programmer(std::unique_ptr<link::D2xxApi> backend)

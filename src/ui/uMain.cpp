@@ -69,6 +69,8 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
     setWindowTitle(kWindowCaption);
     setFont(windowFont());
 
+    m_body = new QWidget(this);
+    buildMenuAndStatus();
     buildInputsGroup();
     buildStatusGroup();
     buildOutputSmsGroup();
@@ -92,6 +94,7 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
 }
 
 TfMain::~TfMain() {
+    QCoreApplication::instance()->removeEventFilter(this);
     m_config.removeObserver(m_observer);
 }
 
@@ -164,8 +167,21 @@ QFileDialog& TfMain::openDialog() {
 
 void TfMain::btnSaveClick() {
     if (const auto fileName = runFileDialog(saveDialog(), m_lastSaveName)) {
-        settings::SaveSettingsFile(m_config, nativeFileName(*fileName));
+        saveTo(*fileName);
     }
+}
+
+void TfMain::fileSave() {
+    if (m_currentFile.isEmpty()) {
+        btnSaveClick();
+    } else {
+        saveTo(m_currentFile);
+    }
+}
+
+void TfMain::saveTo(const QString& fileName) {
+    settings::SaveSettingsFile(m_config, nativeFileName(fileName));
+    becameCurrent(fileName);
 }
 
 void TfMain::btnOpenClick() {
@@ -180,7 +196,9 @@ void TfMain::openSettingsFile(const QString& fileName) {
 }
 
 void TfMain::openAndTell(const std::string& fileName) {
-    if (const auto note = settings::OpenSettingsFile(m_config, fileName)) {
+    const auto note = settings::OpenSettingsFile(m_config, fileName);
+    becameCurrent(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    if (note) {
         m_messages.showMessage(*note);
     }
 }
@@ -211,14 +229,20 @@ void TfMain::endSession() {
 
 void TfMain::btnSendClick() {
     protocol::TransferContext context = transferContext(*m_send);
-    if (rtw::protocol::btnSendClick(context, m_config) == protocol::TransferResult::Done) {
+    const protocol::TransferResult result = rtw::protocol::btnSendClick(context, m_config);
+    tellTransfer(QStringLiteral("Senden"), result);
+    if (result == protocol::TransferResult::Done) {
+        m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Send);
     }
 }
 
 void TfMain::btnReadClick() {
     protocol::TransferContext context = transferContext(*m_read);
-    if (rtw::protocol::btnReadClick(context, m_config) == protocol::TransferResult::Done) {
+    const protocol::TransferResult result = rtw::protocol::btnReadClick(context, m_config);
+    tellTransfer(QStringLiteral("Lesen"), result);
+    if (result == protocol::TransferResult::Done) {
+        m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Read);
     }
 }

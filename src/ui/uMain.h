@@ -2,6 +2,7 @@
 // The main window `fMain`: one control per field of the model, mirrored, and the five
 // commands. It keeps no value of its own.
 #include "config/DeviceConfig.h"
+#include "config/UndoHistory.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
 #include "settings/UnitHistory.h"
@@ -23,7 +24,9 @@ class QTimer;
 namespace rtw::ui {
 
 class FieldControl;
+class MainMenu;
 class PageControl;
+class StatusLine;
 class ProgressDialog;
 
 class TfMain : public QWidget, public protocol::TransferHost {
@@ -68,6 +71,24 @@ public:
     void pasteIntoList(config::FieldId entry, const QString& text);
     // Where every successful Read and Send is kept; tests hand in their own.
     void setUnitHistory(settings::UnitHistory history) { m_history = std::move(history); }
+    // The menu commands that are not a button's (uMainFile.cpp). Speichern writes the
+    // current file without a question and asks for a name only when there is none.
+    void fileSave();
+    void fileQuit();
+    void editUndo();
+    void editRedo();
+    void helpShortcuts();
+    void helpAbout();
+    // Opens a file of Datei → Zuletzt geöffnet; one that is gone is said and dropped.
+    void openRecentFile(const QString& fileName);
+    [[nodiscard]] QStringList recentFiles() const;
+
+    [[nodiscard]] config::UndoHistory& undoHistory() { return m_undo; }
+    // The file Speichern writes: the one last opened or saved; empty when there is none.
+    [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
+    // The way to the unit as the status line names it.
+    void setLinkDescription(const QString& description);
+
     // The factors the window's design is scaled by to fit its font.
     [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
 
@@ -93,8 +114,15 @@ public:
     QFileDialog* SaveDialog = nullptr; // created on first use
     QFileDialog* OpenDialog = nullptr;
     QTimer* Timer1 = nullptr;
+    MainMenu* Menu = nullptr;
+    StatusLine* StatusBar = nullptr;
+
+Q_SIGNALS:
+    // The configuration changed as a whole (after each step, undo or redo).
+    void configurationChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
@@ -144,6 +172,15 @@ private:
     void keepInHistory(settings::HistoryKind kind);
     void offerHistoryPlace(QFileDialog& dialog);
 
+    // The file's state (uMainFile.cpp).
+    void buildMenuAndStatus();
+    void saveTo(const QString& fileName);
+    void becameCurrent(const QString& fileName);
+    void addRecentFile(const QString& fileName);
+    void storeRecentFiles(const QStringList& files);
+    void showFileState();
+    void tellTransfer(const QString& what, protocol::TransferResult result);
+
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
@@ -167,6 +204,9 @@ private:
     QString m_lastOpenName;
     settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
+    QWidget* m_body = nullptr;       // the design's groups and buttons
+    config::UndoHistory m_undo{m_config};
+    QString m_currentFile;
 };
 
 } // namespace rtw::ui
