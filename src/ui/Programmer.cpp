@@ -131,7 +131,11 @@ Programmer::~Programmer() = default;
 void Programmer::start(const QString& fileToOpen) {
     m_main->show();
     if (!fileToOpen.isEmpty()) {
+        // What was left behind waits for a start without a file, where taking it over
+        // replaces nothing.
         runCommand(*m_main, [&] { m_main->openSettingsFile(fileToOpen); });
+    } else {
+        runCommand(*m_main, [&] { m_main->offerRecovery(); });
     }
 }
 
@@ -250,6 +254,8 @@ int runProgrammer(int argc, char** argv) {
     }
 
     Programmer programmer(*parsed.options);
+    programmer.fMain().enableRecovery(
+        settings::RecoveryStore(settings::defaultRecoveryFolder(), settings::currentProcessId()));
     const auto end = [&programmer] { programmer.fMain().endSession(); };
     const EndSignals endSignals(end);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, end);

@@ -217,6 +217,7 @@ void TfMain::TransferSink::showMessage(std::string_view text) {
 
 void TfMain::endSession() {
     m_ending = true;
+    keepRecovery();
     for (ProgressDialog* dialog : {m_send, m_read}) {
         if (dialog != nullptr && dialog->isVisible() && dialog->btnCancel->isVisibleTo(dialog)) {
             dialog->btnCancelClick();
@@ -290,6 +291,7 @@ void TfMain::closeEvent(QCloseEvent* event) {
     // While a transfer runs the window is disabled and cannot be closed; otherwise it
     // closes without a question.
     if (isEnabled()) {
+        keepRecovery(); // closing asks nothing, and loses nothing
         event->accept();
     } else {
         event->ignore();

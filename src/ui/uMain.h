@@ -5,6 +5,7 @@
 #include "config/UndoHistory.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "settings/Recovery.h"
 #include "settings/UnitHistory.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScaledLayout.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QFileDialog;
@@ -84,6 +86,14 @@ public:
     [[nodiscard]] QStringList recentFiles() const;
 
     [[nodiscard]] config::UndoHistory& undoHistory() { return m_undo; }
+
+    // Keeps the configuration in a recovery file while it is modified (uMainRecovery.cpp).
+    void enableRecovery(settings::RecoveryStore store);
+    // Offers the recovery files of windows that are gone, newest first, until one is taken;
+    // a declined one is kept aside under a dated name.
+    void offerRecovery();
+    // Writes the recovery file now if the configuration is modified, else removes it.
+    void keepRecovery();
     // The file Speichern writes: the one last opened or saved; empty when there is none.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     // The way to the unit as the status line names it.
@@ -205,6 +215,9 @@ private:
     settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
     QWidget* m_body = nullptr;       // the design's groups and buttons
+    std::optional<settings::RecoveryStore> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
+    bool m_recoveryNoteShown = false; // a recovery file that cannot be written is told once
     config::UndoHistory m_undo{m_config};
     QString m_currentFile;
 };

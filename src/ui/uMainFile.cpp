@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 namespace rtw::ui {
 namespace {
@@ -58,6 +59,14 @@ void TfMain::buildMenuAndStatus() {
     Menu->showRecentFiles(recentFiles());
     m_undo.setListener([this] {
         showFileState();
+        if (m_recovery) {
+            if (!m_undo.isModified()) {
+                m_recoveryTimer->stop();
+                m_recovery->discardOwn();
+            } else if (!m_recoveryTimer->isActive()) {
+                m_recoveryTimer->start(); // not restarted: at most 2 s behind any change
+            }
+        }
         Q_EMIT configurationChanged();
     });
     // Typing in a field that the user left and came back to is a new step.

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "config/FieldTable.h"
+#include "settings/Recovery.h"
 #include "settings/SettingsFile.h"
 #include "ui/MainMenu.h"
 #include "ui/QtText.h"
@@ -24,6 +25,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace rtw;
 using namespace rtw::ui;
@@ -82,6 +84,9 @@ private Q_SLOTS:
     void statusLineShowsFileAndModifiedMark();
     void everyFieldHasAUniqueAccessibleName();
     void menuAccessKeysLeaveTheButtonsAlone();
+    void aTypedNumberSurvivesTheWindowAndGoesToTheUnit();
+    void aDeclinedRecoveryIsKeptAside();
+    void anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -252,6 +257,97 @@ void DesktopWindowTest::menuAccessKeysLeaveTheButtonsAlone() {
         QVERIFY(at >= 0);
         QVERIFY2(!buttons.contains(menu->text().at(at + 1).toUpper()), qPrintable(menu->text()));
     }
+}
+
+namespace {
+
+const settings::RecoveryStore::AliveCheck kNoneAlive = [](int) { return false; };
+
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+// The first window is dropped without closing, as a killed process leaves it.
+void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
+    QTemporaryDir state;
+    // Alive to the end, but never closed: nothing more is written, as after SIGKILL.
+    auto first = std::make_unique<Window>();
+    {
+        first->main().enableRecovery(
+            settings::RecoveryStore(nativePath(state.path()), 101, kNoneAlive));
+        first->main().show();
+        auto* entry = first->control<QLineEdit>("editPOV1_1");
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("0911234"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state.filePath(QStringLiteral("recovery-101.pff"))),
+                                 3000);
+        first->main().hide();
+    }
+
+    m_window.reset();
+    m_window = std::make_unique<Window>();
+    Window& w = *m_window;
+    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 102, kNoneAlive));
+    {
+        BoxAnswerer boxes; // Ja
+        w.programmer->start();
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QVERIFY(boxes.seen.front().text.startsWith(QStringLiteral("Die Konfiguration vom ")));
+        QVERIFY(boxes.seen.front().text.endsWith(
+            QStringLiteral(" wurde nicht gespeichert. Wiederherstellen?")));
+    }
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0911234"));
+    QVERIFY(w.main().undoHistory().isModified());
+    QVERIFY(!QFile::exists(state.filePath(QStringLiteral("recovery-101.pff"))));
+    QVERIFY(QFile::exists(state.filePath(QStringLiteral("recovery-102.pff"))));
+
+    BoxAnswerer boxes;
+    w.main().btnSend->click();
+    QVERIFY(boxes.seen.empty());
+    // What the unit holds comes back into a cleared window.
+    w.main().btnClearClick();
+    w.main().btnRead->click();
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0911234"));
+    // Sent, so nothing is left to recover.
+    QVERIFY(!QFile::exists(state.filePath(QStringLiteral("recovery-102.pff"))));
+}
+
+void DesktopWindowTest::aDeclinedRecoveryIsKeptAside() {
+    QTemporaryDir state;
+    config::DeviceConfig left;
+    left.setText("editPOV1_1", "0300");
+    QVERIFY(!settings::RecoveryStore(nativePath(state.path()), 201, kNoneAlive).write(left));
+    Window& w = *m_window;
+    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 202, kNoneAlive));
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    w.main().offerRecovery();
+    QVERIFY(w.config().sameValues(config::DeviceConfig()));
+    const QStringList kept = QDir(state.path()).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.front().endsWith(QStringLiteral(".bak.pff")));
+}
+
+void DesktopWindowTest::anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Window& w = *m_window;
+    w.main().enableRecovery(settings::RecoveryStore(
+        nativePath(blocker.fileName() + QStringLiteral("/x")), 301, kNoneAlive));
+    w.config().setText("spinCAS", "9");
+    w.main().keepRecovery();
+    QVERIFY(
+        w.main().StatusBar->lblNote->text().startsWith(QStringLiteral("Wiederherstellungsdatei")));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(w.main().isEnabled());
 }
 
 QTEST_MAIN(DesktopWindowTest)
