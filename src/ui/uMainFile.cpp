@@ -20,6 +20,12 @@ namespace {
 
 const QString kRecentKey = QStringLiteral("recentFiles");
 
+// $XDG_CONFIG_HOME/rtwprog/rtwprog.conf; the registry's user part on Windows.
+QSettings userSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rtwprog"),
+                     QStringLiteral("rtwprog"));
+}
+
 std::string utf8Path(const QString& path) {
     return path.toStdString();
 }
@@ -140,11 +146,11 @@ void TfMain::helpAbout() {
 }
 
 QStringList TfMain::recentFiles() const {
-    return QSettings().value(kRecentKey).toStringList();
+    return userSettings().value(kRecentKey).toStringList();
 }
 
 void TfMain::storeRecentFiles(const QStringList& files) {
-    QSettings settings;
+    QSettings settings = userSettings();
     settings.setValue(kRecentKey, files);
     Menu->showRecentFiles(files);
 }

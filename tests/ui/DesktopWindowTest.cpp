@@ -68,7 +68,9 @@ class DesktopWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        QSettings().remove(QStringLiteral("recentFiles"));
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rtwprog"),
+                  QStringLiteral("rtwprog"))
+            .remove(QStringLiteral("recentFiles"));
         m_window = std::make_unique<Window>();
         m_window->main().show();
         QVERIFY(QTest::qWaitForWindowActive(&m_window->main()));
