@@ -29,6 +29,7 @@ static_assert(takesEveryRowOnce());
 } // namespace
 
 void clearConfiguration(DeviceConfig& config) {
+    const ChangeGroup group(config); // one change: one step to undo
     for (const FieldRowId row : kClearOrder) {
         for (const FieldId id : rowFields(row)) {
             const FieldInfo& field = fieldInfo(id);

@@ -40,6 +40,7 @@ void DeviceConfig::setText(FieldId id, std::string_view value) {
     if (v == m_texts[id]) {
         return;
     }
+    const Bracket bracket(*this, id);
     storeText(id, std::move(v));
 }
 
@@ -99,6 +100,7 @@ void DeviceConfig::setSelected(FieldId id, bool selected) {
     if (m_selected[id] == selected) {
         return;
     }
+    const Bracket bracket(*this, {});
     storeSelected(id, selected);
     if (selected) {
         // rbVST<n>_1 and rbVST<n>_2 are partners.
@@ -137,6 +139,7 @@ int DeviceConfig::usedEntries(ListId list) const {
 }
 
 void DeviceConfig::assign(const DeviceConfig& other) {
+    const ChangeGroup group(*this);
     for (const FieldInfo& f : allFields()) {
         if (f.kind == FieldKind::Choice) {
             setSelected(f.id, other.m_selected[f.id]);
@@ -161,7 +164,39 @@ void DeviceConfig::removeObserver(int handle) {
     std::erase_if(m_observers, [handle](const auto& o) { return o.first == handle; });
 }
 
+int DeviceConfig::addEndObserver(EndObserver observer) {
+    const int handle = m_nextObserver++;
+    m_endObservers.emplace_back(handle, std::move(observer));
+    return handle;
+}
+
+void DeviceConfig::removeEndObserver(int handle) {
+    std::erase_if(m_endObservers, [handle](const auto& o) { return o.first == handle; });
+}
+
+void DeviceConfig::beginChange(std::optional<FieldId> edited) {
+    if (m_depth++ == 0) {
+        m_edited = edited;
+        m_changedInBracket = false;
+    } else {
+        m_edited.reset(); // part of something larger
+    }
+}
+
+void DeviceConfig::endChange() {
+    if (--m_depth > 0 || !m_changedInBracket) {
+        return;
+    }
+    const ChangeEnd end{m_edited};
+    m_changedInBracket = false;
+    const auto observers = m_endObservers;
+    for (const auto& [handle, observer] : observers) {
+        observer(end);
+    }
+}
+
 void DeviceConfig::announce(FieldId id, ChangeKind kind) {
+    m_changedInBracket = true;
     const FieldChange change{id, kind};
     // A copy, so an observer may remove itself.
     const auto observers = m_observers;

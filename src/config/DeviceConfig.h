@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,18 @@ struct FieldChange {
     [[nodiscard]] const std::string& name() const { return fieldInfo(field).name; }
 };
 
+// The end of a change as a whole: one setText or setSelected with the fill rule's own
+// changes, or everything inside a ChangeGroup.
+struct ChangeEnd {
+    // The field, when the change was one edit of a text field outside any group: typing
+    // that goes on in the same field may count as one change with it.
+    std::optional<FieldId> edited;
+};
+
 class DeviceConfig {
 public:
     using Observer = std::function<void(const FieldChange&)>;
+    using EndObserver = std::function<void(const ChangeEnd&)>;
 
     // Every field at its default: the state at start-up and after Clear.
     DeviceConfig();
@@ -65,8 +75,41 @@ public:
 
     int addObserver(Observer observer);
     void removeObserver(int handle);
+    // Told once a change as a whole has ended, and only if it changed a value.
+    int addEndObserver(EndObserver observer);
+    void removeEndObserver(int handle);
+
+    // Brackets the changes of one command (Clear, Open, a paste) into one change as a
+    // whole; groups nest, the outermost ends it.
+    class ChangeGroup {
+    public:
+        explicit ChangeGroup(DeviceConfig& config) : m_config(config) { m_config.beginChange({}); }
+        ~ChangeGroup() { m_config.endChange(); }
+        ChangeGroup(const ChangeGroup&) = delete;
+        ChangeGroup& operator=(const ChangeGroup&) = delete;
+
+    private:
+        DeviceConfig& m_config;
+    };
 
 private:
+    class Bracket {
+    public:
+        Bracket(DeviceConfig& config, std::optional<FieldId> edited) : m_config(config) {
+            m_config.beginChange(edited);
+        }
+        ~Bracket() { m_config.endChange(); }
+        Bracket(const Bracket&) = delete;
+        Bracket& operator=(const Bracket&) = delete;
+
+    private:
+        DeviceConfig& m_config;
+    };
+
+    // A change that nothing encloses starts a bracket; `edited` names its field when it is
+    // a single edit of a text field.
+    void beginChange(std::optional<FieldId> edited);
+    void endChange();
     void announce(FieldId id, ChangeKind kind);
     void runFillRule(FieldId changed, ListId list);
     void followPrevious(FieldId id);
@@ -79,6 +122,12 @@ private:
     std::array<bool, kFieldCount> m_enabled{};
     std::vector<std::pair<int, Observer>> m_observers;
     int m_nextObserver = 1;
+    std::vector<std::pair<int, EndObserver>> m_endObservers;
+    int m_depth = 0;
+    std::optional<FieldId> m_edited;
+    bool m_changedInBracket = false;
 };
+
+using ChangeGroup = DeviceConfig::ChangeGroup;
 
 } // namespace rtw::config

@@ -213,6 +213,7 @@ int ImportReport::count(LineOutcome outcome) const {
 
 ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<PhoneCell>& cells,
                            FillMode mode, int firstEntry) {
+    const ChangeGroup group(config); // one change: one step to undo
     ImportReport report;
     report.list = list;
     const int size = listSize(list);

@@ -11,12 +11,14 @@ bool awaitGreeting(TransferContext& context) {
     std::array<std::uint8_t, wire::kGreeting.size()> buffer{};
     bool portWorks = true;
     context.flags.stepDone = false;
+    const SlicedTimeouts slices(port);
     do {
         context.host.processEvents();
         buffer.fill(wire::kFillByte);
         std::uint32_t count = 0;
         // An unplugged port would answer at once, every time: it has no greeting to give.
-        portWorks = port.read(buffer.data(), static_cast<std::uint32_t>(buffer.size()), count);
+        portWorks = readInSlices(context, buffer.data(), static_cast<std::uint32_t>(buffer.size()),
+                                 count, slices.active());
         if (portWorks && count == buffer.size()) {
             context.flags.stepDone = true;
         }

@@ -9,6 +9,7 @@ StepEnd handshake(TransferContext& context, std::uint8_t request, std::uint8_t a
     link::tftdichip& port = *context.link.devicePort;
     std::array<std::uint8_t, wire::kHandshakeAnswerSize> reply{};
     context.flags.stepDone = false;
+    const SlicedTimeouts slices(port);
     do {
         context.host.processEvents();
         std::uint32_t written = 0;
@@ -17,7 +18,8 @@ StepEnd handshake(TransferContext& context, std::uint8_t request, std::uint8_t a
         }
         reply.fill(wire::kFillByte);
         std::uint32_t count = 0;
-        if (!port.read(reply.data(), static_cast<std::uint32_t>(reply.size()), count)) {
+        if (!readInSlices(context, reply.data(), static_cast<std::uint32_t>(reply.size()), count,
+                          slices.active())) {
             return context.link.connected ? StepEnd::Failed : StepEnd::Cancelled;
         }
         if (written == 1 && count == reply.size() && reply[0] == answer) {

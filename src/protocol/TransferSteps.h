@@ -21,6 +21,31 @@ enum class StepEnd : std::uint8_t {
     Stopped,   // the host asked for the end (TransferHost::endRequested)
 };
 
+// SlicedRead.cpp. While the unit is awaited a read of kReadTimeoutMs runs as slices of
+// kReadSliceMs with the window's events between them; Cancel ends it after the slice under
+// way. The bytes a slice brings count towards the whole read.
+inline constexpr std::uint32_t kReadSliceMs = 50;
+
+// Sets the port's read time-out to one slice while alive and back to kReadTimeoutMs after.
+class SlicedTimeouts {
+public:
+    explicit SlicedTimeouts(link::tftdichip& port);
+    ~SlicedTimeouts();
+    SlicedTimeouts(const SlicedTimeouts&) = delete;
+    SlicedTimeouts& operator=(const SlicedTimeouts&) = delete;
+    // Whether the port took the slice time-out; else reads go whole.
+    [[nodiscard]] bool active() const { return m_set; }
+
+private:
+    link::tftdichip& m_port;
+    bool m_set = false;
+};
+
+// Reads up to n bytes within kReadTimeoutMs; with `sliced`, in slices as above. False when
+// the port failed.
+[[nodiscard]] bool readInSlices(TransferContext& context, std::uint8_t* buffer, std::uint32_t n,
+                                std::uint32_t& count, bool sliced);
+
 // GreetingStep.cpp. The greeting wait under Timer1: true when one read brought all 8 bytes and they
 // are "RTW53zem". Stops Timer1 before it returns.
 [[nodiscard]] bool awaitGreeting(TransferContext& context);

@@ -35,6 +35,7 @@ void writeSettings(const config::DeviceConfig& config, IniFile& file) {
 }
 
 void readSettings(config::DeviceConfig& config, const IniFile& file) {
+    const config::ChangeGroup group(config); // one change: one step to undo
     for (const SettingsKey& key : settingsKeys()) {
         const config::FieldInfo& field = config::fieldInfo(key.field);
         if (field.kind == config::FieldKind::Choice) {

@@ -140,6 +140,18 @@ std::unique_ptr<link::D2xxApi> backendFor(const ProgrammerOptions& options) {
 Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor(options)) {
     // A unit on a serial device whose chip tells no serial number is known by the device.
     m_link.portName = options.serialPath;
+    switch (options.link) {
+    case LinkChoice::Automatic:
+        m_main->setLinkDescription(QStringLiteral("automatisch"));
+        break;
+    case LinkChoice::SerialPort:
+        m_main->setLinkDescription(
+            QFile::decodeName(QByteArray::fromStdString(options.serialPath)));
+        break;
+    case LinkChoice::Simulated:
+        m_main->setLinkDescription(QStringLiteral("emuliertes Gerät"));
+        break;
+    }
 }
 
 Programmer::Programmer(std::unique_ptr<link::D2xxApi> backend)
@@ -157,7 +169,11 @@ Programmer::~Programmer() = default;
 void Programmer::start(const QString& fileToOpen) {
     m_main->show();
     if (!fileToOpen.isEmpty()) {
+        // What was left behind waits for a start without a file, where taking it over
+        // replaces nothing.
         runCommand(*m_main, [&] { m_main->openSettingsFile(fileToOpen); });
+    } else {
+        runCommand(*m_main, [&] { m_main->offerRecovery(); });
     }
 }
 
@@ -317,6 +333,8 @@ int runProgrammer(int argc, char** argv) {
     }
 
     Programmer programmer(*parsed.options);
+    programmer.fMain().enableRecovery(
+        settings::RecoveryStore(settings::defaultRecoveryFolder(), settings::currentProcessId()));
     const auto end = [&programmer] { programmer.fMain().endSession(); };
     const EndSignals endSignals(end);
     const SessionEnd sessionEnd(programmer);

@@ -70,6 +70,8 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
     setWindowTitle(kWindowCaption);
     setFont(windowFont());
 
+    m_body = new QWidget(this);
+    buildMenuAndStatus();
     buildInputsGroup();
     buildStatusGroup();
     buildOutputSmsGroup();
@@ -94,6 +96,7 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
 }
 
 TfMain::~TfMain() {
+    QCoreApplication::instance()->removeEventFilter(this);
     m_config.removeObserver(m_observer);
 }
 
@@ -167,8 +170,21 @@ QFileDialog& TfMain::openDialog() {
 
 void TfMain::btnSaveClick() {
     if (const auto fileName = runFileDialog(saveDialog(), m_lastSaveName)) {
-        settings::SaveSettingsFile(m_config, nativeFileName(*fileName));
+        saveTo(*fileName);
     }
+}
+
+void TfMain::fileSave() {
+    if (m_currentFile.isEmpty()) {
+        btnSaveClick();
+    } else {
+        saveTo(m_currentFile);
+    }
+}
+
+void TfMain::saveTo(const QString& fileName) {
+    settings::SaveSettingsFile(m_config, nativeFileName(fileName));
+    becameCurrent(fileName);
 }
 
 void TfMain::btnOpenClick() {
@@ -184,7 +200,9 @@ void TfMain::openSettingsFile(const QString& fileName) {
 
 void TfMain::openAndTell(const std::string& fileName) {
     clearComparison();
-    if (const auto note = settings::OpenSettingsFile(m_config, fileName)) {
+    const auto note = settings::OpenSettingsFile(m_config, fileName);
+    becameCurrent(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    if (note) {
         m_messages.showMessage(*note);
     }
 }
@@ -203,6 +221,7 @@ void TfMain::TransferSink::showMessage(std::string_view text) {
 
 void TfMain::endSession() {
     m_ending = true;
+    keepRecovery();
     for (ProgressDialog* dialog : {m_send, m_read}) {
         if (dialog != nullptr && dialog->isVisible() && dialog->btnCancel->isVisibleTo(dialog)) {
             dialog->btnCancelClick();
@@ -218,15 +237,21 @@ void TfMain::btnSendClick() {
         return;
     }
     protocol::TransferContext context = transferContext(*m_send);
-    if (rtw::protocol::btnSendClick(context, m_config) == protocol::TransferResult::Done) {
+    const protocol::TransferResult result = rtw::protocol::btnSendClick(context, m_config);
+    tellTransfer(QStringLiteral("Senden"), result);
+    if (result == protocol::TransferResult::Done) {
+        m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Send, m_config);
     }
 }
 
 void TfMain::btnReadClick() {
     protocol::TransferContext context = transferContext(*m_read);
-    if (rtw::protocol::btnReadClick(context, m_config) == protocol::TransferResult::Done) {
+    const protocol::TransferResult result = rtw::protocol::btnReadClick(context, m_config);
+    tellTransfer(QStringLiteral("Lesen"), result);
+    if (result == protocol::TransferResult::Done) {
         clearComparison();
+        m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Read, m_config);
     }
 }
@@ -274,6 +299,7 @@ void TfMain::closeEvent(QCloseEvent* event) {
     // While a transfer runs the window is disabled and cannot be closed; otherwise it
     // closes without a question.
     if (isEnabled()) {
+        keepRecovery(); // closing asks nothing, and loses nothing
         event->accept();
     } else {
         event->ignore();

@@ -3,8 +3,10 @@
 // commands. It keeps no value of its own.
 #include "config/ConfigSheet.h"
 #include "config/DeviceConfig.h"
+#include "config/UndoHistory.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "settings/Recovery.h"
 #include "settings/UnitHistory.h"
 #include "ui/ConnectionCheckDialog.h"
 #include "ui/MessageBoxes.h"
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFileDialog;
@@ -27,7 +30,9 @@ namespace rtw::ui {
 
 class ComparisonMarks;
 class FieldControl;
+class MainMenu;
 class PageControl;
+class StatusLine;
 class ProgressDialog;
 
 class TfMain : public QWidget, public protocol::TransferHost {
@@ -96,6 +101,32 @@ public:
     void setConnectionDiagnoser(ConnectionCheckDialog::Diagnoser diagnoser) {
         m_diagnoser = std::move(diagnoser);
     }
+    // The menu commands that are not a button's (uMainFile.cpp). Speichern writes the
+    // current file without a question and asks for a name only when there is none.
+    void fileSave();
+    void fileQuit();
+    void editUndo();
+    void editRedo();
+    void helpShortcuts();
+    void helpAbout();
+    // Opens a file of Datei → Zuletzt geöffnet; one that is gone is said and dropped.
+    void openRecentFile(const QString& fileName);
+    [[nodiscard]] QStringList recentFiles() const;
+
+    [[nodiscard]] config::UndoHistory& undoHistory() { return m_undo; }
+
+    // Keeps the configuration in a recovery file while it is modified (uMainRecovery.cpp).
+    void enableRecovery(settings::RecoveryStore store);
+    // Offers the recovery files of windows that are gone, newest first, until one is taken;
+    // a declined one is kept aside under a dated name.
+    void offerRecovery();
+    // Writes the recovery file now if the configuration is modified, else removes it.
+    void keepRecovery();
+    // The file Speichern writes: the one last opened or saved; empty when there is none.
+    [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
+    // The way to the unit as the status line names it.
+    void setLinkDescription(const QString& description);
+
     // The factors the window's design is scaled by to fit its font.
     [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
 
@@ -121,8 +152,15 @@ public:
     QFileDialog* SaveDialog = nullptr; // created on first use
     QFileDialog* OpenDialog = nullptr;
     QTimer* Timer1 = nullptr;
+    MainMenu* Menu = nullptr;
+    StatusLine* StatusBar = nullptr;
+
+Q_SIGNALS:
+    // The configuration changed as a whole (after each step, undo or redo).
+    void configurationChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
@@ -175,6 +213,15 @@ private:
     void addConnectionCheckShortcut();
     [[nodiscard]] link::Diagnosis diagnoseConnection(bool probe);
 
+    // The file's state (uMainFile.cpp).
+    void buildMenuAndStatus();
+    void saveTo(const QString& fileName);
+    void becameCurrent(const QString& fileName);
+    void addRecentFile(const QString& fileName);
+    void storeRecentFiles(const QStringList& files);
+    void showFileState();
+    void tellTransfer(const QString& what, protocol::TransferResult result);
+
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
@@ -206,6 +253,12 @@ private:
     std::unique_ptr<ComparisonMarks> m_comparison;
     ConnectionCheckDialog::Diagnoser m_diagnoser;
     ConnectionCheckDialog* m_connectionCheck = nullptr; // created on first use
+    QWidget* m_body = nullptr;       // the design's groups and buttons
+    std::optional<settings::RecoveryStore> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
+    bool m_recoveryNoteShown = false; // a recovery file that cannot be written is told once
+    config::UndoHistory m_undo{m_config};
+    QString m_currentFile;
 };
 
 } // namespace rtw::ui

@@ -41,7 +41,7 @@ void TfMain::buildButtons() {
          "Sendet das Konfigurationsfile zum Wählgerät (Alt+E)", &TfMain::btnSendClick},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), m_body);
         button->setObjectName(QString::fromLatin1(b.name));
         m_layout.button(button, {b.x, kButtonTop, kButtonWidth, kButtonHeight});
         button->setToolTip(QString::fromUtf8(b.hint));

@@ -3,11 +3,14 @@
 // and grows the page controls by the rows their tabs need. Nothing is anchored, so
 // resizing the window moves nothing.
 #include "ui/ChoiceButton.h"
+#include "ui/MainMenu.h"
 #include "ui/MemoEdit.h"
 #include "ui/NumberEdit.h"
 #include "ui/PageControl.h"
 #include "ui/Palette.h"
 #include "ui/PhoneEdit.h"
+#include "ui/QtText.h"
+#include "ui/StatusLine.h"
 #include "ui/WindowLook.h"
 #include "ui/uMain.h"
 
@@ -100,6 +103,9 @@ QLabel* TfMain::addCaption(QWidget* parent, std::string_view utf8, QRect room,
 
 void TfMain::registerControl(FieldControl* control) {
     control->widget()->setToolTip(u8(control->info().hint));
+    // Screen readers and UI tests find a field by the name messages and `rtwctl diff` use.
+    control->widget()->setAccessibleName(qStringFromCp1252(config::displayName(control->info())));
+    control->widget()->setAccessibleDescription(u8(control->info().hint));
     if (control->info().hidden) {
         control->widget()->setFocusPolicy(Qt::NoFocus);
         control->widget()->hide();
@@ -254,7 +260,7 @@ void TfMain::buildSmsControlPage(QWidget* page, config::ListId list) {
 }
 
 void TfMain::buildInputsGroup() {
-    GroupBox1 = makeGroup(this, "GroupBox1", config::WindowGroup::Inputs, kInputsGroupColour);
+    GroupBox1 = makeGroup(m_body, "GroupBox1", config::WindowGroup::Inputs, kInputsGroupColour);
     m_layout.groupTitle(GroupBox1, kInputsGroup.width());
     PageControl1 = makePages(GroupBox1, "PageControl1");
     m_layout.tabs(PageControl1, kInputPages.width());
@@ -263,7 +269,7 @@ void TfMain::buildInputsGroup() {
 }
 
 void TfMain::buildStatusGroup() {
-    GroupBox4 = makeGroup(this, "GroupBox4", config::WindowGroup::Status, kStatusGroupColour);
+    GroupBox4 = makeGroup(m_body, "GroupBox4", config::WindowGroup::Status, kStatusGroupColour);
     m_layout.place(GroupBox4, kStatusGroup);
     m_layout.groupTitle(GroupBox4, kStatusGroup.width(), 21);
     for (int k = 1; k <= 8; ++k) {
@@ -284,7 +290,7 @@ void TfMain::buildStatusGroup() {
 }
 
 void TfMain::buildOutputSmsGroup() {
-    GroupBox5 = makeGroup(this, "GroupBox5", config::WindowGroup::OutputSms, kOutputsGroupColour);
+    GroupBox5 = makeGroup(m_body, "GroupBox5", config::WindowGroup::OutputSms, kOutputsGroupColour);
     m_layout.groupTitle(GroupBox5, kOutputSmsGroup.width());
     PageControl6 = makePages(GroupBox5, "PageControl6");
     m_layout.tabs(PageControl6, kOutputSmsPages.width());
@@ -294,7 +300,7 @@ void TfMain::buildOutputSmsGroup() {
 
 void TfMain::buildOutputNumbersGroup() {
     GroupBox6 =
-        makeGroup(this, "GroupBox6", config::WindowGroup::OutputNumbers, kOutputsGroupColour);
+        makeGroup(m_body, "GroupBox6", config::WindowGroup::OutputNumbers, kOutputsGroupColour);
     m_layout.groupTitle(GroupBox6, kOutputNumbersGroup.width());
     // The page control has the group's hint.
     PageControl4 = makePages(GroupBox6, "PageControl4",
@@ -364,7 +370,14 @@ void TfMain::arrange() {
     }
     GroupBox1->setGeometry(0, 0, scale.map(kInputsGroup).width(), bottom);
     m_scale = scale;
-    resize(outputNumbers.right() + 1, bottom);
+    // The menus above the design and the status line under it add their own heights.
+    const int width = outputNumbers.right() + 1;
+    const int menuHeight = Menu->sizeHint().height();
+    const int statusHeight = StatusBar->sizeHint().height();
+    Menu->setGeometry(0, 0, width, menuHeight);
+    m_body->setGeometry(0, menuHeight, width, bottom);
+    StatusBar->setGeometry(0, menuHeight + bottom, width, statusHeight);
+    resize(width, menuHeight + bottom + statusHeight);
 }
 
 void TfMain::placeOnScreen(QPoint wanted) {

@@ -1,6 +1,8 @@
 // What Send and Read share: Connect, the greeting wait, the handshake and Cancel.
 #include "support/TransferFakes.h"
 
+#include "protocol/TransferSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,6 +188,38 @@ TEST_P(BothTransfers, CancelWhileWaitingForTheGreetingIsTheWrongDevice) {
     EXPECT_TRUE(rig.endedClean());
     EXPECT_LT(rig.elapsed(), 1500ms);
     rig.expectTargetUntouched();
+}
+
+// The port's read time-out keeps its length on the wire, but the window's events run
+// between slices of it: Cancel ends the wait after the slice under way, not the whole read.
+TEST_P(BothTransfers, CancelWhileTheUnitIsAwaitedTakesEffectWithinOneSlice) {
+    struct Case {
+        const char* name;
+        std::function<void(sim::Faults&)> fault;
+    };
+    const Case cases[] = {
+        {"greeting", [](sim::Faults& f) { f.noGreeting = true; }},
+        {"handshake", [](sim::Faults& f) { f.wrongHandshakeAnswers = 1'000'000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KindRig r(GetParam());
+        c.fault(r.backend.faults());
+        std::optional<std::chrono::milliseconds> cancelledAt;
+        const bool inHandshake = std::string_view(c.name) == "handshake";
+        r.host.onPump = [&] {
+            const bool ready =
+                inHandshake ? r.unit.stats().handshakeAnswers >= 2 : r.host.pumps == 7;
+            if (ready && !cancelledAt) {
+                cancelledAt = std::chrono::duration_cast<std::chrono::milliseconds>(r.elapsed());
+                r.view.clickCancel();
+            }
+        };
+        r.run();
+        ASSERT_TRUE(cancelledAt);
+        EXPECT_LE(r.elapsed() - *cancelledAt, std::chrono::milliseconds(protocol::kReadSliceMs));
+        EXPECT_TRUE(r.endedClean());
+    }
 }
 
 TEST_P(BothTransfers, CancelDuringTheHandshakeEndsWithoutAMessage) {

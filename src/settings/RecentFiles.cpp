@@ -1,0 +1,59 @@
+#include "settings/RecentFiles.h"
+
+#include "settings/FileAccess.h"
+#include "text/Cp1252.h"
+#include "text/WideText.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace rtw::settings {
+
+std::vector<std::string> withRecentFile(std::vector<std::string> files, const std::string& path) {
+    std::erase(files, path);
+    files.insert(files.begin(), path);
+    if (files.size() > kRecentFiles) {
+        files.resize(kRecentFiles);
+    }
+    return files;
+}
+
+std::optional<RecentProblem> recentFileProblem(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(text::pathFromUtf8(path), error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return RecentProblem::Missing;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        return RecentProblem::Folder;
+    }
+    switch (readFileBounded(path).state) {
+    case FileState::Missing:
+        return RecentProblem::Missing;
+    case FileState::Unreadable:
+        return RecentProblem::Unreadable;
+    case FileState::Read:
+    case FileState::TooLarge: // Open itself says what it makes of it
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string describeRecentProblem(RecentProblem problem, const std::string& path) {
+    const std::string name = "„" + path + "“";
+    switch (problem) {
+    case RecentProblem::Missing:
+        return text::cp1252FromUtf8("Die Datei " + name +
+                                    " gibt es nicht mehr. Sie wird aus der Liste der zuletzt "
+                                    "geöffneten Dateien entfernt.");
+    case RecentProblem::Folder:
+        return text::cp1252FromUtf8(name + " ist jetzt ein Ordner und keine Konfigurationsdatei.");
+    case RecentProblem::Unreadable:
+        return text::cp1252FromUtf8("Die Datei " + name +
+                                    " kann nicht gelesen werden (keine Berechtigung oder kein "
+                                    "gewöhnliches File).");
+    }
+    return {};
+}
+
+} // namespace rtw::settings

@@ -1,0 +1,63 @@
+#pragma once
+// The recovery file: while the window's configuration differs from what was last opened,
+// saved, read or sent, a copy of it is kept in the user's state folder, so a crash, a
+// killed process or a lost session costs nothing typed. Each running window keeps its own
+// file, named by its process; a file whose process is gone is offered at the next start.
+#include "config/DeviceConfig.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rtw::settings {
+
+// $XDG_STATE_HOME/rtwprog (default ~/.local/state/rtwprog), %LOCALAPPDATA%\rtwprog on
+// Windows; empty when neither can be found. UTF-8.
+[[nodiscard]] std::string defaultRecoveryFolder();
+
+// The platform's halves (ProcessPosix.cpp, ProcessWin.cpp).
+[[nodiscard]] int currentProcessId();
+[[nodiscard]] bool processAlive(int pid);
+
+struct RecoveryFile {
+    std::string path; // UTF-8
+    int pid = 0;
+    std::chrono::system_clock::time_point written;
+};
+
+class RecoveryStore {
+public:
+    using AliveCheck = std::function<bool(int pid)>;
+    RecoveryStore(std::string folder, int pid, AliveCheck alive = processAlive);
+
+    [[nodiscard]] const std::string& folder() const { return m_folder; }
+    [[nodiscard]] std::string ownFile() const;
+
+    // Writes the configuration whole or not at all (the atomic Save). The reason when it
+    // could not be written (CP1252), else nothing.
+    [[nodiscard]] std::optional<std::string> write(const config::DeviceConfig& config) const;
+    // The configuration is saved elsewhere again: the own file goes.
+    void discardOwn() const;
+
+    // The files of windows that are gone, newest first.
+    [[nodiscard]] std::vector<RecoveryFile> leftBehind() const;
+    // Puts a file the user declined aside under a dated name (recovery-YYYYMMDD-HHMMSS.pff,
+    // never over another); it is not offered again. The new path, or empty when it could not
+    // be moved (then it stays and is offered again).
+    std::string setAside(const RecoveryFile& file) const;
+    // A file taken over is now this window's own; the old name goes.
+    void adopt(const RecoveryFile& file, const config::DeviceConfig& config) const;
+
+private:
+    std::string m_folder;
+    int m_pid;
+    AliveCheck m_alive;
+};
+
+// "Die Konfiguration vom 13.12.2026 14:05 wurde nicht gespeichert. Wiederherstellen?" in
+// local time, CP1252.
+[[nodiscard]] std::string recoveryQuestion(std::chrono::system_clock::time_point written);
+
+} // namespace rtw::settings

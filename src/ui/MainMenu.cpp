@@ -1,0 +1,127 @@
+#include "ui/MainMenu.h"
+
+#include "ui/MessageBoxes.h"
+#include "ui/uMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace rtw::ui {
+namespace {
+
+QAction* addCommand(QMenu* menu, const char* name, const QString& text,
+                    const QList<QKeySequence>& keys, TfMain& window, void (TfMain::*command)()) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    // The window's shortcuts work wherever its focus is, in the fields too.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, command] { runCommand(window, [&] { (window.*command)(); }); });
+    return action;
+}
+
+} // namespace
+
+MainMenu::MainMenu(TfMain& window, QWidget* parent) : QMenuBar(parent), m_window(window) {
+    setObjectName(QStringLiteral("MainMenu"));
+    setNativeMenuBar(false); // it stands inside the window on every desktop
+
+    mnuFile = addMenu(QStringLiteral("&Datei"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    actNew = addCommand(mnuFile, "actNew", QStringLiteral("&Neu"), {QKeySequence::New}, window,
+                        &TfMain::btnClearClick);
+    actOpen = addCommand(mnuFile, "actOpen", QStringLiteral("Ö&ffnen …"), {QKeySequence::Open},
+                         window, &TfMain::btnOpenClick);
+    mnuRecent = mnuFile->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+    mnuFile->addSeparator();
+    actSave = addCommand(mnuFile, "actSave", QStringLiteral("&Speichern"), {QKeySequence::Save},
+                         window, &TfMain::fileSave);
+    actSaveAs =
+        addCommand(mnuFile, "actSaveAs", QStringLiteral("Speichern &unter …"),
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, window, &TfMain::btnSaveClick);
+    mnuFile->addSeparator();
+    actQuit = addCommand(mnuFile, "actQuit", QStringLiteral("&Beenden"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Q)}, window, &TfMain::fileQuit);
+
+    mnuEdit = addMenu(QStringLiteral("&Bearbeiten"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    actUndo = addCommand(mnuEdit, "actUndo", QStringLiteral("&Rückgängig"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Z)}, window, &TfMain::editUndo);
+    actRedo = addCommand(
+        mnuEdit, "actRedo", QStringLiteral("&Wiederholen"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        window, &TfMain::editRedo);
+
+    mnuUnit = addMenu(QStringLiteral("&Wählgerät"));
+    mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
+    actSend = addCommand(mnuUnit, "actSend", QStringLiteral("&Senden"), {}, window,
+                         &TfMain::btnSendClick);
+    actRead =
+        addCommand(mnuUnit, "actRead", QStringLiteral("&Lesen"), {}, window, &TfMain::btnReadClick);
+
+    mnuHelp = addMenu(QStringLiteral("&Hilfe"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    actShortcuts = addCommand(mnuHelp, "actShortcuts", QStringLiteral("&Tastenkürzel"),
+                              {QKeySequence(Qt::Key_F1)}, window, &TfMain::helpShortcuts);
+    actAbout = addCommand(mnuHelp, "actAbout", QStringLiteral("Ü&ber rtwprog"), {}, window,
+                          &TfMain::helpAbout);
+
+    showRecentFiles({});
+    showUndoState(false, false);
+}
+
+void MainMenu::showRecentFiles(const QStringList& files) {
+    mnuRecent->clear();
+    int number = 0;
+    for (const QString& file : files) {
+        ++number;
+        const QString text = QStringLiteral("&%1 %2").arg(number).arg(
+            QString(QDir::toNativeSeparators(file))
+                .replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* action = mnuRecent->addAction(text);
+        connect(action, &QAction::triggered, &m_window,
+                [this, file] { runCommand(m_window, [&] { m_window.openRecentFile(file); }); });
+    }
+    mnuRecent->setEnabled(!files.isEmpty());
+}
+
+void MainMenu::showUndoState(bool canUndo, bool canRedo) {
+    actUndo->setEnabled(canUndo);
+    actRedo->setEnabled(canRedo);
+}
+
+QString shortcutsText() {
+    return QStringLiteral(
+        "Alt+C\tClear: alle Felder auf ihre Vorgaben\n"
+        "Alt+S\tSave: unter einem Namen speichern\n"
+        "Alt+O\tOpen: Konfigurationsfile öffnen\n"
+        "Alt+R\tRead: vom Wählgerät lesen\n"
+        "Alt+E\tSend: zum Wählgerät senden\n"
+        "\n"
+        "Strg+N\tNeu (wie Clear)\n"
+        "Strg+O\tÖffnen …\n"
+        "Strg+S\tSpeichern in die geöffnete Datei\n"
+        "Strg+Umschalt+S\tSpeichern unter …\n"
+        "Strg+Q\tBeenden\n"
+        "Strg+Z\tRückgängig\n"
+        "Strg+Y, Strg+Umschalt+Z\tWiederholen\n"
+        "F1\tDiese Übersicht\n"
+        "\n"
+        "Alt+D, Alt+B, Alt+W, Alt+H\tdie Menüs Datei, Bearbeiten, Wählgerät, Hilfe\n"
+        "Tab, Umschalt+Tab\tzum nächsten, vorigen Feld\n"
+        "Strg+Tab\tzur nächsten Seite");
+}
+
+QString aboutText() {
+    return QStringLiteral("rtwprog %1\n"
+                          "Programmer für das Wählgerät RTW 53 zem\n\n"
+                          "Lizenz: GPL-3.0-or-later\n"
+                          "Handbuch: man rtwprog (und man rtwctl für die Kommandozeile)")
+        .arg(QStringLiteral(RTW_VERSION));
+}
+
+} // namespace rtw::ui

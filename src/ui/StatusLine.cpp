@@ -1,0 +1,77 @@
+#include "ui/StatusLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace rtw::ui {
+namespace {
+
+QLabel* addPart(QHBoxLayout* layout, QWidget* parent, const char* name, int stretch) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label, stretch);
+    return label;
+}
+
+} // namespace
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StatusBar"));
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(12);
+    lblFile = addPart(layout, this, "lblFile", 0);
+    lblModified = addPart(layout, this, "lblModified", 0);
+    QFont bold = lblModified->font();
+    bold.setBold(true);
+    lblModified->setFont(bold);
+    lblLink = addPart(layout, this, "lblLink", 0);
+    lblTransfer = addPart(layout, this, "lblTransfer", 0);
+    lblNote = addPart(layout, this, "lblNote", 1);
+    setFile({});
+    setModified(false);
+    setAccessibleName(QStringLiteral("Statuszeile"));
+}
+
+void StatusLine::setFile(const QString& path) {
+    lblFile->setText(path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName());
+    lblFile->setToolTip(QDir::toNativeSeparators(path));
+}
+
+void StatusLine::setModified(bool modified) {
+    lblModified->setText(modified ? QStringLiteral("● geändert") : QString());
+    lblModified->setToolTip(modified ? QStringLiteral("Die Konfiguration weicht von der zuletzt "
+                                                      "geöffneten, gespeicherten, gelesenen oder "
+                                                      "gesendeten ab.")
+                                     : QString());
+}
+
+void StatusLine::setLink(const QString& link) {
+    lblLink->setText(link);
+}
+
+void StatusLine::setTransfer(const QString& outcome) {
+    lblTransfer->setText(outcome);
+}
+
+void StatusLine::setNote(const QString& note) {
+    lblNote->setText(note);
+    lblNote->setToolTip(note);
+}
+
+QString StatusLine::text() const {
+    QStringList parts;
+    for (const QLabel* label : {lblFile, lblModified, lblLink, lblTransfer, lblNote}) {
+        if (!label->text().isEmpty()) {
+            parts << label->text();
+        }
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+} // namespace rtw::ui

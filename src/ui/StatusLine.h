@@ -1,0 +1,34 @@
+#pragma once
+// The line at the bottom of the main window: which file the window holds, whether it
+// differs from what was last opened, saved, read or sent, the way to the unit, the last
+// transfer, and a note (a recovery file that cannot be written).
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace rtw::ui {
+
+class StatusLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent);
+
+    // The full path, or empty for "Unbenannt".
+    void setFile(const QString& path);
+    void setModified(bool modified);
+    void setLink(const QString& link);
+    void setTransfer(const QString& outcome);
+    void setNote(const QString& note);
+
+    // What the line says, its parts joined by " | " (tests and screen readers).
+    [[nodiscard]] QString text() const;
+
+    QLabel* lblFile = nullptr;
+    QLabel* lblModified = nullptr;
+    QLabel* lblLink = nullptr;
+    QLabel* lblTransfer = nullptr;
+    QLabel* lblNote = nullptr;
+};
+
+} // namespace rtw::ui

@@ -1,0 +1,356 @@
+// The main window as a desktop program: undo and redo through the window, Datei →
+// Speichern, the recent files, the status line and the names screen readers find.
+#include "UiTestSupport.h"
+
+#include "config/FieldTable.h"
+#include "settings/Recovery.h"
+#include "settings/SettingsFile.h"
+#include "ui/MainMenu.h"
+#include "ui/QtText.h"
+#include "ui/StatusLine.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace rtw;
+using namespace rtw::ui;
+using namespace rtw::ui::test;
+
+namespace {
+
+QString shownText(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        return line->text();
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        return memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        return spin->text();
+    }
+    return {};
+}
+
+// Every control shows what the model holds.
+QStringList controlsOutOfStep(Window& w) {
+    QStringList faults;
+    for (const config::FieldInfo& f : config::allFields()) {
+        QWidget* control = w.control(f.name);
+        if (f.kind == config::FieldKind::Choice) {
+            if (qobject_cast<QRadioButton*>(control)->isChecked() != w.config().isSelected(f.id)) {
+                faults << QString::fromStdString(f.name);
+            }
+        } else if (shownText(control) != qStringFromCp1252(w.config().text(f.id))) {
+            faults << QString::fromStdString(f.name);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class DesktopWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rtwprog"),
+                  QStringLiteral("rtwprog"))
+            .remove(QStringLiteral("recentFiles"));
+        m_window = std::make_unique<Window>();
+        m_window->main().show();
+        QVERIFY(QTest::qWaitForWindowActive(&m_window->main()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void clearThenCtrlZGivesEveryFieldBack();
+    void aPasteFillIsUndoneInOneStep();
+    void typingIsOneStepPerFieldEvenInsideTheField();
+    void speichernWritesTheCurrentFileWithoutAsking();
+    void recentFilesKeepTheNewestAndDropMissingOnes();
+    void aRecentFileThatBecameAFolderSaysSo();
+    void statusLineShowsFileAndModifiedMark();
+    void everyFieldHasAUniqueAccessibleName();
+    void menuAccessKeysLeaveTheButtonsAlone();
+    void aTypedNumberSurvivesTheWindowAndGoesToTheUnit();
+    void aDeclinedRecoveryIsKeptAside();
+    void anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine();
+
+private:
+    std::unique_ptr<Window> m_window;
+};
+
+void DesktopWindowTest::clearThenCtrlZGivesEveryFieldBack() {
+    Window& w = *m_window;
+    fillFullConfiguration(w.config());
+    const config::DeviceConfig filled(w.config());
+
+    w.control("editPOV1_5")->setFocus();
+    QTest::keyClick(&w.main(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(w.config().sameValues(config::DeviceConfig()));
+
+    // The key goes to the window, not to the focused entry's own undo.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.config().sameValues(filled));
+    QCOMPARE(controlsOutOfStep(w), QStringList());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(w.config().sameValues(config::DeviceConfig()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(w.config().sameValues(config::DeviceConfig())); // nothing left to redo
+    QCOMPARE(controlsOutOfStep(w), QStringList());
+}
+
+void DesktopWindowTest::aPasteFillIsUndoneInOneStep() {
+    Window& w = *m_window;
+    auto* first = w.control<QLineEdit>("editTCZSSMS_1");
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("0301"));
+    QApplication::clipboard()->setText(QStringLiteral("0171 1\n0171 2\n0171 3\n"));
+    w.control("editTCZSSMS_2")->setFocus();
+    QTest::keyClick(w.control("editTCZSSMS_2"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.config().usedEntries(config::ListId::TCZSSMS), 4);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.config().usedEntries(config::ListId::TCZSSMS), 1);
+    QCOMPARE(w.config().text("editTCZSSMS_1"), std::string("0301"));
+    QVERIFY(w.control("editTCZSSMS_2")->isEnabled()); // entry 2 follows entry 1
+    QVERIFY(!w.control("editTCZSSMS_3")->isEnabled());
+    QCOMPARE(controlsOutOfStep(w), QStringList());
+}
+
+void DesktopWindowTest::typingIsOneStepPerFieldEvenInsideTheField() {
+    Window& w = *m_window;
+    auto* a = w.control<QLineEdit>("editPOV1_1");
+    a->setFocus();
+    QTest::keyClicks(a, QStringLiteral("0911"));
+    auto* b = w.control<QLineEdit>("editPOV1_2");
+    b->setFocus();
+    QTest::keyClicks(b, QStringLiteral("0922"));
+    QCOMPARE(w.main().undoHistory().undoSteps(), std::size_t{2});
+
+    QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.config().text("editPOV1_2"), std::string());
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0911"));
+    QVERIFY(w.main().Menu->actRedo->isEnabled());
+}
+
+void DesktopWindowTest::speichernWritesTheCurrentFileWithoutAsking() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("anlage.pff"));
+
+    // No file yet: Speichern asks for a name.
+    answerNextFileDialog(path);
+    w.main().Menu->actSave->trigger();
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(w.main().currentFile(), QFileInfo(path).absoluteFilePath());
+
+    w.config().setText("spinCAS", "17");
+    QVERIFY(w.main().undoHistory().isModified());
+    w.main().activateWindow(); // after the file dialog
+    QTRY_COMPARE(QApplication::activeWindow(), &w.main());
+    w.control("spinCAS")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); // asks nothing
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!w.main().undoHistory().isModified());
+    config::DeviceConfig read;
+    settings::OpenSettingsFile(read, QFile::encodeName(path).toStdString());
+    QCOMPARE(read.text("spinCAS"), std::string("17"));
+}
+
+void DesktopWindowTest::recentFilesKeepTheNewestAndDropMissingOnes() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    QStringList made;
+    for (int i = 1; i <= 10; ++i) {
+        const QString path = dir.filePath(QStringLiteral("u%1.pff").arg(i));
+        settings::SaveSettingsFile(w.config(), QFile::encodeName(path).toStdString());
+        w.main().openSettingsFile(path);
+        made.prepend(QFileInfo(path).absoluteFilePath());
+    }
+    QCOMPARE(w.main().recentFiles(), made.mid(0, 8));
+    QCOMPARE(w.main().Menu->mnuRecent->actions().size(), 8);
+
+    QFile::remove(made.at(1));
+    BoxAnswerer boxes;
+    w.main().openRecentFile(made.at(1));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QVERIFY(boxes.seen.front().text.contains(QStringLiteral("gibt es nicht mehr")));
+    QVERIFY(!w.main().recentFiles().contains(made.at(1)));
+    QCOMPARE(w.main().recentFiles().size(), 7);
+}
+
+void DesktopWindowTest::aRecentFileThatBecameAFolderSaysSo() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.pff"));
+    settings::SaveSettingsFile(w.config(), QFile::encodeName(path).toStdString());
+    w.main().openSettingsFile(path);
+    QFile::remove(path);
+    QVERIFY(QDir().mkdir(path));
+    BoxAnswerer boxes;
+    w.main().openRecentFile(QFileInfo(path).absoluteFilePath());
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QVERIFY(boxes.seen.front().text.contains(QStringLiteral("Ordner")));
+}
+
+void DesktopWindowTest::statusLineShowsFileAndModifiedMark() {
+    Window& w = *m_window;
+    StatusLine& status = *w.main().StatusBar;
+    QVERIFY(status.text().startsWith(QStringLiteral("Unbenannt")));
+    QVERIFY(status.lblModified->text().isEmpty());
+    auto* entry = w.control<QLineEdit>("editPOO1_1");
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("5"));
+    QVERIFY(!status.lblModified->text().isEmpty());
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(status.lblModified->text().isEmpty()); // back at the start
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("büro.pff"));
+    settings::SaveSettingsFile(w.config(), QFile::encodeName(path).toStdString());
+    w.main().openSettingsFile(path);
+    QVERIFY(status.text().startsWith(QStringLiteral("büro.pff")));
+}
+
+void DesktopWindowTest::everyFieldHasAUniqueAccessibleName() {
+    Window& w = *m_window;
+    QSet<QString> names;
+    for (const config::FieldInfo& f : config::allFields()) {
+        QWidget* control = w.control(f.name);
+        const QString name = control->accessibleName();
+        QCOMPARE(name, qStringFromCp1252(config::displayName(f)));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+        QCOMPARE(control->accessibleDescription(), control->toolTip());
+    }
+    QCOMPARE(names.size(), 207);
+    QVERIFY(names.contains(QStringLiteral("Tel. Nr. für Status-SMS / 1.Nummer")));
+}
+
+void DesktopWindowTest::menuAccessKeysLeaveTheButtonsAlone() {
+    Window& w = *m_window;
+    QSet<QChar> buttons;
+    for (QPushButton* b : w.main().findChildren<QPushButton*>()) {
+        const qsizetype at = b->text().indexOf(QLatin1Char('&'));
+        if (at >= 0) {
+            buttons.insert(b->text().at(at + 1).toUpper());
+        }
+    }
+    QCOMPARE(buttons.size(), 5);
+    for (QAction* menu : w.main().Menu->actions()) {
+        const qsizetype at = menu->text().indexOf(QLatin1Char('&'));
+        QVERIFY(at >= 0);
+        QVERIFY2(!buttons.contains(menu->text().at(at + 1).toUpper()), qPrintable(menu->text()));
+    }
+}
+
+namespace {
+
+const settings::RecoveryStore::AliveCheck kNoneAlive = [](int) { return false; };
+
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+// The first window is dropped without closing, as a killed process leaves it.
+void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
+    QTemporaryDir state;
+    // Alive to the end, but never closed: nothing more is written, as after SIGKILL.
+    auto first = std::make_unique<Window>();
+    {
+        first->main().enableRecovery(
+            settings::RecoveryStore(nativePath(state.path()), 101, kNoneAlive));
+        first->main().show();
+        auto* entry = first->control<QLineEdit>("editPOV1_1");
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("0911234"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state.filePath(QStringLiteral("recovery-101.pff"))),
+                                 3000);
+        first->main().hide();
+    }
+
+    m_window.reset();
+    m_window = std::make_unique<Window>();
+    Window& w = *m_window;
+    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 102, kNoneAlive));
+    {
+        BoxAnswerer boxes; // Ja
+        w.programmer->start();
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QVERIFY(boxes.seen.front().text.startsWith(QStringLiteral("Die Konfiguration vom ")));
+        QVERIFY(boxes.seen.front().text.endsWith(
+            QStringLiteral(" wurde nicht gespeichert. Wiederherstellen?")));
+    }
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0911234"));
+    QVERIFY(w.main().undoHistory().isModified());
+    QVERIFY(!QFile::exists(state.filePath(QStringLiteral("recovery-101.pff"))));
+    QVERIFY(QFile::exists(state.filePath(QStringLiteral("recovery-102.pff"))));
+
+    BoxAnswerer boxes;
+    w.main().btnSend->click();
+    QVERIFY(boxes.seen.empty());
+    // What the unit holds comes back into a cleared window.
+    w.main().btnClearClick();
+    w.main().btnRead->click();
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0911234"));
+    // Sent, so nothing is left to recover.
+    QVERIFY(!QFile::exists(state.filePath(QStringLiteral("recovery-102.pff"))));
+}
+
+void DesktopWindowTest::aDeclinedRecoveryIsKeptAside() {
+    QTemporaryDir state;
+    config::DeviceConfig left;
+    left.setText("editPOV1_1", "0300");
+    QVERIFY(!settings::RecoveryStore(nativePath(state.path()), 201, kNoneAlive).write(left));
+    Window& w = *m_window;
+    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 202, kNoneAlive));
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    w.main().offerRecovery();
+    QVERIFY(w.config().sameValues(config::DeviceConfig()));
+    const QStringList kept = QDir(state.path()).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.front().endsWith(QStringLiteral(".bak.pff")));
+}
+
+void DesktopWindowTest::anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Window& w = *m_window;
+    w.main().enableRecovery(settings::RecoveryStore(
+        nativePath(blocker.fileName() + QStringLiteral("/x")), 301, kNoneAlive));
+    w.config().setText("spinCAS", "9");
+    w.main().keepRecovery();
+    QVERIFY(
+        w.main().StatusBar->lblNote->text().startsWith(QStringLiteral("Wiederherstellungsdatei")));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(w.main().isEnabled());
+}
+
+QTEST_MAIN(DesktopWindowTest)
+#include "DesktopWindowTest.moc"
