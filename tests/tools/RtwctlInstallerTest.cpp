@@ -3,7 +3,7 @@
 #include "RunRtwctl.h"
 
 #include "config/DeviceConfig.h"
-#include "settings/History.h"
+#include "settings/UnitHistory.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
