@@ -207,6 +207,61 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     EXPECT_EQ(entries("RTW00001").size(), 2u);
 }
 
+// No output of a command may be written into one of its inputs or into another output, by
+// whatever name: the file would be lost (or mixed with another), and the command would still
+// report success.
+TEST_F(RtwctlInstaller, NoOutputTakesTheFileOfAnInputOrAnotherOutput) {
+    const std::string file = savedWith(dir, "f.pff", {{"editPOV1_1", "0301"}});
+    const std::string other = savedWith(dir, "g.pff", {{"editPOV1_1", "0302"}});
+    std::filesystem::create_directory(dir.file("sub"));
+    std::filesystem::create_hard_link(file, dir.file("hard.pff"));
+#ifndef _WIN32
+    std::filesystem::create_symlink("f.pff", dir.file("link.pff"));
+#endif
+    writeAll(dir.file("t.csv"), "Nummer\r\n0309\r\n");
+    ASSERT_EQ(rtwctl(dir, {"read", dir.file("kept.pff"), "--simulate"}).status, 0);
+    const std::string sub = dir.file("sub") + "/../";
+    const std::vector<std::vector<std::string>> cases = {
+        {"send", file, "--simulate", "--backup", file},
+        {"send", file, "--simulate", "--backup", sub + "f.pff"},
+        {"send", file, "--simulate", "--backup", dir.file("hard.pff")},
+        {"send", file, "--simulate", "--backup", dir.file("b.pff"), "--trace", dir.file("b.pff")},
+        {"read", dir.file("r.pff"), "--simulate", "--trace", sub + "r.pff"},
+        {"diff", file, other, "--trace", other},
+        {"numbers", "export", file, "POV1", file},
+        {"numbers", "export", file, "POV1", dir.file("hard.pff")},
+        {"numbers", "import", file, "POV1", sub + "f.pff"},
+        {"history", "--last", "RTW00001", entries("RTW00001").back().path},
+#ifndef _WIN32
+        {"send", file, "--simulate", "--backup", dir.file("link.pff")},
+        {"numbers", "export", dir.file("link.pff"), "POV1", file},
+#endif
+    };
+    const std::string before = readAll(file);
+    const std::string otherBefore = readAll(other);
+    const std::string entryBefore = readAll(entries("RTW00001").back().path);
+    for (const auto& args : cases) {
+        std::string line;
+        for (const std::string& a : args) {
+            line += a + " ";
+        }
+        SCOPED_TRACE(line);
+        const Outcome run = rtwctl(dir, args);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(" ist dieselbe Datei wie "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Nichts wurde verändert."), std::string::npos) << run.err;
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_EQ(readAll(other), otherBefore);
+        EXPECT_EQ(readAll(entries("RTW00001").back().path), entryBefore);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("b.pff")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("r.pff")));
+    }
+    // Only the unit's own reading was kept: nothing was sent or read.
+    EXPECT_EQ(entries("RTW00001").size(), 1u);
+    // Files of their own are fine.
+    EXPECT_EQ(rtwctl(dir, {"numbers", "export", file, "POV1", dir.file("e.csv")}).status, 0);
+}
+
 TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {
     writeAll(dir.file("data"), "a file where the folder should be");
     const Outcome read = rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"});

@@ -767,7 +767,7 @@ TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
         SCOPED_TRACE(args[1] + " " + args.back());
         const Outcome r = run(args);
         EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_NE(r.err.find("is the settings file"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" ist dieselbe Datei wie FILE "), std::string::npos) << r.err;
         EXPECT_EQ(slurp(file("s.pff")), saved);
         EXPECT_FALSE(fs::exists(file("new.pff")));
     }

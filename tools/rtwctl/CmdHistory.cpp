@@ -1,4 +1,5 @@
 #include "rtwctl/Commands.h"
+#include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
 #include "settings/UnitHistory.h"
@@ -66,11 +67,15 @@ int cmdHistory(Args& args) {
     if (entries.empty()) {
         return args.failure("the history of " + *unit + " holds no entry");
     }
+    const std::string& file = args.operand(0);
+    if (const auto shared = refuseSharedFiles(args, {{"der neueste Eintrag", entries.back().path}},
+                                              {{"FILE", file}})) {
+        return *shared;
+    }
     const settings::FileContent newest = settings::readFileBounded(entries.back().path);
     if (newest.state != settings::FileState::Read) {
         return args.failure("cannot read " + entries.back().path);
     }
-    const std::string& file = args.operand(0);
     if (!settings::replaceFileAtomically(file, newest.bytes)) {
         args.err() << "rtwctl history: cannot write " << file << '\n';
         return kExitUsage;

@@ -117,6 +117,16 @@ int cmdNumbers(Args& args) {
         return args.usageError("no list '" + args.operand(2) +
                                "'; rtwctl numbers --help names them");
     }
+    // export reads FILE.pff and writes CSV; import reads CSV and writes FILE.pff.
+    if (args.operands().size() == 4) {
+        const NamedFile settingsFile{"FILE.pff", args.operand(1)};
+        const NamedFile csvFile{"CSV", args.operand(3)};
+        const bool exporting = action == "export";
+        if (const auto shared = refuseSharedFiles(args, {exporting ? settingsFile : csvFile},
+                                                  {exporting ? csvFile : settingsFile})) {
+            return *shared;
+        }
+    }
     config::DeviceConfig config;
     if (!openExisting(args, args.operand(1), config)) {
         return kExitUsage;

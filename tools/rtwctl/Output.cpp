@@ -51,6 +51,29 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
     openWithNote(args, file, config);
 }
 
+std::optional<int> refuseSharedFiles(const Args& args, const std::vector<NamedFile>& inputs,
+                                     const std::vector<NamedFile>& outputs) {
+    const auto refuse = [&](const NamedFile& output, const NamedFile& other) {
+        args.err() << "rtwctl " << args.command().name << ": " << output.role << " " << output.path
+                   << " ist dieselbe Datei wie " << other.role << " " << other.path
+                   << "; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.\n";
+        return kExitUsage;
+    };
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (const NamedFile& input : inputs) {
+            if (settings::namesSameFile(outputs[i].path, input.path)) {
+                return refuse(outputs[i], input);
+            }
+        }
+        for (std::size_t k = 0; k < i; ++k) {
+            if (settings::namesSameFile(outputs[i].path, outputs[k].path)) {
+                return refuse(outputs[i], outputs[k]);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config) {
     const char* why = nullptr;
     switch (settings::readFileBounded(file).state) {
