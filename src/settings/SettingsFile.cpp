@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileLock.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
 #include "text/Cp1252.h"
@@ -46,6 +47,12 @@ void readSettings(config::DeviceConfig& config, const IniFile& file) {
 }
 
 void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName) {
+    // From reading the lines Save keeps to the replacement: another of our programs saving
+    // the file meanwhile would have its change undone.
+    const FileLock lock(fileName);
+    if (lock.busy()) {
+        throw SettingsWriteError(fileName);
+    }
     IniFile file(fileName);
     writeSettings(config, file);
     if (!file.save()) {

@@ -3,14 +3,19 @@
 #include "RunRtwctl.h"
 
 #include "config/DeviceConfig.h"
-#include "settings/UnitHistory.h"
+#include "settings/FileLock.h"
 #include "settings/SettingsFile.h"
+#include "settings/UnitHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace rtw {
@@ -36,7 +41,8 @@ protected:
         return (dir.path() / "data" / "rtwprog" / "history" / unit).string();
     }
     [[nodiscard]] std::vector<settings::HistoryEntry> entries(const std::string& unit) const {
-        return settings::UnitHistory((dir.path() / "data" / "rtwprog" / "history").string()).entries(unit);
+        return settings::UnitHistory((dir.path() / "data" / "rtwprog" / "history").string())
+            .entries(unit);
     }
 
     TempFolder dir;
@@ -158,6 +164,35 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
     }
 }
 
+// Another program saves the file while an import runs (here: this test, holding the lock
+// as every program of ours does from reading to writing). Neither change is lost.
+TEST_F(RtwctlInstaller, AnImportWaitsForAnotherProgramsSaveAndKeepsItsChange) {
+    const std::string file = savedWith(dir, "tor.pff", {{"spinCAS", "5"}});
+    writeAll(dir.file("pov1.csv"), "Nummer\r\n0301\r\n");
+    std::optional<settings::FileLock> other;
+    other.emplace(file);
+    std::atomic<bool> done{false};
+    Outcome run;
+    std::thread import([&] {
+        run = rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv")});
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(done) << "the import did not wait for the other program";
+    config::DeviceConfig theirs;
+    settings::OpenSettingsFile(theirs, file);
+    theirs.setText("editPOO1_1", "0777");
+    settings::SaveSettingsFile(theirs, file);
+    other.reset();
+    import.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    config::DeviceConfig saved;
+    settings::OpenSettingsFile(saved, file);
+    EXPECT_EQ(saved.text("editPOV1_1"), "0301");
+    EXPECT_EQ(saved.text("editPOO1_1"), "0777");
+    EXPECT_EQ(saved.text("spinCAS"), "5");
+}
+
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
     const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
     ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);
@@ -170,12 +205,13 @@ TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
 
     const Outcome units = rtwctl(dir, {"history"});
     EXPECT_EQ(units.status, 0) << units.err;
-    EXPECT_EQ(units.out,
-              "RTW00001  2 entries, newest " + settings::parseEntryName(kept[1].name)->time + " send\n");
+    EXPECT_EQ(units.out, "RTW00001  2 entries, newest " +
+                             settings::parseEntryName(kept[1].name)->time + " send\n");
     const Outcome list = rtwctl(dir, {"history", "rtw00001"});
     EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, settings::parseEntryName(kept[0].name)->time + "  read  " + kept[0].path + "\n" +
-                            settings::parseEntryName(kept[1].name)->time + "  send  " + kept[1].path + "\n");
+    EXPECT_EQ(list.out, settings::parseEntryName(kept[0].name)->time + "  read  " + kept[0].path +
+                            "\n" + settings::parseEntryName(kept[1].name)->time + "  send  " +
+                            kept[1].path + "\n");
 
     const Outcome last = rtwctl(dir, {"history", "--last", "RTW00001", dir.file("zuletzt.pff")});
     EXPECT_EQ(last.status, 0) << last.err;
@@ -193,7 +229,8 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     EXPECT_EQ(run.status, 0) << run.err;
     config::DeviceConfig before;
     settings::OpenSettingsFile(before, dir.file("vorher.pff"));
-    EXPECT_TRUE(before.sameValues(config::DeviceConfig())); // the emulated unit starts with the defaults
+    EXPECT_TRUE(
+        before.sameValues(config::DeviceConfig())); // the emulated unit starts with the defaults
     const auto kept = entries("RTW00001");
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(readAll(kept[0].path), readAll(dir.file("vorher.pff")));

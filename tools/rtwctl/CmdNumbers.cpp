@@ -4,12 +4,14 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
+#include "settings/FileLock.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ostream>
 
 namespace rtw::cli {
@@ -125,6 +127,18 @@ int cmdNumbers(Args& args) {
         if (const auto shared = refuseSharedFiles(args, {exporting ? settingsFile : csvFile},
                                                   {exporting ? csvFile : settingsFile})) {
             return *shared;
+        }
+    }
+    // An import reads FILE.pff, changes one list and writes it back: another program saving
+    // it meanwhile would lose its change, so the file stays locked from reading to writing.
+    std::optional<settings::FileLock> lock;
+    if (action == "import") {
+        lock.emplace(args.operand(1));
+        if (lock->busy()) {
+            args.err() << "rtwctl numbers: " << args.operand(1)
+                       << " wird gerade von einem anderen Programm geschrieben; nichts wurde "
+                          "verändert.\n";
+            return kExitUsage;
         }
     }
     config::DeviceConfig config;
