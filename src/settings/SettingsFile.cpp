@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileAccess.h"
 #include "settings/FileLock.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
@@ -58,6 +59,18 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
     if (!file.save()) {
         throw SettingsWriteError(fileName);
     }
+}
+
+FileFingerprint fingerprintOf(const std::string& fileName) {
+    const FileContent content = readFileBounded(fileName);
+    FileFingerprint print;
+    print.exists = content.state != FileState::Missing;
+    print.size = content.bytes.size();
+    print.hash = 14695981039346656037ULL; // FNV-1a
+    for (const char c : content.bytes) {
+        print.hash = (print.hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return print;
 }
 
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,

@@ -1,6 +1,7 @@
 #include "ui/uMain.h"
 
 #include "config/Clear.h"
+#include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 #include "ui/FieldControl.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -164,8 +166,34 @@ QFileDialog& TfMain::openDialog() {
 
 void TfMain::btnSaveClick() {
     if (const auto fileName = runFileDialog(saveDialog(), m_lastSaveName)) {
-        settings::SaveSettingsFile(m_config, nativeFileName(*fileName));
+        const std::string name = nativeFileName(*fileName);
+        if (!mayOverwrite(name)) {
+            return;
+        }
+        settings::SaveSettingsFile(m_config, name);
+        remember(name);
     }
+}
+
+bool TfMain::mayOverwrite(const std::string& fileName) {
+    if (m_knownFile.empty() || !settings::namesSameFile(fileName, m_knownFile) ||
+        settings::fingerprintOf(fileName) == m_knownContent) {
+        return true;
+    }
+    QMessageBox box(
+        QMessageBox::Warning, windowTitle(),
+        QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
+                       "geändert. Soll sie trotzdem überschrieben werden? Die "
+                       "Änderungen des anderen Programms gehen dann verloren.")
+            .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TfMain::remember(const std::string& fileName) {
+    m_knownFile = fileName;
+    m_knownContent = settings::fingerprintOf(fileName);
 }
 
 void TfMain::btnOpenClick() {
@@ -180,6 +208,7 @@ void TfMain::openSettingsFile(const QString& fileName) {
 }
 
 void TfMain::openAndTell(const std::string& fileName) {
+    remember(fileName);
     if (const auto note = settings::OpenSettingsFile(m_config, fileName)) {
         m_messages.showMessage(*note);
     }

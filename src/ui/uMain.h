@@ -4,6 +4,7 @@
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "settings/SettingsFile.h"
 #include "settings/UnitHistory.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScaledLayout.h"
@@ -147,6 +148,10 @@ private:
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
+    // Whether Save may write over fileName: asked when another program changed it since this
+    // window opened or saved it.
+    [[nodiscard]] bool mayOverwrite(const std::string& fileName);
+    void remember(const std::string& fileName);
     void mirror(const config::FieldChange& change);
     [[nodiscard]] protocol::TransferContext transferContext(ProgressDialog& dialog);
 
@@ -165,6 +170,9 @@ private:
     int m_observer = 0;
     QString m_lastSaveName;
     QString m_lastOpenName;
+    // The file last opened or saved, and what it held then.
+    std::string m_knownFile;
+    settings::FileFingerprint m_knownContent;
     settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
 };

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "image/ConfigImage.h"
+#include "settings/SettingsFile.h"
 #include "ui/DialogFrame.h"
 #include "ui/EndSignals.h"
 #include "ui/Gauge.h"
@@ -15,12 +16,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace rtw;
@@ -77,6 +80,7 @@ private Q_SLOTS:
 
     void saveThenOpenGivesEveryFieldBack();
     void cancellingEitherDialogChangesNothing();
+    void saveAsksBeforeOverwritingWhatAnotherProgramChanged();
     void saveFailureShowsTheErrorBox();
     void sendThenReadThroughTheDialogs();
     void cancelWhileWaitingForTheGreetingEnablesTheWindow();
@@ -514,6 +518,58 @@ void CommandsTest::windowsShowTheProgramIcon() {
         QVERIFY(!icon.isNull());
         QVERIFY(icon.pixelColor(16, 16).alpha() > 0 || icon.pixelColor(26, 30).alpha() > 0);
     }
+}
+
+// Another program saved the file after this window opened it: Save asks before it overwrites
+// that change, and No keeps it.
+void CommandsTest::saveAsksBeforeOverwritingWhatAnotherProgramChanged() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("anlage.pff"));
+    const std::string native = QFile::encodeName(file).toStdString();
+    rtw::config::DeviceConfig start;
+    start.setText("spinCAS", "5");
+    rtw::settings::SaveSettingsFile(start, native);
+    answerNextFileDialog(file);
+    w.main().btnOpen->click();
+    QCOMPARE(w.config().text("spinCAS"), std::string("5"));
+
+    rtw::config::DeviceConfig theirs(start);
+    theirs.setText("editPOO1_1", "0777");
+    rtw::settings::SaveSettingsFile(theirs, native);
+
+    const QString asked = QStringLiteral("von einem anderen Programm geändert");
+    std::vector<QString> seen;
+    {
+        OnEveryPass answer([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box != nullptr && box->isVisible()) {
+                    seen.push_back(box->text());
+                    const bool ours = box->text().contains(asked);
+                    box->button(ours ? QMessageBox::No : QMessageBox::Yes)->click();
+                }
+            }
+            return false;
+        });
+        answerNextFileDialog(file);
+        w.main().btnSave->click();
+    }
+    QVERIFY(std::any_of(seen.begin(), seen.end(),
+                        [&](const QString& text) { return text.contains(asked); }));
+    rtw::config::DeviceConfig kept;
+    rtw::settings::OpenSettingsFile(kept, native);
+    QCOMPARE(kept.text("editPOO1_1"), std::string("0777"));
+
+    // Saved once, the window knows the file again: no question for its own save.
+    BoxAnswerer boxes;
+    answerNextFileDialog(file);
+    w.main().btnSave->click(); // the other program's change is overwritten, as asked
+    answerNextFileDialog(file);
+    w.main().btnSave->click();
+    QCOMPARE(std::count_if(boxes.seen.begin(), boxes.seen.end(),
+                           [&](const SeenBox& box) { return box.text.contains(asked); }),
+             1);
 }
 
 QTEST_MAIN(CommandsTest)
