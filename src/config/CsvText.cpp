@@ -105,8 +105,10 @@ CsvTable parseCsv(std::string_view text) {
     int line = 1;
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t recordStart = i;
         CsvRecord record;
         record.line = line;
+        bool unclosed = false;
         std::string cell;
         bool anything = false; // a blank line makes no record
         bool endOfRecord = false;
@@ -119,6 +121,7 @@ CsvTable parseCsv(std::string_view text) {
                 // A quoted cell: blanks before the quote are dropped, as spreadsheets do.
                 cell.clear();
                 anything = true;
+                unclosed = true;
                 for (++i; i < text.size(); ++i) {
                     if (text[i] == '"') {
                         if (i + 1 < text.size() && text[i + 1] == '"') {
@@ -127,6 +130,7 @@ CsvTable parseCsv(std::string_view text) {
                             continue;
                         }
                         ++i;
+                        unclosed = false;
                         break;
                     }
                     if (text[i] == '\n' ||
@@ -134,6 +138,9 @@ CsvTable parseCsv(std::string_view text) {
                         ++line;
                     }
                     cell += text[i];
+                }
+                if (unclosed) {
+                    break;
                 }
                 continue;
             }
@@ -152,6 +159,17 @@ CsvTable parseCsv(std::string_view text) {
                 cell += c;
                 anything = anything || (c != ' ' && c != '\t');
             }
+        }
+        if (unclosed) {
+            // The record's line is lost; the lines after it are read afresh.
+            table.unreadable.push_back(record.line);
+            i = text.find_first_of("\r\n", recordStart);
+            if (i == std::string_view::npos) {
+                break;
+            }
+            i += text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+            line = record.line + 1;
+            continue;
         }
         record.cells.push_back(std::move(cell));
         if (anything) {

@@ -21,6 +21,9 @@ struct CsvRecord {
 struct CsvTable {
     char delimiter = 0; // 0: one column, no delimiter found
     std::vector<CsvRecord> records;
+    // Lines that start a record which cannot be read: a quote opened there is never closed.
+    // Reading goes on with the next line, so one stray quote costs one line, not the rest.
+    std::vector<int> unreadable;
 };
 
 // Splits text into records and cells. The delimiter is the one of ';', ',' and tab that

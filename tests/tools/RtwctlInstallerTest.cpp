@@ -193,6 +193,28 @@ TEST_F(RtwctlInstaller, AnImportWaitsForAnotherProgramsSaveAndKeepsItsChange) {
     EXPECT_EQ(saved.text("spinCAS"), "5");
 }
 
+// A stray quote in one line and a postal code column before the phones: the line is
+// reported by its number, the rest taken from the phone column, and the exit says a line
+// was not taken.
+TEST_F(RtwctlInstaller, NumbersImportReportsAnUnreadableLineAndTakesTheRest) {
+    const std::string file = savedWith(dir, "tor.pff", {});
+    writeAll(dir.file("k.csv"),
+             "PLZ;Name;Telefon\r\n10115;\"Meier;030111111\r\n80331;Schulz;089222222\r\n"
+             "20095;Lang;040333333\r\n");
+    const Outcome run = rtwctl(dir, {"numbers", "import", file, "POO1", dir.file("k.csv")});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find(", Spalte 3 von "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Zeile 2 kann nicht gelesen werden: ein Anführungszeichen wird nicht "
+                           "geschlossen\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(", nicht lesbar: 1.\n"), std::string::npos) << run.out;
+    config::DeviceConfig saved;
+    settings::OpenSettingsFile(saved, file);
+    EXPECT_EQ(saved.text("editPOO1_1"), "089222222");
+    EXPECT_EQ(saved.text("editPOO1_2"), "040333333");
+}
+
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
     const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
     ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);

@@ -71,16 +71,24 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         return args.usageError(csvFile + " has no column " + std::to_string(*column));
     }
     const config::PhoneColumn cells = phoneColumn(table, column);
-    const config::ImportReport report = rtw::config::importNumbers(
+    config::ImportReport report = rtw::config::importNumbers(
         config, list, cells.cells,
         args.has("append") ? config::FillMode::Append : config::FillMode::Replace);
+    report.unreadable = table.unreadable;
 
     std::ostream& out = args.out();
     out << config::listAlias(list) << " (" << config::listTitle(list) << "), Spalte "
-        << cells.column << " von " << csvFile << ":\n";
+        << cells.column << " von " << csvFile;
+    if (cells.choice == config::ColumnChoice::Content) {
+        out << " (die Spalte mit den meisten Telefonnummern)";
+    }
+    out << ":\n";
     if (cells.headerLine != 0) {
         out << "Zeile " << cells.headerLine << " „" << text::utf8FromCp1252(cells.header)
             << "“ ist die Kopfzeile\n";
+    }
+    for (const int line : report.unreadable) {
+        printLine(out, config::describeUnreadableLine(line));
     }
     for (const config::LineResult& line : report.lines) {
         if (line.outcome != config::LineOutcome::Taken) {
@@ -91,7 +99,11 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         << report.count(config::LineOutcome::Changed)
         << " umgeschrieben), nicht übernommen: " << report.count(config::LineOutcome::Refused)
         << ", doppelt: " << report.count(config::LineOutcome::Duplicate)
-        << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut) << ".\n";
+        << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut);
+    if (!report.unreadable.empty()) {
+        out << ", nicht lesbar: " << report.unreadable.size();
+    }
+    out << ".\n";
 
     const std::string& file = args.operand(1);
     if (report.taken() == 0) {
