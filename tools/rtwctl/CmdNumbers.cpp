@@ -58,7 +58,17 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     }
     const std::string& csvFile = args.operand(3);
     const settings::FileContent content = settings::readFileBounded(csvFile);
-    if (content.state != settings::FileState::Read) {
+    switch (content.state) {
+    case settings::FileState::Read:
+        break;
+    case settings::FileState::TooLarge:
+        args.err() << "rtwctl numbers: " << csvFile << " is too large: a CSV file may hold at most "
+                   << settings::kMaxFileBytes << " bytes\n";
+        return kExitUsage;
+    case settings::FileState::Missing:
+        args.err() << "rtwctl numbers: " << csvFile << " does not exist\n";
+        return kExitUsage;
+    case settings::FileState::Unreadable:
         args.err() << "rtwctl numbers: cannot read " << csvFile << '\n';
         return kExitUsage;
     }

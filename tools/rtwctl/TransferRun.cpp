@@ -176,6 +176,14 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     protocol::TransferContext context{link, flags, view, host, sink};
 
     const protocol::TransferResult result = transfer(context);
+    // A trace that was asked for and lost (a full disk) is said; the transfer's own outcome
+    // still decides, and a transfer that went well ends as trouble with the trace.
+    const bool traceLost = trace && trace->writeError() != 0;
+    if (traceLost) {
+        args.err() << "rtwctl " << args.command().name << ": the trace file "
+                   << *args.value("trace")
+                   << " could not be written: " << std::strerror(trace->writeError()) << '\n';
+    }
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
     if (const int signal = TerminalEndSignals::received();
@@ -188,7 +196,7 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     }
     switch (result) {
     case protocol::TransferResult::Done:
-        return kExitOk;
+        return traceLost ? kExitUsage : kExitOk;
     case protocol::TransferResult::Cancelled:
         if (host.timedOut()) {
             sink.showMessage(protocol::noAnswerText(kind));
