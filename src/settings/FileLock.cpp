@@ -8,10 +8,10 @@
 namespace rtw::settings {
 namespace {
 
-// The places this process holds, with how often: a lock is per open file (POSIX) or per
+// The places this thread holds, with how often: a lock is per open file (POSIX) or per
 // handle (Windows), so a second try of our own would wait for ourselves.
 std::map<std::string, int>& heldHere() {
-    static std::map<std::string, int> held;
+    thread_local std::map<std::string, int> held;
     return held;
 }
 

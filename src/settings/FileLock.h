@@ -16,8 +16,9 @@ inline constexpr std::chrono::milliseconds kLockWait{10'000};
 
 class FileLock {
 public:
-    // Waits at most `wait` for the lock of the file's folder. The same process may take it
-    // again while it holds it (an import that saves).
+    // Waits at most `wait` for the lock of the file's folder. The same thread may take it
+    // again while it holds it (an import that saves); another thread waits as another
+    // process does.
     explicit FileLock(const std::string& path, std::chrono::milliseconds wait = kLockWait);
     ~FileLock();
     FileLock(const FileLock&) = delete;
@@ -26,6 +27,8 @@ public:
     // Whether another program held the lock for the whole wait. A folder that cannot be
     // locked at all (missing, not ours) is no hindrance: the write itself then fails or not.
     [[nodiscard]] bool busy() const { return m_busy; }
+    // Whether this process holds the lock now (taken here or before, by this thread).
+    [[nodiscard]] bool held() const { return m_held; }
 
 private:
     std::string m_place;
