@@ -179,4 +179,33 @@ CsvTable parseCsv(std::string_view text) {
     return table;
 }
 
+std::string csvCell(std::string_view cp1252) {
+    // A '+' in front, then digits: what is dialled. A spreadsheet reads it as a number at
+    // worst, never as a formula.
+    const std::string_view digits = cp1252.starts_with('+') ? cp1252.substr(1) : cp1252;
+    const bool phoneNumber =
+        !digits.empty() &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (phoneNumber) {
+        return std::string(cp1252);
+    }
+    std::string cell;
+    if (!cp1252.empty() &&
+        std::string_view("=@+-\t\r").find(cp1252.front()) != std::string_view::npos) {
+        cell += '\''; // shown as text, never evaluated
+    }
+    cell += cp1252;
+    if (cell.find_first_of(",;\t\"\r\n") == std::string::npos) {
+        return cell;
+    }
+    std::string quoted = "\"";
+    for (const char c : cell) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
 } // namespace rtw::config

@@ -1,8 +1,8 @@
 // Phone numbers from spreadsheets and address books into a list: the CSV dialects, the
 // normalising rules, and the report line by line.
 #include "config/PhoneImport.h"
-#include "text/Cp1252.h"
 #include "config/CsvText.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST(PhoneNumberText, NormalisesWhatContactsHoldAndRefusesWhatTheFilterRefuses) 
         {"030/123-45.67", config::NumberVerdict::Taken, "0301234567"},
         {"+49 (0) 30 1234567", config::NumberVerdict::Taken, "+49301234567"},
         {"0049(0)301234567", config::NumberVerdict::Taken, "0049301234567"},
-        {"(030) 1234567", config::NumberVerdict::Taken, "0301234567"}, // a national number keeps its 0
+        {"(030) 1234567", config::NumberVerdict::Taken,
+         "0301234567"}, // a national number keeps its 0
         {"(0)30 1234567", config::NumberVerdict::Taken, "0301234567"},
         {"00421 905 123 456", config::NumberVerdict::Taken, "00421905123456"},
         {"=\"0171 2345678\"", config::NumberVerdict::Taken, "01712345678"},
@@ -77,7 +78,9 @@ TEST(PhoneNumberText, NormalisesWhatContactsHoldAndRefusesWhatTheFilterRefuses) 
     for (const Case& c : cases) {
         const config::NormalisedNumber n = config::normalisePhoneNumber(text::cp1252FromUtf8(c.in));
         EXPECT_EQ(n.verdict, c.verdict) << c.in;
-        EXPECT_EQ(text::utf8FromCp1252(n.verdict == config::NumberVerdict::Refused ? n.reason : n.number), c.out)
+        EXPECT_EQ(
+            text::utf8FromCp1252(n.verdict == config::NumberVerdict::Refused ? n.reason : n.number),
+            c.out)
             << c.in;
     }
 }
@@ -102,7 +105,8 @@ TEST(PhoneListNames, AliasesAndSettingsKeysNameTheNineLists) {
 
 TEST(CsvText, ReadsTheDialectsSpreadsheetsWrite) {
     // Quoted cells with the delimiter, a doubled quote and a line break inside; CR LF.
-    const config::CsvTable quoted = config::parseCsv("a,\"b,1\",\"say \"\"hi\"\"\"\r\n\r\n\"x\r\ny\",2\r\n");
+    const config::CsvTable quoted =
+        config::parseCsv("a,\"b,1\",\"say \"\"hi\"\"\"\r\n\r\n\"x\r\ny\",2\r\n");
     EXPECT_EQ(quoted.delimiter, ',');
     ASSERT_EQ(quoted.records.size(), 2u);
     EXPECT_EQ(quoted.records[0].line, 1);
@@ -119,14 +123,14 @@ TEST(CsvText, ReadsTheDialectsSpreadsheetsWrite) {
 
     // Encodings: marks decide; valid UTF-8 is UTF-8, anything else CP1252 already.
     EXPECT_EQ(config::cp1252FromFileText("\xEF\xBB\xBF"
-                                 "B\xC3\xBC"
-                                 "ro"),
+                                         "B\xC3\xBC"
+                                         "ro"),
               "B\xFCro");
     EXPECT_EQ(config::cp1252FromFileText("B\xC3\xBCro"), "B\xFCro");
     EXPECT_EQ(config::cp1252FromFileText("B\xFCro"), "B\xFCro");
     EXPECT_EQ(config::cp1252FromFileText(std::string("\xFF\xFE"
-                                             "B\0\xFC\0\xAC\x20",
-                                             8)),
+                                                     "B\0\xFC\0\xAC\x20",
+                                                     8)),
               "B\xFC\x80");
     EXPECT_EQ(config::cp1252FromFileText(std::string("\xFE\xFF\0B\x20\xAC", 6)), "B\x80");
 }
@@ -134,8 +138,8 @@ TEST(CsvText, ReadsTheDialectsSpreadsheetsWrite) {
 // A quote that is never closed costs its own line only: the reader reports that line's
 // number and reads on from the next.
 TEST(CsvText, AnUnclosedQuoteLosesItsLineNotTheRest) {
-    const config::CsvTable table =
-        config::parseCsv("Name;Telefon\r\n\"Meier;0301111\r\nSchulz;0302222\r\n\r\nLang;0303333\r\n");
+    const config::CsvTable table = config::parseCsv(
+        "Name;Telefon\r\n\"Meier;0301111\r\nSchulz;0302222\r\n\r\nLang;0303333\r\n");
     EXPECT_EQ(table.unreadable, std::vector<int>{2});
     ASSERT_EQ(table.records.size(), 3u);
     EXPECT_EQ(table.records[1].line, 3);
@@ -169,8 +173,7 @@ TEST(PhoneImport, TheColumnIsChosenByItsHeaderThenByItsNumbers) {
         {"Name;Tel.;Handy\nA;;0171222222\nB;;0171333333\n", 3, config::ColumnChoice::Header},
         {"Name,Phone Number\nA,+1 555 123 4567\n", 2, config::ColumnChoice::Header},
         {"Name;Rufnummer\nA;030 111111\n", 2, config::ColumnChoice::Header},
-        {"10115;Berlin;030 1234567\n80331;München;089 7654321\n", 3,
-         config::ColumnChoice::Content},
+        {"10115;Berlin;030 1234567\n80331;München;089 7654321\n", 3, config::ColumnChoice::Content},
         {"1;0301111111;0171222222\n2;;0171333333\n", 3, config::ColumnChoice::Content},
     };
     for (const Case& c : cases) {
@@ -179,6 +182,41 @@ TEST(PhoneImport, TheColumnIsChosenByItsHeaderThenByItsNumbers) {
             config::phoneColumn(config::parseCsv(text::cp1252FromUtf8(c.csv)));
         EXPECT_EQ(chosen.column, c.column);
         EXPECT_EQ(chosen.choice, c.choice);
+    }
+}
+
+// An exported cell must come back as the same cell, and a spreadsheet must never take one
+// for a formula; the numbers an entry takes stay exactly as they are.
+TEST(CsvText, ExportedCellsAreQuotedAndNeverFormulas) {
+    struct Case {
+        const char* cell;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"+421905123456", "+421905123456"},
+        {"0301234567", "0301234567"},
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"+49 30 123", "'+49 30 123"},
+        {"\t=1", "\"'\t=1\""},
+        {"a,b", "\"a,b\""},
+        {"a;b", "\"a;b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"Büro", "Büro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(config::csvCell(c.cell), c.written);
+        // Read back, the cell is whole (with the apostrophe a spreadsheet hides).
+        const config::CsvTable back =
+            config::parseCsv("Nummer\r\n" + config::csvCell(c.cell) + "\r\n");
+        ASSERT_EQ(back.records.size(), 2u);
+        ASSERT_EQ(back.records[1].cells.size(), 1u);
+        const std::string& read = back.records[1].cells.front();
+        EXPECT_EQ(read.substr(read.starts_with('\'') ? 1 : 0), c.cell);
     }
 }
 
@@ -228,12 +266,14 @@ TEST(PhoneImport, FixturesInEveryDialectGiveTheirReportLineByLine) {
     };
     for (const DialectCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const config::PhoneColumn column = config::phoneColumn(config::parseCsv(config::cp1252FromFileText(fixtureBytes(c.file))));
+        const config::PhoneColumn column =
+            config::phoneColumn(config::parseCsv(config::cp1252FromFileText(fixtureBytes(c.file))));
         EXPECT_EQ(column.column, c.column);
         EXPECT_EQ(column.headerLine, c.headerLine);
         config::DeviceConfig config;
         config.setText(config::entryField(c.list, 1), "099"); // replaced
-        const config::ImportReport report = importNumbers(config, c.list, column.cells, config::FillMode::Replace);
+        const config::ImportReport report =
+            importNumbers(config, c.list, column.cells, config::FillMode::Replace);
         EXPECT_EQ(reportLines(report), c.report);
         EXPECT_EQ(listNumbers(config, c.list), c.numbers);
     }
@@ -256,7 +296,8 @@ TEST(PhoneImport, StopsAtTheListsLengthAndReplacesOrAppends) {
         cells.push_back({i, "0301000" + std::to_string(i)});
     }
     config::DeviceConfig config;
-    const config::ImportReport full = importNumbers(config, config::ListId::POO1, cells, config::FillMode::Replace);
+    const config::ImportReport full =
+        importNumbers(config, config::ListId::POO1, cells, config::FillMode::Replace);
     EXPECT_EQ(full.taken(), 8);
     EXPECT_EQ(full.count(config::LineOutcome::LeftOut), 2);
     EXPECT_EQ(full.notTaken(), 2);
@@ -265,22 +306,24 @@ TEST(PhoneImport, StopsAtTheListsLengthAndReplacesOrAppends) {
     EXPECT_EQ(config.usedEntries(config::ListId::POO1), 8);
 
     // Replace: two numbers leave entries 3 to 8 empty, as the fill rule would.
-    const config::ImportReport two =
-        importNumbers(config, config::ListId::POO1, {{1, "0302"}, {2, "0303"}}, config::FillMode::Replace);
+    const config::ImportReport two = importNumbers(
+        config, config::ListId::POO1, {{1, "0302"}, {2, "0303"}}, config::FillMode::Replace);
     EXPECT_EQ(two.taken(), 2);
-    EXPECT_EQ(listNumbers(config, config::ListId::POO1), (std::vector<std::string>{"0302", "0303"}));
+    EXPECT_EQ(listNumbers(config, config::ListId::POO1),
+              (std::vector<std::string>{"0302", "0303"}));
     EXPECT_FALSE(config.isEnabled(config::entryField(config::ListId::POO1, 4)));
 
     // Append: after the last number; one already in the list is a duplicate of its entry.
-    const config::ImportReport more =
-        importNumbers(config, config::ListId::POO1, {{1, "0303"}, {2, "0304"}}, config::FillMode::Append);
+    const config::ImportReport more = importNumbers(
+        config, config::ListId::POO1, {{1, "0303"}, {2, "0304"}}, config::FillMode::Append);
     EXPECT_EQ(reportLines(more),
               (std::vector<std::string>{"Zeile 1 „0303“ steht schon in Eintrag 2",
                                         "Zeile 2 „0304“ in Eintrag 3"}));
     EXPECT_EQ(more.notTaken(), 0);
 
     // Nothing taken: the list stays as it was.
-    const config::ImportReport none = importNumbers(config, config::ListId::POO1, {{1, "Büro"}}, config::FillMode::Replace);
+    const config::ImportReport none =
+        importNumbers(config, config::ListId::POO1, {{1, "Büro"}}, config::FillMode::Replace);
     EXPECT_EQ(none.taken(), 0);
     EXPECT_EQ(config.usedEntries(config::ListId::POO1), 3);
 }
@@ -292,8 +335,9 @@ TEST(PhoneImport, PasteIntoTheFirstAMiddleAndTheLastEntryOfListsOf8And64) {
         config::ListId list;
         int entry;
     };
-    for (const Case c : {Case{config::ListId::TCV1, 1}, Case{config::ListId::TCV1, 4}, Case{config::ListId::TCV1, 8},
-                         Case{config::ListId::POV2, 1}, Case{config::ListId::POV2, 33}, Case{config::ListId::POV2, 64}}) {
+    for (const Case c : {Case{config::ListId::TCV1, 1}, Case{config::ListId::TCV1, 4},
+                         Case{config::ListId::TCV1, 8}, Case{config::ListId::POV2, 1},
+                         Case{config::ListId::POV2, 33}, Case{config::ListId::POV2, 64}}) {
         const int size = listSize(c.list);
         SCOPED_TRACE(std::to_string(size) + " entries, into " + std::to_string(c.entry));
         config::DeviceConfig config;
@@ -320,8 +364,8 @@ TEST(PhoneImport, PasteIntoTheFirstAMiddleAndTheLastEntryOfListsOf8And64) {
     // Into the first empty entry of a part-filled list: the fill rule enables each next one.
     config::DeviceConfig config;
     config.setText(config::entryField(config::ListId::PZS1, 1), "0301");
-    const config::ImportReport report =
-        importNumbers(config, config::ListId::PZS1, {{1, "0302"}, {2, "0301"}}, config::FillMode::Overwrite, 2);
+    const config::ImportReport report = importNumbers(
+        config, config::ListId::PZS1, {{1, "0302"}, {2, "0301"}}, config::FillMode::Overwrite, 2);
     EXPECT_EQ(report.taken(), 1);
     EXPECT_EQ(report.count(config::LineOutcome::Duplicate), 1);
     EXPECT_TRUE(config.isEnabled(entryField(config::ListId::PZS1, 3)));

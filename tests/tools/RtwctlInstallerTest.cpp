@@ -215,6 +215,33 @@ TEST_F(RtwctlInstaller, NumbersImportReportsAnUnreadableLineAndTakesTheRest) {
     EXPECT_EQ(saved.text("editPOO1_2"), "040333333");
 }
 
+// A file may hold anything in a text (Open does not filter): the export keeps it one cell and
+// no formula, and the terminal gets no control character raw.
+TEST_F(RtwctlInstaller, ExportAndPrintoutsKeepWhatAFileHoldsHarmless) {
+    const std::string file = savedWith(dir, "roh.pff",
+                                       {{"editPOV1_1", "=cmd|' /c calc'!A0"},
+                                        {"editPOV1_2", "0301,0302"},
+                                        {"editPOV1_3", "+49301234"},
+                                        {"memoSMSV1", "Alarm\x1B]0;title\x07\x1B[31m"}});
+    const Outcome out = rtwctl(dir, {"numbers", "export", file, "POV1"});
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out, "Nummer\r\n'=cmd|' /c calc'!A0\r\n\"0301,0302\"\r\n+49301234\r\n");
+
+    const std::string plain = savedWith(dir, "leer.pff", {});
+    const Outcome diff = rtwctl(dir, {"diff", plain, file});
+    EXPECT_EQ(diff.status, 1) << diff.err;
+    EXPECT_EQ(diff.out.find('\x1B'), std::string::npos) << diff.out;
+    EXPECT_EQ(diff.out.find('\x07'), std::string::npos) << diff.out;
+    EXPECT_NE(diff.out.find("\"Alarm\\x1B]0;title\\x07\\x1B[31m\""), std::string::npos) << diff.out;
+
+    writeAll(dir.file("k.csv"), "Telefon\x1B[H\x07\r\n0301\x07\r\n");
+    const Outcome import = rtwctl(dir, {"numbers", "import", plain, "POV1", dir.file("k.csv")});
+    EXPECT_EQ(import.out.find('\x1B'), std::string::npos) << import.out;
+    EXPECT_EQ(import.out.find('\x07'), std::string::npos) << import.out;
+    EXPECT_NE(import.out.find("„Telefon\\x1B[H\\x07“ ist die Kopfzeile"), std::string::npos)
+        << import.out;
+}
+
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
     const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
     ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);

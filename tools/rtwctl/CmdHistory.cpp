@@ -24,7 +24,7 @@ int listUnits(const Args& args, const settings::UnitHistory& history) {
     }
     for (const std::string& unit : units) {
         const std::vector<settings::HistoryEntry> entries = history.entries(unit);
-        args.out() << unit << "  " << entries.size()
+        args.out() << terminalTextOfUtf8(unit) << "  " << entries.size()
                    << (entries.size() == 1 ? " entry" : " entries");
         if (!entries.empty()) {
             const settings::EntryName last = *settings::parseEntryName(entries.back().name);

@@ -23,13 +23,14 @@ constexpr OptionSpec kOptions[] = {
 };
 
 int exportNumbers(const Args& args, const config::DeviceConfig& config, config::ListId list) {
-    // One column under a header, CR LF as spreadsheets on Windows write it; the numbers are
-    // plain ASCII, so every dialect reads them.
+    // One column under a header, CR LF as spreadsheets on Windows write it. A number the
+    // entry takes is plain ASCII and goes as it is; anything else a file brought in is made
+    // safe for a spreadsheet (config::csvCell).
     std::string csv = "Nummer\r\n";
     for (int k = 1; k <= config::listSize(list); ++k) {
         const std::string& number = config.text(config::entryField(list, k));
         if (!number.empty()) {
-            csv += number + "\r\n";
+            csv += config::csvCell(number) + "\r\n";
         }
     }
     if (args.operands().size() < 4) {
@@ -94,7 +95,7 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     }
     out << ":\n";
     if (cells.headerLine != 0) {
-        out << "Zeile " << cells.headerLine << " „" << text::utf8FromCp1252(cells.header)
+        out << "Zeile " << cells.headerLine << " „" << terminalText(cells.header)
             << "“ ist die Kopfzeile\n";
     }
     for (const int line : report.unreadable) {

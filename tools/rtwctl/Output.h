@@ -12,7 +12,13 @@ namespace rtw::cli {
 
 class Args;
 
-// Texts of the core are CP1252; the terminal speaks UTF-8.
+// Texts of the core are CP1252; the terminal speaks UTF-8. A text from a file may hold
+// characters a terminal takes as commands (ESC, BEL, NUL, a line break, the C1 controls):
+// they are shown escaped, \xNN and \u00NN, and nothing reaches the terminal raw.
+[[nodiscard]] std::string terminalText(std::string_view cp1252);
+// The same for a text that is UTF-8 already (a file or folder name).
+[[nodiscard]] std::string terminalTextOfUtf8(std::string_view utf8);
+// One line of terminalText.
 void printLine(std::ostream& out, std::string_view cp1252);
 void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines);
 
