@@ -29,8 +29,9 @@ std::string sendNoAnswer() {
 // How often each address was written, in the order the frames went out.
 int framesAt(const sim::EmulatedUnit& unit, std::uint16_t address) {
     const auto& frames = unit.receivedFrames();
-    return static_cast<int>(std::count_if(
-        frames.begin(), frames.end(), [&](const image::ImageBlock& b) { return b.address == address; }));
+    return static_cast<int>(
+        std::count_if(frames.begin(), frames.end(),
+                      [&](const image::ImageBlock& b) { return b.address == address; }));
 }
 
 struct ConfigCase {
@@ -158,6 +159,19 @@ TEST(SendTransfer, FaultyEchoOrShortWriteRepeatsTheSameFrame) {
     }
 }
 
+// The same for the clock block, whose repeats are built afresh from the clock each time.
+TEST(SendTransfer, ClockEchoHeldUpHalfwayDoesNotShiftItsRepeats) {
+    for (const std::size_t firstPart : {std::size_t{1}, std::size_t{5}, std::size_t{15}}) {
+        SCOPED_TRACE(firstPart);
+        TransferRig rig;
+        rig.backend.faults().echoFaults.push_back(
+            {wire::kClockBlock, 1, sim::EchoFaultKind::Split, firstPart});
+        EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::Done);
+        EXPECT_TRUE(rig.messages.shown.empty());
+        EXPECT_LE(framesAt(rig.unit, wire::kClockBlock), 3);
+    }
+}
+
 // The rest of an echo held up on the bus past the read time-out arrives during the next
 // attempt. Read as an echo, it would shift every later echo by its length, and the Send
 // would fail at the next block that is not all one byte.
@@ -226,7 +240,8 @@ TEST(SendTransfer, RepeatedClockBlockCarriesTheNewMinute) {
     int reads = 0;
     rig.context.clock = [&] {
         ++reads;
-        return reads == 1 ? image::LocalDateTime{2024, 3, 5, 7, 9} : image::LocalDateTime{2024, 3, 5, 7, 10};
+        return reads == 1 ? image::LocalDateTime{2024, 3, 5, 7, 9}
+                          : image::LocalDateTime{2024, 3, 5, 7, 10};
     };
     EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::Done);
     EXPECT_EQ(reads, 2);
@@ -259,8 +274,10 @@ private:
 TEST(SendTransfer, ExceptionStillClosesHidesAndEnables) {
     TransferRig rig;
     ThrowingView view(rig);
-    protocol::TransferContext context{rig.link, rig.flags, view, rig.host, rig.messages, rig.context.clock};
-    EXPECT_THROW(static_cast<void>(protocol::btnSendClick(context, sampleConfig())), std::runtime_error);
+    protocol::TransferContext context{rig.link, rig.flags,    view,
+                                      rig.host, rig.messages, rig.context.clock};
+    EXPECT_THROW(static_cast<void>(protocol::btnSendClick(context, sampleConfig())),
+                 std::runtime_error);
     EXPECT_TRUE(rig.endedClean());
 }
 
