@@ -49,6 +49,11 @@ std::vector<std::string> validateForSend(const DeviceConfig& config) {
             problems.push_back(problem(f, "Der Text ist " + std::to_string(text.size()) +
                                               " Zeichen lang, höchstens " +
                                               std::to_string(f.typedLimit) + " sind möglich."));
+        } else if (f.list && text.find_first_not_of("+0123456789") != std::string::npos) {
+            // Open and Read take a file's text as it stands; the unit dials digits only.
+            problems.push_back(problem(f, "\"" + text::utf8FromCp1252(text) +
+                                              "\" ist keine Telefonnummer: erlaubt sind nur "
+                                              "Ziffern und +."));
         }
     }
     return problems;

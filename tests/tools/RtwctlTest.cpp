@@ -1,11 +1,11 @@
 // rtwctl new, check and image, run as the installed program would be.
 #include "RunRtwctl.h"
 
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,13 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
               std::string::npos)
         << bad.out;
     EXPECT_NE(bad.out.find("\"ä\" ist keine ganze Zahl."), std::string::npos) << bad.out;
+
+    // Letters and separators in a phone entry, as a file or a drop may bring them.
+    writeAll(dir.file("phone.pff"), "[TCV]\r\neditTCV2_1=0301;abc\r\n");
+    const Outcome phone = rtwctl(dir, {"check", dir.file("phone.pff")});
+    EXPECT_EQ(phone.status, 1);
+    EXPECT_NE(phone.out.find("\"0301;abc\" ist keine Telefonnummer"), std::string::npos)
+        << phone.out;
 
     // A file that is not there opens empty: its numbers are missing, and a note says why.
     const Outcome missing = rtwctl(dir, {"check", dir.file("fehlt.pff")});
