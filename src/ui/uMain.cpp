@@ -95,6 +95,13 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
 
 TfMain::~TfMain() {
     m_config.removeObserver(m_observer);
+    // A file dialog keeps its side bar in the user's Qt settings when it goes; the history
+    // folder is this run's offer only, not a place for every Qt program from now on.
+    for (QFileDialog* dialog : {OpenDialog, SaveDialog}) {
+        if (dialog != nullptr) {
+            withdrawHistoryPlace(*dialog);
+        }
+    }
 }
 
 void TfMain::setProgressDialogs(ProgressDialog& send, ProgressDialog& read) {
@@ -243,12 +250,22 @@ void TfMain::btnSendClick() {
     if (rtw::protocol::btnSendClick(context, m_config) == protocol::TransferResult::Done) {
         keepInHistory(settings::HistoryKind::Send);
     }
+    quitIfEnding();
 }
 
 void TfMain::btnReadClick() {
     protocol::TransferContext context = transferContext(*m_read);
     if (rtw::protocol::btnReadClick(context, m_config) == protocol::TransferResult::Done) {
         keepInHistory(settings::HistoryKind::Read);
+    }
+    quitIfEnding();
+}
+
+void TfMain::quitIfEnding() {
+    // The end of the session came while blocks moved: the window, disabled then, refused to
+    // close, so the quit is asked again now that the transfer has ended cleanly.
+    if (m_ending) {
+        QCoreApplication::quit();
     }
 }
 

@@ -144,6 +144,7 @@ private:
     // The unit history and its place in the file dialogs (uMainHistory.cpp).
     void keepInHistory(settings::HistoryKind kind);
     void offerHistoryPlace(QFileDialog& dialog);
+    void withdrawHistoryPlace(QFileDialog& dialog);
 
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
@@ -151,6 +152,7 @@ private:
     // Whether Save may write over fileName: asked when another program changed it since this
     // window opened or saved it.
     [[nodiscard]] bool mayOverwrite(const std::string& fileName);
+    void quitIfEnding();
     void remember(const std::string& fileName);
     void mirror(const config::FieldChange& change);
     [[nodiscard]] protocol::TransferContext transferContext(ProgressDialog& dialog);

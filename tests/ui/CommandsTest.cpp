@@ -93,6 +93,7 @@ private Q_SLOTS:
     void commandLine();
     void theEndOfTheSessionEndsATransferCleanly_data();
     void theEndOfTheSessionEndsATransferCleanly();
+    void theEndOfTheSessionQuitsOnceTheTransferHasEnded();
     void openNotesAUtf8Mark();
     void versionAndUsageNeedNoDisplay();
     void fileDialogSpeaksGerman();
@@ -406,6 +407,33 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
         QVERIFY(w.unit.stats().framesReceived < 255);
         QVERIFY(!w.unit.clock().has_value());
     }
+}
+
+// SIGTERM while blocks move: the transfer ends after the block under way, and then the
+// program quits, as the signal asks, instead of going on without a window to speak through.
+void CommandsTest::theEndOfTheSessionQuitsOnceTheTransferHasEnded() {
+    Window& w = *m_window;
+    fillFullConfiguration(w.config());
+    ProgressDialog& dialog = w.programmer->fSend();
+    const EndSignals endSignals([&] { w.main().endSession(); });
+    OnEveryPass terminate([&] {
+        if (!dialog.isVisible() || !dialog.Gauge1->isVisible() || dialog.Gauge1->progress() < 512) {
+            return false;
+        }
+        std::raise(SIGTERM);
+        return true;
+    });
+    BoxAnswerer boxes;
+    constexpr int kNeverQuit = 99;
+    QTimer::singleShot(0, &w.main(), [&] { w.main().btnSend->click(); });
+    QTimer neverQuit; // gone with this test, so no later event loop meets it
+    neverQuit.setSingleShot(true);
+    QObject::connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(kNeverQuit); });
+    neverQuit.start(20'000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!w.programmer->link().connected);
+    QVERIFY(!w.backend->isOpen());
+    QVERIFY(w.unit.stats().framesReceived < 255);
 }
 
 void CommandsTest::openNotesAUtf8Mark() {
