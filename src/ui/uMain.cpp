@@ -195,6 +195,7 @@ bool TfMain::mayOverwrite(const std::string& fileName) {
             .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName()),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText); // a file name is no markup
     return box.exec() == QMessageBox::Yes;
 }
 
