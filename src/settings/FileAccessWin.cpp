@@ -45,8 +45,8 @@ std::string resolveLinks(const std::string& path) {
 }
 
 bool createNewFile(const std::string& path) {
-    return !path.empty() &&
-           static_cast<bool>(openFile(pathFromUtf8(path), GENERIC_WRITE, kShareAll, CREATE_NEW));
+    return !path.empty() && static_cast<bool>(openFile(text::pathFromUtf8(path), GENERIC_WRITE,
+                                                       kShareAll, CREATE_NEW));
 }
 
 FileContent readFileBounded(const std::string& path) {
