@@ -242,6 +242,23 @@ TEST_F(RtwctlInstaller, ExportAndPrintoutsKeepWhatAFileHoldsHarmless) {
         << import.out;
 }
 
+#ifndef _WIN32 // Windows allows no control characters in names
+// A folder name in the history is printed as harmlessly as a file's text.
+TEST_F(RtwctlInstaller, TheHistoryPrintsNoControlCharacterRaw) {
+    const std::string unit = "EVIL\x1B]0;x\x07";
+    std::filesystem::create_directories(historyOf(unit));
+    writeAll(historyOf(unit) + "/000001-2026-12-11T14-05-09Z-read.pff", "[TCV]\r\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"history"}, std::vector<std::string>{"history", unit}}) {
+        const Outcome run = rtwctl(dir, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("EVIL\\x1B]0;x\\x07"), std::string::npos) << run.out;
+    }
+}
+#endif
+
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
     const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
     ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);

@@ -60,7 +60,8 @@ int cmdHistory(Args& args) {
     if (!last) {
         for (const settings::HistoryEntry& entry : entries) {
             const settings::EntryName name = *settings::parseEntryName(entry.name);
-            args.out() << name.time << "  " << kindWord(name.kind) << "  " << entry.path << '\n';
+            args.out() << name.time << "  " << kindWord(name.kind) << "  "
+                       << terminalTextOfUtf8(entry.path) << '\n';
         }
         return kExitOk;
     }
@@ -80,7 +81,8 @@ int cmdHistory(Args& args) {
         args.err() << "rtwctl history: cannot write " << file << '\n';
         return kExitUsage;
     }
-    args.err() << "rtwctl history: " << entries.back().path << " -> " << file << '\n';
+    args.err() << "rtwctl history: " << terminalTextOfUtf8(entries.back().path) << " -> " << file
+               << '\n';
     return kExitOk;
 }
 
