@@ -119,7 +119,8 @@ private:
         if (auto* line = qobject_cast<QLineEdit*>(target)) {
             line->setCursorPosition(line->cursorPositionAt(at));
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field.widget())) {
-            memo->setTextCursor(memo->cursorForPosition(target->mapTo(memo->viewport(), at)));
+            const QPoint inView = memo->viewport()->mapFromGlobal(target->mapToGlobal(at));
+            memo->setTextCursor(memo->cursorForPosition(inView));
         }
         if (qobject_cast<PhoneEdit*>(field.widget()) != nullptr ||
             qobject_cast<MemoEdit*>(field.widget()) != nullptr) {
