@@ -32,9 +32,9 @@ struct CsvTable {
 [[nodiscard]] CsvTable parseCsv(std::string_view text);
 
 // One cell as an export writes it for a spreadsheet. A phone number the entry's filter
-// takes (digits, a '+' in front) stays exactly as it is. Anything else that a spreadsheet would take
-// for a formula ('=', '@', '+' or '-', a tab or CR in front) gets a leading apostrophe, and
-// a cell that holds a delimiter, a quote or a line break is quoted, its quotes doubled.
+// takes (digits, a '+' in front) stays exactly as it is. Anything else that a spreadsheet would
+// take for a formula ('=', '@', '+' or '-', a tab or CR in front) gets a leading apostrophe, and a
+// cell that holds a delimiter, a quote or a line break is quoted, its quotes doubled.
 [[nodiscard]] std::string csvCell(std::string_view cp1252);
 
 } // namespace rtw::config

@@ -3,8 +3,8 @@
 #include "../protocol/TransferFakes.h"
 #include "TempFolder.h"
 
-#include "settings/UnitHistory.h"
 #include "settings/SettingsFile.h"
+#include "settings/UnitHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -54,17 +54,18 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     config::DeviceConfig config;
     config.setText("editPOV1_1", "0301234567");
 
-    const settings::HistoryRecord read = history.record("A5XK3Q", config, settings::HistoryKind::Read);
+    const settings::HistoryRecord read =
+        history.record("A5XK3Q", config, settings::HistoryKind::Read);
     ASSERT_TRUE(read.kept) << read.error;
-    EXPECT_EQ(read.path,
-              (dir.path() / "history" / "A5XK3Q" / "000001-2026-12-11T14-05-09Z-read.pff").string());
+    EXPECT_EQ(
+        read.path,
+        (dir.path() / "history" / "A5XK3Q" / "000001-2026-12-11T14-05-09Z-read.pff").string());
     EXPECT_TRUE(history.record("A5XK3Q", config, settings::HistoryKind::Send).kept);
     EXPECT_TRUE(history.record("A5XK3Q", config, settings::HistoryKind::Read).kept);
-    EXPECT_EQ(
-        names(history.entries("A5XK3Q")),
-        (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-read.pff",
-                                  "000002-2026-12-11T14-05-09Z-send.pff",
-                                  "000003-2026-12-11T14-05-09Z-read.pff"}));
+    EXPECT_EQ(names(history.entries("A5XK3Q")),
+              (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-read.pff",
+                                        "000002-2026-12-11T14-05-09Z-send.pff",
+                                        "000003-2026-12-11T14-05-09Z-read.pff"}));
 
     // The entry is exactly what Save writes.
     settings::SaveSettingsFile(config, dir.file("saved.pff"));
@@ -86,10 +87,11 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     EXPECT_EQ(numbered->kind, settings::HistoryKind::Send);
     EXPECT_EQ(numbered->sequence, 12);
     EXPECT_TRUE(numbered->numbered);
-    for (const char* other : {"notes.pff", "2026-12-11T14-05-09-read.txt",
-                              "2026-12-11T14-05-09-sent.pff", "2026-12-11T14-05-09-read-x.pff",
-                              "12-2026-12-11T14-05-09Z-read.pff", "000012-2026-12-11T14-05-09-read.pff",
-                              "000012-2026-12-11T14-05-09Z-read-2.pff", "00001x-2026-12-11T14-05-09Z-read.pff"}) {
+    for (const char* other :
+         {"notes.pff", "2026-12-11T14-05-09-read.txt", "2026-12-11T14-05-09-sent.pff",
+          "2026-12-11T14-05-09-read-x.pff", "12-2026-12-11T14-05-09Z-read.pff",
+          "000012-2026-12-11T14-05-09-read.pff", "000012-2026-12-11T14-05-09Z-read-2.pff",
+          "00001x-2026-12-11T14-05-09Z-read.pff"}) {
         EXPECT_FALSE(settings::parseEntryName(other)) << other;
     }
 }
@@ -101,7 +103,10 @@ TEST(UnitHistory, KeepsTheNewest100EntriesOfAUnit) {
     const config::DeviceConfig config;
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(
-            history.record("U1", config, i % 2 == 0 ? settings::HistoryKind::Read : settings::HistoryKind::Send).kept);
+            history
+                .record("U1", config,
+                        i % 2 == 0 ? settings::HistoryKind::Read : settings::HistoryKind::Send)
+                .kept);
     }
     writeAll(dir.file("U1/meine-notizen.pff"), "x"); // not an entry: never removed
     ASSERT_TRUE(history.record("U2", config, settings::HistoryKind::Read).kept);
@@ -123,21 +128,24 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     const TempFolder dir;
     writeAll(dir.file("blocked"), "a file where the folder should be");
     const settings::UnitHistory blocked(dir.file("blocked"));
-    const settings::HistoryRecord record = blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
+    const settings::HistoryRecord record =
+        blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(record.kept);
     EXPECT_EQ(record.error,
               text::cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
-                             (dir.path() / "blocked" / "U1").string()));
+                                   (dir.path() / "blocked" / "U1").string()));
 
     // The unit's folder there, but the entry's name taken by a folder: the next number.
     SteppingClock clock;
     const settings::UnitHistory history(dir.path().string(), std::ref(clock));
     std::filesystem::create_directories(dir.file("U2/000001-2026-12-11T14-05-09Z-read.pff"));
-    const settings::HistoryRecord taken = history.record("U2", config::DeviceConfig(), settings::HistoryKind::Read);
+    const settings::HistoryRecord taken =
+        history.record("U2", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_TRUE(taken.kept) << taken.error;
     EXPECT_EQ(taken.path, (dir.path() / "U2" / "000002-2026-12-11T14-05-09Z-read.pff").string());
 
-    const settings::HistoryRecord nowhere = settings::UnitHistory("").record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
+    const settings::HistoryRecord nowhere =
+        settings::UnitHistory("").record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(nowhere.kept);
 }
 
@@ -164,10 +172,10 @@ TEST(UnitHistory, TheOrderFollowsTheTransfersNotTheClock) {
     ASSERT_TRUE(kept.kept) << kept.error;
     EXPECT_EQ(readAll(dir.file("U1/000002-2026-12-11T09-00-00Z-send.pff")), "theirs");
     EXPECT_EQ(names(history.entries("U1")),
-              (std::vector<std::string>{"2026-12-11T20-00-00-read.pff", "2026-12-11T20-00-00-send-2.pff",
-                                        "000001-2026-12-11T10-00-00Z-read.pff",
-                                        "000002-2026-12-11T09-00-00Z-send.pff",
-                                        "000003-2026-12-11T09-00-00Z-send.pff"}));
+              (std::vector<std::string>{
+                  "2026-12-11T20-00-00-read.pff", "2026-12-11T20-00-00-send-2.pff",
+                  "000001-2026-12-11T10-00-00Z-read.pff", "000002-2026-12-11T09-00-00Z-send.pff",
+                  "000003-2026-12-11T09-00-00Z-send.pff"}));
     config::DeviceConfig newest;
     settings::OpenSettingsFile(newest, history.entries("U1").back().path);
     EXPECT_EQ(newest.text("spinCAS"), "2");
@@ -184,7 +192,8 @@ TEST(UnitHistory, AUnitIsNamedByItsChipsSerialNumberOrItsPort) {
           Case{"", "/dev/serial/by-id/usb-FTDI x", "serial-by-id-usb-FTDI_x"},
           Case{"../..", "", ".._.."}, Case{"..", "", "unbekannt"}, Case{"", "", "unbekannt"},
           Case{"A/B\\C:D", "", "A_B_C_D"}, Case{"\xE4x", "", "_x"}}) {
-        EXPECT_EQ(settings::unitFolderName(c.serial, c.port), c.folder) << c.serial << " " << c.port;
+        EXPECT_EQ(settings::unitFolderName(c.serial, c.port), c.folder)
+            << c.serial << " " << c.port;
     }
 }
 
