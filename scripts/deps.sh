@@ -52,5 +52,10 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=sudo
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# On a fresh desktop the unattended upgrades hold the package manager's lock for minutes;
+# apt waits for it (bounded) instead of failing at once.
+lock_wait=${RTW_APT_LOCK_WAIT:-300}
+lock=(-o "DPkg::Lock::Timeout=$lock_wait")
+echo "(waits up to $lock_wait seconds for the package manager where another program holds it)" >&2
+$sudo apt-get "${lock[@]}" update -qq
+$sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -105,8 +105,10 @@ CsvTable parseCsv(std::string_view text) {
     int line = 1;
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t recordStart = i;
         CsvRecord record;
         record.line = line;
+        bool unclosed = false;
         std::string cell;
         bool anything = false; // a blank line makes no record
         bool endOfRecord = false;
@@ -119,6 +121,7 @@ CsvTable parseCsv(std::string_view text) {
                 // A quoted cell: blanks before the quote are dropped, as spreadsheets do.
                 cell.clear();
                 anything = true;
+                unclosed = true;
                 for (++i; i < text.size(); ++i) {
                     if (text[i] == '"') {
                         if (i + 1 < text.size() && text[i + 1] == '"') {
@@ -127,6 +130,7 @@ CsvTable parseCsv(std::string_view text) {
                             continue;
                         }
                         ++i;
+                        unclosed = false;
                         break;
                     }
                     if (text[i] == '\n' ||
@@ -134,6 +138,9 @@ CsvTable parseCsv(std::string_view text) {
                         ++line;
                     }
                     cell += text[i];
+                }
+                if (unclosed) {
+                    break;
                 }
                 continue;
             }
@@ -153,12 +160,52 @@ CsvTable parseCsv(std::string_view text) {
                 anything = anything || (c != ' ' && c != '\t');
             }
         }
+        if (unclosed) {
+            // The record's line is lost; the lines after it are read afresh.
+            table.unreadable.push_back(record.line);
+            i = text.find_first_of("\r\n", recordStart);
+            if (i == std::string_view::npos) {
+                break;
+            }
+            i += text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+            line = record.line + 1;
+            continue;
+        }
         record.cells.push_back(std::move(cell));
         if (anything) {
             table.records.push_back(std::move(record));
         }
     }
     return table;
+}
+
+std::string csvCell(std::string_view cp1252) {
+    // A '+' in front, then digits: what is dialled. A spreadsheet reads it as a number at
+    // worst, never as a formula.
+    const std::string_view digits = cp1252.starts_with('+') ? cp1252.substr(1) : cp1252;
+    const bool phoneNumber =
+        !digits.empty() &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (phoneNumber) {
+        return std::string(cp1252);
+    }
+    std::string cell;
+    if (!cp1252.empty() &&
+        std::string_view("=@+-\t\r").find(cp1252.front()) != std::string_view::npos) {
+        cell += '\''; // shown as text, never evaluated
+    }
+    cell += cp1252;
+    if (cell.find_first_of(",;\t\"\r\n") == std::string::npos) {
+        return cell;
+    }
+    std::string quoted = "\"";
+    for (const char c : cell) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
 }
 
 } // namespace rtw::config

@@ -10,7 +10,9 @@ namespace rtw::config {
 namespace {
 
 constexpr std::size_t kShownCharacters = 40;
-constexpr int kPhoneLikeDigits = 5; // fewer could be a count or a position, not a number
+// Fewer could be a count, a position or a postal code; and a number that is dialled starts
+// with the trunk 0 or an international + (or 00).
+constexpr int kPhoneLikeDigits = 6;
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -45,7 +47,46 @@ int digitCount(std::string_view text) {
 
 bool phoneLike(std::string_view cell) {
     const NormalisedNumber n = normalisePhoneNumber(cell);
-    return n.verdict == NumberVerdict::Taken && digitCount(n.number) >= kPhoneLikeDigits;
+    return n.verdict == NumberVerdict::Taken && digitCount(n.number) >= kPhoneLikeDigits &&
+           (n.number.starts_with('0') || n.number.starts_with('+'));
+}
+
+// Words of a header that name phone numbers, German and English; a word that starts with
+// one counts ("Telefonnummer", "Mobilnummer", "Phone").
+constexpr std::string_view kPhoneWords[] = {
+    "telefon", "tel",    "fon",    "mobil", "handy",      "rufnummer", "nummer",
+    "phone",   "number", "mobile", "cell",  "fernsprech", "festnetz",  "durchwahl",
+};
+// Words that make it some other number: "Fax-Nummer", "Hausnummer", "Kundennummer".
+constexpr std::string_view kOtherNumbers[] = {"fax",  "telefax", "haus",    "kunden", "plz",
+                                              "post", "zip",     "artikel", "konto",  "steuer"};
+
+bool headerNamesPhones(std::string_view cell) {
+    const std::string text = lowered(cell);
+    bool phone = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto isLetter = [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) != 0 ||
+                   static_cast<unsigned char>(c) >= 0xC0;
+        };
+        if (!isLetter(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isLetter(text[end])) {
+            ++end;
+        }
+        const std::string_view word = std::string_view(text).substr(at, end - at);
+        const auto startsWord = [&](std::string_view w) { return word.starts_with(w); };
+        if (std::any_of(std::begin(kOtherNumbers), std::end(kOtherNumbers), startsWord)) {
+            return false;
+        }
+        phone = phone || std::any_of(std::begin(kPhoneWords), std::end(kPhoneWords), startsWord);
+        at = end;
+    }
+    return phone;
 }
 
 std::string cellOf(const CsvRecord& record, std::size_t column) {
@@ -165,32 +206,39 @@ PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column, bool h
     for (const CsvRecord& r : table.records) {
         columns = std::max(columns, r.cells.size());
     }
+    const auto phonesIn = [&](std::size_t c) {
+        int phones = 0;
+        for (const CsvRecord& record : table.records) {
+            phones += phoneLike(cellOf(record, c)) ? 1 : 0;
+        }
+        return phones;
+    };
+    const bool headerLine = header && table.records.size() > 1;
     if (column) {
         result.column = std::max(1, *column);
     } else {
-        std::size_t best = 0;
-        int bestPhones = 0;
-        bool chosen = false;
-        for (std::size_t c = 0; c < columns && !chosen; ++c) {
-            int filled = 0;
-            int phones = 0;
-            for (std::size_t i = 0; i < table.records.size(); ++i) {
-                const std::string cell = cellOf(table.records[i], c);
-                if (trimmed(cell).empty() || (i == 0 && !hasDigit(cell))) {
-                    continue; // blank, or perhaps the header
-                }
-                ++filled;
-                phones += phoneLike(cell) ? 1 : 0;
-            }
-            if (phones > 0 && phones * 2 >= filled) {
-                best = c;
-                chosen = true;
-            } else if (phones > bestPhones) {
-                best = c;
-                bestPhones = phones;
+        // The header says it first; a column named for phones but empty says nothing.
+        std::optional<std::size_t> chosen;
+        for (std::size_t c = 0; headerLine && c < columns && !chosen; ++c) {
+            const std::string name = cellOf(table.records.front(), c);
+            if (!hasDigit(name) && headerNamesPhones(name) && phonesIn(c) > 0) {
+                chosen = c;
+                result.choice = ColumnChoice::Header;
             }
         }
-        result.column = static_cast<int>(best) + 1;
+        // Else the column with the most phone numbers; the first of equals.
+        int most = 0;
+        for (std::size_t c = 0; c < columns && !chosen.has_value(); ++c) {
+            if (const int phones = phonesIn(c); phones > most) {
+                most = phones;
+                result.column = static_cast<int>(c) + 1;
+            }
+        }
+        if (chosen) {
+            result.column = static_cast<int>(*chosen) + 1;
+        } else {
+            result.choice = ColumnChoice::Content;
+        }
     }
     const auto index = static_cast<std::size_t>(result.column - 1);
     for (std::size_t i = 0; i < table.records.size(); ++i) {
@@ -260,6 +308,12 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
         config.setText(entryField(list, entry), ""); // the fill rule empties the rest
     }
     return report;
+}
+
+std::string describeUnreadableLine(int line) {
+    return text::cp1252FromUtf8("Zeile " + std::to_string(line) +
+                                " kann nicht gelesen werden: ein Anführungszeichen wird nicht "
+                                "geschlossen");
 }
 
 std::string describeLine(const LineResult& line, ListId list) {

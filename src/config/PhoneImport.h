@@ -45,16 +45,21 @@ struct PhoneCell {
     std::string text; // CP1252, as it stood
 };
 
+enum class ColumnChoice : std::uint8_t { Given, Header, Content };
+
 struct PhoneColumn {
-    int column = 1;     // 1-based
+    int column = 1; // 1-based
+    ColumnChoice choice = ColumnChoice::Given;
     int headerLine = 0; // the line of a header that was skipped; 0 when there was none
     std::string header; // its text
     std::vector<PhoneCell> cells;
 };
 
-// The cells of one column: the given one, or the first whose filled cells mostly hold
-// phone numbers. With `header`, a first line whose cell holds no digit is a header and
-// skipped.
+// The cells of one column. The given one; else, where the first line is a header, the
+// first column whose header names phone numbers ("Telefon", "Mobil", "Tel.", "Phone", ...,
+// not "Fax") and which holds one; else the column that holds the most phone numbers (a
+// leading 0 or +, at least 6 digits: no postal code or count). With `header`, a first line
+// whose cell holds no digit is a header and skipped.
 [[nodiscard]] PhoneColumn phoneColumn(const CsvTable& table, std::optional<int> column = {},
                                       bool header = true);
 
@@ -79,13 +84,15 @@ struct LineResult {
 struct ImportReport {
     ListId list = ListId::POV1;
     std::vector<LineResult> lines; // blank cells are not listed
+    std::vector<int> unreadable;   // lines the CSV reader could not read (CsvTable::unreadable)
     [[nodiscard]] int count(LineOutcome outcome) const;
     [[nodiscard]] int taken() const {
         return count(LineOutcome::Taken) + count(LineOutcome::Changed);
     }
-    // The lines a user has to look at: refused or left out.
+    // The lines a user has to look at: refused, left out or unreadable.
     [[nodiscard]] int notTaken() const {
-        return count(LineOutcome::Refused) + count(LineOutcome::LeftOut);
+        return count(LineOutcome::Refused) + count(LineOutcome::LeftOut) +
+               static_cast<int>(unreadable.size());
     }
 };
 
@@ -103,5 +110,7 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
 
 // A line of the report (CP1252), e.g. Zeile 4 „Büro“ enthält keine Ziffern.
 [[nodiscard]] std::string describeLine(const LineResult& line, ListId list);
+// The report's line for a line the CSV reader could not read (CP1252).
+[[nodiscard]] std::string describeUnreadableLine(int line);
 
 } // namespace rtw::config

@@ -27,7 +27,9 @@ bool allDigits(std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> validateForSend(const DeviceConfig& config) {
+namespace {
+
+std::vector<std::string> findProblems(const DeviceConfig& config, bool phoneCharacters) {
     std::vector<std::string> problems;
     for (const FieldInfo& f : allFields()) {
         if (f.kind == FieldKind::Choice) {
@@ -49,9 +51,25 @@ std::vector<std::string> validateForSend(const DeviceConfig& config) {
             problems.push_back(problem(f, "Der Text ist " + std::to_string(text.size()) +
                                               " Zeichen lang, höchstens " +
                                               std::to_string(f.typedLimit) + " sind möglich."));
+        } else if (phoneCharacters && f.list &&
+                   text.find_first_not_of("+0123456789") != std::string::npos) {
+            // Open and Read take a file's text as it stands; the unit dials digits only.
+            problems.push_back(problem(f, "\"" + text::utf8FromCp1252(text) +
+                                              "\" ist keine Telefonnummer: erlaubt sind nur "
+                                              "Ziffern und +."));
         }
     }
     return problems;
+}
+
+} // namespace
+
+std::vector<std::string> validateForEncoding(const DeviceConfig& config) {
+    return findProblems(config, false);
+}
+
+std::vector<std::string> validateForSend(const DeviceConfig& config) {
+    return findProblems(config, true);
 }
 
 } // namespace rtw::config

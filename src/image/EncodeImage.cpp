@@ -83,7 +83,7 @@ void appendRegion(std::vector<ImageBlock>& blocks, const Region& region,
 } // namespace
 
 std::vector<ImageBlock> EncodeImage(const config::DeviceConfig& config) {
-    if (!config::validateForSend(config).empty()) {
+    if (!config::validateForEncoding(config).empty()) {
         throw std::invalid_argument("EncodeImage: the configuration is not valid for sending");
     }
     return encodeValidatedImage(config);

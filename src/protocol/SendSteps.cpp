@@ -39,8 +39,6 @@ PortState SendTxString(TransferContext& context, std::span<const std::uint8_t> d
     return PortState::Working;
 }
 
-namespace {
-
 // The rest of an echo held up past the read time-out (a stalled bus, a slow unit) would be
 // read as the start of the next echo, and every echo after it would be read shifted, so no
 // block would match again. What arrives until the line is quiet belongs to no attempt.
@@ -60,8 +58,6 @@ bool dropStaleInput(link::tftdichip& port) {
     }
     return port.setTimeouts(wire::kReadTimeoutMs, wire::kWriteTimeoutMs);
 }
-
-} // namespace
 
 StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data) {
     context.flags.stepDone = false;

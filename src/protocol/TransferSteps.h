@@ -63,6 +63,9 @@ private:
 // Send: repeats SendTxString on one block until it is echoed, at most
 // wire::kMaxBlockAttempts times; stops after an attempt when the host asks for the end.
 [[nodiscard]] StepEnd sendBlock(TransferContext& context, std::span<const std::uint8_t> data);
+// SendSteps.cpp. Before a block's repeat: drops what is left of the failed attempt's echo,
+// reading until the line is quiet. False when the port fails.
+[[nodiscard]] bool dropStaleInput(link::tftdichip& port);
 // Send: sets currentAddress to the block's address and sends it with sendBlock.
 [[nodiscard]] StepEnd sendImageBlock(TransferContext& context, const image::ImageBlock& block);
 

@@ -184,6 +184,10 @@ TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig
         if (attempt == wire::kMaxBlockAttempts) {
             return noAnswer();
         }
+        // As for every block: what is left of a failed attempt's echo belongs to no attempt.
+        if (attempt > 0 && !dropStaleInput(*context.link.devicePort)) {
+            return noAnswer();
+        }
         const image::ImageBlock clock = EncodeClockBlock(context.clock());
         context.flags.currentAddress = wire::kClockBlock;
         if (SendTxString(context, clock.data) == PortState::Failed) {

@@ -34,6 +34,10 @@ struct FileContent {
 // once links and dots are resolved.
 [[nodiscard]] bool namesSameFile(const std::string& a, const std::string& b);
 
+// Creates an empty file under the name, only where no file of that name exists: two
+// processes never both get the same name. False when the name is taken or cannot be made.
+[[nodiscard]] bool createNewFile(const std::string& path);
+
 // The real file a path names once every symbolic link on the last component is followed;
 // the path itself when it is no link. Empty when the links loop.
 [[nodiscard]] std::string resolveLinks(const std::string& path);

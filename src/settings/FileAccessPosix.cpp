@@ -61,6 +61,11 @@ bool namesSameFile(const std::string& a, const std::string& b) {
     return resolved(a) == resolved(b);
 }
 
+bool createNewFile(const std::string& path) {
+    const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    return fd.get() >= 0;
+}
+
 FileContent readFileBounded(const std::string& path) {
     FileContent result;
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

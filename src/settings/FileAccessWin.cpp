@@ -44,6 +44,11 @@ std::string resolveLinks(const std::string& path) {
     return path;
 }
 
+bool createNewFile(const std::string& path) {
+    return !path.empty() && static_cast<bool>(openFile(text::pathFromUtf8(path), GENERIC_WRITE,
+                                                       kShareAll, CREATE_NEW));
+}
+
 FileContent readFileBounded(const std::string& path) {
     FileContent result;
     const Handle file =

@@ -17,9 +17,11 @@ namespace rtw::settings {
 // The new file has no name while it is written, where the file system allows that (Linux
 // O_TMPFILE), so a process killed meanwhile leaves nothing behind; it gets a short name of
 // its own (kTemporaryPrefix, 6 random characters, kTemporarySuffix) only for the instant
-// before the rename, or for the whole write where unnamed files are refused. Whatever such
-// name a killed save left is removed by the next save into that folder, once it is older
-// than the running process (so never one that another running save is writing).
+// before the rename, or for the whole write where unnamed files are refused. A signal that
+// ends the process (SIGTERM, SIGINT, SIGHUP, SIGQUIT) waits out that instant. Saves into one
+// folder take turns under its lock (FileLock), so whatever such name a killed save left
+// (SIGKILL, a power cut) is removed by the next save into that folder; where the folder
+// cannot be locked, once it is older than the running process.
 [[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view content);
 
 inline constexpr std::string_view kTemporaryPrefix = ".rtw-";

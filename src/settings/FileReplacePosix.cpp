@@ -4,10 +4,13 @@
 
 #include "settings/FileAccess.h"
 #include "settings/FileDescriptor.h"
+#include "settings/FileLock.h"
 
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -72,9 +75,36 @@ bool olderThanProcess(const timespec& t) {
            (t.tv_sec == g_processStart.tv_sec && t.tv_nsec < g_processStart.tv_nsec);
 }
 
+// The signals that end a process and can be held back: while a temporary file has its name,
+// they wait until it is renamed, so an ended save leaves no name behind. (A kill that cannot
+// be held back leaves it to the next save.)
+class EndSignalsHeld {
+public:
+    EndSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            sigaddset(&held, signal);
+        }
+        m_active = ::pthread_sigmask(SIG_BLOCK, &held, &m_before) == 0;
+    }
+    ~EndSignalsHeld() {
+        if (m_active) {
+            ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+        }
+    }
+    EndSignalsHeld(const EndSignalsHeld&) = delete;
+    EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+
+private:
+    sigset_t m_before{};
+    bool m_active = false;
+};
+
 // Removes what killed saves left in the folder: only regular files of our own that carry
-// the temporary pattern and are older than this process.
-void removeStaleTemporaries(const std::string& folder) {
+// the temporary pattern. With the folder's lock held no save of ours is under way there, so
+// every such file is a dead save's; without it, only those older than this process are.
+void removeStaleTemporaries(const std::string& folder, bool folderLocked) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return;
@@ -86,7 +116,7 @@ void removeStaleTemporaries(const std::string& folder) {
         }
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid() && olderThanProcess(st.st_mtim)) {
+            st.st_uid == ::geteuid() && (folderLocked || olderThanProcess(st.st_mtim))) {
             (void)::unlinkat(dirFd, entry->d_name, 0);
         }
     }
@@ -119,6 +149,7 @@ bool fill(int fd, const Target& target, std::string_view content) {
 
 // The named way: the temporary name exists from the start.
 bool replaceNamed(const Target& target, std::string_view content) {
+    const EndSignalsHeld held;
     std::string temp;
     int raw = -1;
     for (int attempt = 0; attempt < kNameAttempts && raw < 0; ++attempt) {
@@ -179,6 +210,7 @@ bool replaceUnnamed(const Target& target, std::string_view content, bool& ok) {
         reached(ReplaceStep::Replaced);
         return true;
     }
+    const EndSignalsHeld held;
     std::string temp;
     bool named = false;
     for (int attempt = 0; attempt < kNameAttempts && !named; ++attempt) {
@@ -223,13 +255,19 @@ bool replaceFileAtomically(const std::string& path, std::string_view content) {
     if (resolved.empty() || baseNameOf(resolved).empty()) {
         return false;
     }
+    // Saves of ours into this folder take turns; so a temporary file found here while
+    // holding the lock is a dead save's.
+    const FileLock lock(resolved);
+    if (lock.busy()) {
+        return false;
+    }
     Target target{resolved, folderOf(resolved), false, {}};
     target.exists = ::lstat(target.path.c_str(), &target.st) == 0;
     if (target.exists &&
         (!S_ISREG(target.st.st_mode) || ::access(target.path.c_str(), W_OK) != 0)) {
         return false;
     }
-    removeStaleTemporaries(target.folder);
+    removeStaleTemporaries(target.folder, lock.held());
     bool ok = false;
     if (!g_allowUnnamed || !replaceUnnamed(target, content, ok)) {
         ok = replaceNamed(target, content);

@@ -1,5 +1,7 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileAccess.h"
+#include "settings/FileLock.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
 #include "text/Cp1252.h"
@@ -47,11 +49,29 @@ void readSettings(config::DeviceConfig& config, const IniFile& file) {
 }
 
 void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName) {
+    // From reading the lines Save keeps to the replacement: another of our programs saving
+    // the file meanwhile would have its change undone.
+    const FileLock lock(fileName);
+    if (lock.busy()) {
+        throw SettingsWriteError(fileName);
+    }
     IniFile file(fileName);
     writeSettings(config, file);
     if (!file.save()) {
         throw SettingsWriteError(fileName);
     }
+}
+
+FileFingerprint fingerprintOf(const std::string& fileName) {
+    const FileContent content = readFileBounded(fileName);
+    FileFingerprint print;
+    print.exists = content.state != FileState::Missing;
+    print.size = content.bytes.size();
+    print.hash = 14695981039346656037ULL; // FNV-1a
+    for (const char c : content.bytes) {
+        print.hash = (print.hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return print;
 }
 
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,

@@ -3,6 +3,8 @@
 // on Windows and Linux share.
 #include "config/DeviceConfig.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +34,16 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 // UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
                                             const std::string& fileName);
+
+// What a settings file held when it was opened or saved: enough to tell, before a Save
+// over it, that another program has changed or replaced it since.
+struct FileFingerprint {
+    bool exists = false;
+    std::size_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const FileFingerprint&) const = default;
+};
+[[nodiscard]] FileFingerprint fingerprintOf(const std::string& fileName);
 
 // What Save and Open do between reading the file and writing it, on one in memory.
 void writeSettings(const config::DeviceConfig& config, IniFile& file);

@@ -1,5 +1,6 @@
 #include "settings/UnitHistory.h"
 
+#include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 
@@ -48,25 +49,78 @@ std::string failure(std::string_view reasonUtf8, const fs::path& where) {
     return text::cp1252FromUtf8(std::string(reasonUtf8) + ": " + pathText(where));
 }
 
-// Sorts entries by time, then by their number within the same second.
+// Numbered entries follow those of earlier versions; among themselves they go by number,
+// the others by their local time and their number within the second.
 auto entryKey(const HistoryEntry& entry) {
-    const auto parsed = parseEntryName(entry.name);
-    return std::make_tuple(entry.name.substr(0, kStampLength), parsed ? parsed->sequence : 0,
-                           entry.name);
+    const std::optional<EntryName> parsed = parseEntryName(entry.name);
+    const bool numbered = parsed && parsed->numbered;
+    return std::make_tuple(numbered, numbered ? parsed->sequence : 0LL,
+                           numbered ? std::string() : entry.name.substr(0, kStampLength),
+                           parsed ? parsed->sequence : 0LL, entry.name);
+}
+
+// The time of a stamp "2026-12-11T14-05-09" as shown: "2026-12-11 14:05:09".
+std::string shownTime(std::string_view stamp) {
+    return std::string(stamp.substr(0, 10)) + ' ' + std::string(stamp.substr(11, 2)) + ':' +
+           std::string(stamp.substr(14, 2)) + ':' + std::string(stamp.substr(17, 2));
+}
+
+bool isStamp(std::string_view name) {
+    return digitsAt(name, 0, 4) && name.size() >= kStampLength && name[4] == '-' &&
+           digitsAt(name, 5, 2) && name[7] == '-' && digitsAt(name, 8, 2) && name[10] == 'T' &&
+           digitsAt(name, 11, 2) && name[13] == '-' && digitsAt(name, 14, 2) && name[16] == '-' &&
+           digitsAt(name, 17, 2);
+}
+
+// "read" or "send" at the start of rest, which it leaves after them.
+std::optional<HistoryKind> takeKind(std::string_view& rest) {
+    for (const HistoryKind kind : {HistoryKind::Read, HistoryKind::Send}) {
+        if (rest.starts_with(kindText(kind))) {
+            rest.remove_prefix(4);
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::size_t kNumberDigits = 6;   // shown with at least these, so names sort
+constexpr std::size_t kLongestNumber = 15; // far beyond any number of transfers
+
+std::optional<EntryName> parseNumberedName(std::string_view name) {
+    // NNNNNN-YYYY-MM-DDTHH-MM-SSZ-kind.pff
+    const std::size_t dash = name.find('-');
+    if (dash < kNumberDigits || dash > kLongestNumber || !digitsAt(name, 0, dash)) {
+        return std::nullopt;
+    }
+    std::string_view rest = name.substr(dash + 1);
+    if (!isStamp(rest) || rest.size() < kStampLength + 2 || rest[kStampLength] != 'Z' ||
+        rest[kStampLength + 1] != '-') {
+        return std::nullopt;
+    }
+    EntryName parsed;
+    parsed.numbered = true;
+    parsed.time = shownTime(rest) + " UTC";
+    parsed.sequence = std::atoll(std::string(name.substr(0, dash)).c_str());
+    rest.remove_prefix(kStampLength + 2);
+    const std::optional<HistoryKind> kind = takeKind(rest);
+    if (!kind || rest != ".pff") {
+        return std::nullopt;
+    }
+    parsed.kind = *kind;
+    return parsed;
 }
 
 } // namespace
 
-HistoryStamp localStampNow() {
+HistoryStamp utcStampNow() {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm utc{};
 #ifdef _WIN32
-    localtime_s(&local, &now);
+    gmtime_s(&utc, &now);
 #else
-    localtime_r(&now, &local);
+    gmtime_r(&now, &utc);
 #endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
+    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
 }
 
 std::string defaultHistoryFolder() {
@@ -118,25 +172,20 @@ std::string unitFolderName(std::string_view serialNumber, std::string_view portN
 }
 
 std::optional<EntryName> parseEntryName(std::string_view name) {
-    // YYYY-MM-DDTHH-MM-SS-kind[-N].pff
-    const bool stamp = digitsAt(name, 0, 4) && name.size() > kStampLength && name[4] == '-' &&
-                       digitsAt(name, 5, 2) && name[7] == '-' && digitsAt(name, 8, 2) &&
-                       name[10] == 'T' && digitsAt(name, 11, 2) && name[13] == '-' &&
-                       digitsAt(name, 14, 2) && name[16] == '-' && digitsAt(name, 17, 2) &&
-                       name[kStampLength] == '-';
-    if (!stamp || !name.ends_with(".pff")) {
+    if (!isStamp(name)) {
+        return parseNumberedName(name);
+    }
+    // An earlier version's name: YYYY-MM-DDTHH-MM-SS-kind[-N].pff, in local time.
+    if (name.size() <= kStampLength || name[kStampLength] != '-' || !name.ends_with(".pff")) {
         return std::nullopt;
     }
     std::string_view rest = name.substr(kStampLength + 1, name.size() - kStampLength - 5);
     EntryName parsed;
-    if (rest.starts_with("read")) {
-        parsed.kind = HistoryKind::Read;
-    } else if (rest.starts_with("send")) {
-        parsed.kind = HistoryKind::Send;
-    } else {
+    const std::optional<HistoryKind> kind = takeKind(rest);
+    if (!kind) {
         return std::nullopt;
     }
-    rest.remove_prefix(4);
+    parsed.kind = *kind;
     if (!rest.empty()) {
         if (rest.size() < 2 || rest.size() > 6 || rest[0] != '-' ||
             !digitsAt(rest, 1, rest.size() - 1)) {
@@ -144,8 +193,7 @@ std::optional<EntryName> parseEntryName(std::string_view name) {
         }
         parsed.sequence = std::atoi(std::string(rest.substr(1)).c_str());
     }
-    parsed.time = std::string(name.substr(0, 10)) + ' ' + std::string(name.substr(11, 2)) + ':' +
-                  std::string(name.substr(14, 2)) + ':' + std::string(name.substr(17, 2));
+    parsed.time = shownTime(name);
     return parsed;
 }
 
@@ -168,19 +216,37 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
         result.error = failure("Der Ordner für den Verlauf kann nicht angelegt werden", dir);
         return result;
     }
-    // Entries of the same second count on, so they sort in the order they were made.
-    const std::string stamp = stampText(m_clock());
+    // The number counts on from the newest entry, whatever the clock says now.
     const std::vector<HistoryEntry> before = entries(unitName);
-    const auto sameSecond = std::count_if(before.begin(), before.end(),
-                                          [&](const auto& e) { return e.name.starts_with(stamp); });
-    std::string name = stamp + "-" + std::string(kindText(kind));
-    if (sameSecond > 0) {
-        name += "-" + std::to_string(sameSecond + 1);
+    long long number = 1;
+    for (const HistoryEntry& entry : before) {
+        if (const auto parsed = parseEntryName(entry.name); parsed && parsed->numbered) {
+            number = std::max(number, parsed->sequence + 1);
+        }
     }
-    const fs::path path = dir / (name + ".pff");
+    const std::string stamp = stampText(m_clock());
+    const auto nameFor = [&](long long n) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%0*lld", static_cast<int>(kNumberDigits), n);
+        return dir /
+               (std::string(digits) + "-" + stamp + "Z-" + std::string(kindText(kind)) + ".pff");
+    };
+    // Claimed first: another program recording at the same moment takes the next number.
+    constexpr int kClaimAttempts = 1000;
+    fs::path path = nameFor(number);
+    for (int attempt = 0; attempt < kClaimAttempts && !createNewFile(pathText(path)); ++attempt) {
+        if (!fs::exists(fs::symlink_status(path, error))) {
+            break; // not taken, but not to be made: Save says why
+        }
+        path = nameFor(++number);
+    }
     try {
         SaveSettingsFile(config, pathText(path));
     } catch (const SettingsWriteError& e) {
+        std::error_code ignored;
+        if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) {
+            fs::remove(path, ignored); // the claim of a name that could not be written
+        }
         result.error = e.what();
         return result;
     }

@@ -16,7 +16,8 @@ namespace rtw::settings {
 
 enum class HistoryKind : std::uint8_t { Read, Send };
 
-// Local wall-clock time to the second.
+// Universal time (UTC) to the second: a change of the time zone or of daylight saving time
+// leaves it alone.
 struct HistoryStamp {
     int year = 2000;
     int month = 1;
@@ -25,7 +26,7 @@ struct HistoryStamp {
     int minute = 0;
     int second = 0;
 };
-[[nodiscard]] HistoryStamp localStampNow();
+[[nodiscard]] HistoryStamp utcStampNow();
 
 // A unit keeps at most this many entries; the oldest go first.
 inline constexpr std::size_t kHistoryLimit = 100;
@@ -40,7 +41,7 @@ inline constexpr std::size_t kHistoryLimit = 100;
 [[nodiscard]] std::string unitFolderName(std::string_view serialNumber, std::string_view portName);
 
 struct HistoryEntry {
-    std::string name; // e.g. "2026-12-11T14-05-09-read.pff"
+    std::string name; // e.g. "000042-2026-12-11T14-05-09Z-read.pff"
     std::string path;
 };
 
@@ -52,19 +53,22 @@ struct HistoryRecord {
 
 class UnitHistory {
 public:
-    explicit UnitHistory(std::string folder, std::function<HistoryStamp()> clock = localStampNow);
+    explicit UnitHistory(std::string folder, std::function<HistoryStamp()> clock = utcStampNow);
 
     [[nodiscard]] const std::string& folder() const { return m_folder; }
 
-    // Saves the configuration as the unit's newest entry, "<time>-read.pff" or
-    // "<time>-send.pff" (a second entry within one second gets "-2", "-3", ...), with the
-    // atomic Save, then removes the oldest entries beyond kHistoryLimit.
+    // Saves the configuration as the unit's newest entry, "<number>-<UTC time>Z-read.pff" or
+    // "...-send.pff", with the atomic Save, then removes the oldest entries beyond
+    // kHistoryLimit. The number counts on from the unit's newest entry, so the order holds
+    // when the clock is set back; a name is claimed before it is written, so two transfers
+    // in one second (or two programs at once) never share one.
     [[nodiscard]] HistoryRecord record(const std::string& unit, const config::DeviceConfig& config,
                                        HistoryKind kind) const;
 
     // The units with a folder, by name.
     [[nodiscard]] std::vector<std::string> units() const;
-    // A unit's entries, oldest first; files of other names in its folder are no entries.
+    // A unit's entries, oldest first (by their number; entries of earlier versions, named by
+    // local time alone, before them); files of other names in its folder are no entries.
     [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const;
     // The unit's folder as it is spelled on disk, for a name given in any letter case.
     [[nodiscard]] std::optional<std::string> findUnit(std::string_view unit) const;
@@ -74,11 +78,14 @@ private:
     std::function<HistoryStamp()> m_clock;
 };
 
-// "2026-12-11 14:05:09" and "read"/"send" of an entry's name; nothing for another name.
+// What an entry's name tells: its time as shown ("2026-12-11 14:05:09 UTC"; local time
+// without " UTC" for the names of earlier versions, "2026-12-11T14-05-09-read[-N].pff"),
+// read or send, and its number (for earlier names the N within their second, from 1).
 struct EntryName {
     std::string time;
     HistoryKind kind = HistoryKind::Read;
-    int sequence = 1;
+    long long sequence = 1;
+    bool numbered = false; // "<number>-<UTC time>Z-<kind>.pff"
 };
 [[nodiscard]] std::optional<EntryName> parseEntryName(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include "settings/FileAccess.h"
 #include "settings/WriteCheckPlatform.h"
 
+#include <string>
 #include <string_view>
 
 namespace rtw::settings {
@@ -23,7 +24,15 @@ std::optional<std::string> whyNotWritable(const std::string& path) {
     if (std::string_view(kPathSeparators).find(target.back()) != std::string_view::npos) {
         return "it names a folder";
     }
-    return whyTargetNotWritable(target);
+    if (const auto why = whyTargetNotWritable(target)) {
+        return why;
+    }
+    // Save keeps the lines of the file it replaces, so it must read the file whole first.
+    if (readFileBounded(target).state == FileState::TooLarge) {
+        return "it is larger than " + std::to_string(kMaxFileBytes) +
+               " bytes, too large for a settings file";
+    }
+    return std::nullopt;
 }
 
 } // namespace rtw::settings

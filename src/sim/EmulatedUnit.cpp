@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::uint8_t kNak = 0x15; // what a unit that refuses the handshake starts with
 constexpr std::size_t kShortHandshakeAnswer = 10;
+constexpr std::size_t kSplitHandshakeAnswer = 6;
 constexpr std::size_t kGreetingFirstPart = 5;
 
 [[nodiscard]] bool twoDigits(const std::array<std::uint8_t, wire::kBlockSize>& data, std::size_t at,
@@ -147,6 +148,14 @@ void EmulatedUnit::answerHandshake(std::uint8_t handshake, Nanos at) {
     } else {
         m_state = handshake == wire::kSendHandshake ? State::Frames : State::Packets;
         m_nextPacket = 0;
+        if (m_handshakeAnswers <= m_faults.wrongHandshakeAnswers + m_faults.shortHandshakeAnswers +
+                                      m_faults.splitHandshakeAnswers) {
+            std::vector<std::uint8_t> rest(answer.begin() + kSplitHandshakeAnswer, answer.end());
+            answer.resize(kSplitHandshakeAnswer);
+            emit(std::move(answer), at);
+            emit(std::move(rest), at + m_faults.splitGap);
+            return;
+        }
     }
     emit(std::move(answer), at);
 }

@@ -58,6 +58,10 @@ struct Faults {
     // handshake after either.
     int wrongHandshakeAnswers = 0;
     int shortHandshakeAnswers = 0;
+    // Then the next splitHandshakeAnswers good answers come split by a stalled bus: their
+    // first 6 bytes, the rest after splitGap. The unit has accepted the handshake by then and
+    // takes what follows as frames (or acknowledges).
+    int splitHandshakeAnswers = 0;
 
     std::vector<EchoFault> echoFaults;
     std::vector<PacketFault> packetFaults;

@@ -122,7 +122,7 @@ void PtyServer::run() {
 }
 
 void PtyServer::watchOpens() {
-    m_watch = ::inotify_add_watch(m_notify, m_path.c_str(), IN_OPEN);
+    m_watch = ::inotify_add_watch(m_notify, m_path.c_str(), IN_OPEN | IN_CLOSE);
     if (m_watch < 0) {
         fail("inotify " + m_path);
     }
@@ -150,9 +150,11 @@ void PtyServer::clearExclusiveMode() {
 }
 
 bool PtyServer::waitForOpen() {
+    m_holders = 0;
     if (std::exchange(m_openWhileUnwatched, false)) {
         // Its open may also have reached the queue before the watch was taken away.
         static_cast<void>(takeOpens());
+        m_holders = 1;
         return !stopRequested();
     }
     for (;;) {
@@ -180,7 +182,13 @@ bool PtyServer::takeOpens() {
         for (std::size_t at = 0; at < static_cast<std::size_t>(count);) {
             inotify_event event{};
             std::memcpy(&event, buffer.data() + at, sizeof event);
-            opened = opened || (event.mask & IN_OPEN) != 0;
+            if ((event.mask & IN_OPEN) != 0) {
+                opened = opened || m_holders == 0;
+                ++m_holders;
+            }
+            if ((event.mask & IN_CLOSE) != 0 && m_holders > 0) {
+                --m_holders;
+            }
             at += sizeof event + event.len;
         }
     }
@@ -246,8 +254,9 @@ void PtyServer::serveConnection() {
             break;
         }
         if ((fds[2].revents & POLLIN) != 0 && takeOpens()) {
-            // Another open while one is held (or a close and reopen too quick to see):
-            // the newcomer expects its own greeting, as after opening a real port.
+            // A close and reopen too quick to see as a hang-up: the newcomer expects its
+            // own greeting, as after opening a real port. (Another process that opens the
+            // terminal beside the client, and is refused by its lock, changes nothing.)
             outgoing.clear();
             finish();
             start();

@@ -64,7 +64,9 @@ public:
 private:
     // Blocks until a process opens the terminal (true) or a stop is requested (false).
     [[nodiscard]] bool waitForOpen();
-    // Reads the pending inotify events; true when one of them was an open.
+    // Takes the queued opens and closes of the terminal; true when a client came to a
+    // terminal nobody held (a new connection), not one that opened it beside the client
+    // being served (and is refused by its lock).
     [[nodiscard]] bool takeOpens();
     // After a hang-up: clears the exclusive mode a client may have left on the terminal
     // (a killed one cannot clear it itself), through a descriptor of the terminal's own
@@ -86,6 +88,7 @@ private:
     int m_notify = -1;
     int m_watch = -1;
     bool m_openWhileUnwatched = false;
+    int m_holders = 0; // processes that hold the terminal open, as the opens and closes tell
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     std::atomic<bool> m_stop{false};

@@ -1,11 +1,20 @@
 #include "ui/FileDrop.h"
 
+#include "config/FieldTable.h"
+#include "ui/FieldControl.h"
+#include "ui/MemoEdit.h"
+#include "ui/PhoneEdit.h"
 #include "ui/uMain.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -25,8 +34,20 @@ QString settingsFileOf(const QMimeData* data) {
                : QString();
 }
 
+// The field a widget belongs to (a spin field's editor, a memo's viewport), if any.
+FieldControl* fieldOf(QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* control = dynamic_cast<FieldControl*>(widget)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 // Sees the drag events of every widget, since the fields take drops of their own; acts on
-// those inside its window only.
+// those inside its window only. A field takes nothing raw: a settings file opens, any other
+// file is refused with a word, and text goes in as if typed (several lines into a list as
+// the multi-line paste takes them).
 class DropFilter : public QObject {
 public:
     explicit DropFilter(TfMain& window) : QObject(&window), m_window(window) {
@@ -46,20 +67,73 @@ protected:
         }
         auto* drag = static_cast<QDropEvent*>(event);
         const QString file = settingsFileOf(drag->mimeData());
-        if (file.isEmpty()) {
-            return false;
+        FieldControl* field = fieldOf(widget);
+        if (file.isEmpty() && field == nullptr) {
+            return false; // not the window's business
+        }
+        if (file.isEmpty() && !drag->mimeData()->hasUrls() && !drag->mimeData()->hasText()) {
+            drag->ignore();
+            return true;
         }
         drag->acceptProposedAction();
-        if (type == QEvent::Drop) {
+        if (type != QEvent::Drop) {
+            return true;
+        }
+        QPointer<TfMain> window(&m_window);
+        if (!file.isEmpty()) {
             // After the drag has ended: the source waits for the drop to return.
-            QPointer<TfMain> window(&m_window);
             QTimer::singleShot(0, &m_window, [window, file] {
                 if (window) {
                     runCommand(*window, [&] { window->openSettingsFile(file); });
                 }
             });
+        } else if (drag->mimeData()->hasUrls()) {
+            const QString name = drag->mimeData()->urls().constFirst().fileName();
+            QTimer::singleShot(0, &m_window, [window, name] {
+                if (window) {
+                    QMessageBox box(QMessageBox::Information, window->windowTitle(),
+                                    QStringLiteral("%1 ist keine Einstellungsdatei (*.pff) und "
+                                                   "wird nicht eingefügt.")
+                                        .arg(name.isEmpty() ? QStringLiteral("Das") : name),
+                                    QMessageBox::Ok, window);
+                    box.setTextFormat(Qt::PlainText);
+                    box.exec();
+                }
+            });
+        } else {
+            typeIn(*field, widget, drag->position().toPoint(), drag->mimeData()->text());
         }
         return true;
+    }
+
+private:
+    // A dropped text goes where it was dropped, through the rules of typing.
+    void typeIn(FieldControl& field, QWidget* target, QPoint at, const QString& text) {
+        const config::FieldInfo& info = config::fieldInfo(field.fieldId());
+        QString unified = text;
+        unified.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        if (info.list && unified.trimmed().contains(u'\n')) {
+            m_window.pasteIntoList(field.fieldId(), text);
+            return;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(target)) {
+            line->setCursorPosition(line->cursorPositionAt(at));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field.widget())) {
+            const QPoint inView = memo->viewport()->mapFromGlobal(target->mapToGlobal(at));
+            memo->setTextCursor(memo->cursorForPosition(inView));
+        }
+        if (qobject_cast<PhoneEdit*>(field.widget()) != nullptr ||
+            qobject_cast<MemoEdit*>(field.widget()) != nullptr) {
+            // What an input method commits passes the field's filter and limit.
+            QInputMethodEvent commit;
+            commit.setCommitString(info.list ? unified.trimmed() : text);
+            QApplication::sendEvent(field.widget(), &commit);
+            return;
+        }
+        for (const QChar c : unified.trimmed()) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field.widget(), &press);
+        }
     }
 
 private:

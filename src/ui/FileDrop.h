@@ -1,6 +1,8 @@
 #pragma once
 // A settings file dropped anywhere onto the main window opens as Open opens it, also where
 // the drop lands on an entry or a text that would otherwise take the file's name as text.
+// Nothing else dropped onto a field goes in raw: another file is refused with a word, and a
+// text passes the field's typing rules (several lines into a list as the multi-line paste).
 
 namespace rtw::ui {
 

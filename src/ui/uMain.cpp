@@ -1,6 +1,7 @@
 #include "ui/uMain.h"
 
 #include "config/Clear.h"
+#include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 #include "ui/ComparisonMarks.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -98,6 +100,13 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
 TfMain::~TfMain() {
     QCoreApplication::instance()->removeEventFilter(this);
     m_config.removeObserver(m_observer);
+    // A file dialog keeps its side bar in the user's Qt settings when it goes; the history
+    // folder is this run's offer only, not a place for every Qt program from now on.
+    for (QFileDialog* dialog : {OpenDialog, SaveDialog}) {
+        if (dialog != nullptr) {
+            withdrawHistoryPlace(*dialog);
+        }
+    }
 }
 
 void TfMain::setProgressDialogs(ProgressDialog& send, ProgressDialog& read) {
@@ -183,8 +192,35 @@ void TfMain::fileSave() {
 }
 
 void TfMain::saveTo(const QString& fileName) {
-    settings::SaveSettingsFile(m_config, nativeFileName(fileName));
+    const std::string name = nativeFileName(fileName);
+    if (!mayOverwrite(name)) {
+        return;
+    }
+    settings::SaveSettingsFile(m_config, name);
+    remember(name);
     becameCurrent(fileName);
+}
+
+bool TfMain::mayOverwrite(const std::string& fileName) {
+    if (m_knownFile.empty() || !settings::namesSameFile(fileName, m_knownFile) ||
+        settings::fingerprintOf(fileName) == m_knownContent) {
+        return true;
+    }
+    QMessageBox box(
+        QMessageBox::Warning, windowTitle(),
+        QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
+                       "geändert. Soll sie trotzdem überschrieben werden? Die "
+                       "Änderungen des anderen Programms gehen dann verloren.")
+            .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName()),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText); // a file name is no markup
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TfMain::remember(const std::string& fileName) {
+    m_knownFile = fileName;
+    m_knownContent = settings::fingerprintOf(fileName);
 }
 
 void TfMain::btnOpenClick() {
@@ -200,6 +236,7 @@ void TfMain::openSettingsFile(const QString& fileName) {
 
 void TfMain::openAndTell(const std::string& fileName) {
     clearComparison();
+    remember(fileName);
     const auto note = settings::OpenSettingsFile(m_config, fileName);
     becameCurrent(QFile::decodeName(QByteArray::fromStdString(fileName)));
     if (note) {
@@ -243,6 +280,7 @@ void TfMain::btnSendClick() {
         m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Send, m_config);
     }
+    quitIfEnding();
 }
 
 void TfMain::btnReadClick() {
@@ -253,6 +291,15 @@ void TfMain::btnReadClick() {
         clearComparison();
         m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Read, m_config);
+    }
+    quitIfEnding();
+}
+
+void TfMain::quitIfEnding() {
+    // The end of the session came while blocks moved: the window, disabled then, refused to
+    // close, so the quit is asked again now that the transfer has ended cleanly.
+    if (m_ending) {
+        QCoreApplication::quit();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
 #include "settings/Recovery.h"
+#include "settings/SettingsFile.h"
 #include "settings/UnitHistory.h"
 #include "ui/ConnectionCheckDialog.h"
 #include "ui/MessageBoxes.h"
@@ -221,10 +222,16 @@ private:
     void storeRecentFiles(const QStringList& files);
     void showFileState();
     void tellTransfer(const QString& what, protocol::TransferResult result);
+    void withdrawHistoryPlace(QFileDialog& dialog);
 
     void takeEdit(config::FieldId id, const QString& text);
     // Open's part after its dialog: the fields, then a note about the file, if any.
     void openAndTell(const std::string& fileName);
+    // Whether Save may write over fileName: asked when another program changed it since this
+    // window opened or saved it.
+    [[nodiscard]] bool mayOverwrite(const std::string& fileName);
+    void quitIfEnding();
+    void remember(const std::string& fileName);
     void mirror(const config::FieldChange& change);
     void showComparison(const config::DeviceConfig& other, const QString& otherName);
     // Reads the unit into other, keeping it in the history; false when the Read failed.
@@ -248,6 +255,9 @@ private:
     int m_observer = 0;
     QString m_lastSaveName;
     QString m_lastOpenName;
+    // The file last opened or saved, and what it held then.
+    std::string m_knownFile;
+    settings::FileFingerprint m_knownContent;
     settings::UnitHistory m_history{settings::defaultHistoryFolder()};
     bool m_historyNoteShown = false; // a history that cannot be written is told once
     std::unique_ptr<ComparisonMarks> m_comparison;

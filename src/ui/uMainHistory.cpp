@@ -45,4 +45,16 @@ void TfMain::offerHistoryPlace(QFileDialog& dialog) {
     }
 }
 
+void TfMain::withdrawHistoryPlace(QFileDialog& dialog) {
+    if (m_history.folder().empty()) {
+        return;
+    }
+    const QUrl place =
+        QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(m_history.folder())));
+    QList<QUrl> places = dialog.sidebarUrls();
+    if (places.removeAll(place) > 0) {
+        dialog.setSidebarUrls(places);
+    }
+}
+
 } // namespace rtw::ui

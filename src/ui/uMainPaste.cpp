@@ -17,6 +17,13 @@ QString refusedText(const config::ImportReport& report) {
     QString text = count == 1 ? QStringLiteral("1 Nummer wurde nicht übernommen:")
                               : QStringLiteral("%1 Nummern wurden nicht übernommen:").arg(count);
     int shown = 0;
+    for (const int line : report.unreadable) {
+        if (shown++ == kLinesShown) {
+            text += QStringLiteral("\n… und %1 weitere").arg(count - kLinesShown);
+            return text;
+        }
+        text += QLatin1Char('\n') + qStringFromCp1252(config::describeUnreadableLine(line));
+    }
     for (const config::LineResult& line : report.lines) {
         if (line.outcome != config::LineOutcome::Refused &&
             line.outcome != config::LineOutcome::LeftOut) {
@@ -40,10 +47,11 @@ void TfMain::pasteIntoList(config::FieldId entry, const QString& text) {
     }
     // Every line counts here, the first too: a header the user copied along is shown as
     // refused rather than dropped unseen.
-    const config::PhoneColumn column =
-        config::phoneColumn(config::parseCsv(cp1252FromQString(text)), {}, false);
-    const config::ImportReport report = importNumbers(m_config, *field.list, column.cells,
-                                                      config::FillMode::Overwrite, field.entry);
+    const config::CsvTable table = config::parseCsv(cp1252FromQString(text));
+    const config::PhoneColumn column = config::phoneColumn(table, {}, false);
+    config::ImportReport report = importNumbers(m_config, *field.list, column.cells,
+                                                config::FillMode::Overwrite, field.entry);
+    report.unreadable = table.unreadable;
     if (report.notTaken() == 0) {
         return;
     }

@@ -85,5 +85,9 @@ inline constexpr int kMaxAckAttempts = 10;   // refused acknowledges end a Read
 // quiet this long (at 9600 baud a byte takes about 1 ms), at most kMaxStaleReads reads.
 inline constexpr std::uint32_t kStaleQuietMs = 50;
 inline constexpr int kMaxStaleReads = 20;
+// A handshake answer that began with the answer byte but came short is waited for this many
+// more reads (a stalled bus holds the rest back past one read time-out) before the request
+// byte is written again; the unit would take that byte as the start of a frame.
+inline constexpr int kHandshakeRestReads = 4;
 
 } // namespace rtw::wire

@@ -1,8 +1,8 @@
-#include "text/Cp1252.h"
 #include "config/DeviceConfig.h"
 #include "config/KeyFilters.h"
 #include "config/NumberField.h"
 #include "config/Validation.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,9 @@ TEST(NumberField, LosingFocusClampsOutOfRangeAndKeepsTheRest) {
         {"spinDELAY2", "-4", "1"}, {"SpinCASRELE1", "99999999999999999999999", "255"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(config::numberAfterFocusLoss(config::fieldInfo(config::fieldId(r.field)), r.typed), r.after)
+        EXPECT_EQ(
+            config::numberAfterFocusLoss(config::fieldInfo(config::fieldId(r.field)), r.typed),
+            r.after)
             << r.field << " " << r.typed;
     }
 }
@@ -90,7 +92,8 @@ TEST(NumberField, SteppingClampsAndTreatsNoNumberAsTheMinimum) {
         {"spinINTERVAL", "007", config::StepDirection::Up, "8"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(config::stepNumber(config::fieldInfo(config::fieldId(r.field)), r.text, r.dir), r.after)
+        EXPECT_EQ(config::stepNumber(config::fieldInfo(config::fieldId(r.field)), r.text, r.dir),
+                  r.after)
             << r.field << " " << r.text;
     }
 }
@@ -127,6 +130,30 @@ TEST(Validation, NamesEveryFieldThatCannotBeSent) {
     ASSERT_EQ(problems.size(), std::size(expected));
     for (std::size_t i = 0; i < problems.size(); ++i) {
         EXPECT_EQ(text::utf8FromCp1252(problems[i]), expected[i]);
+    }
+}
+
+// A file may bring anything into a phone entry (Open does not filter); what the entry's filter
+// would not let through cannot be dialled, and Send must not write it into the unit.
+TEST(Validation, APhoneEntryHoldsDigitsAndPlusOnly) {
+    struct Case {
+        const char* entry;
+        bool sendable;
+    };
+    for (const Case c :
+         {Case{"+421905123456", true}, Case{"0301234", true}, Case{"030 1234", false},
+          Case{"0301;0302", false}, Case{"file:///tmp/x", false}, Case{"0301a", false},
+          Case{"0301\x1B", false}}) {
+        SCOPED_TRACE(c.entry);
+        config::DeviceConfig config;
+        config.setText("editTCV2_1", c.entry);
+        const auto problems = config::validateForSend(config);
+        EXPECT_EQ(problems.empty(), c.sendable);
+        if (!c.sendable) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(text::utf8FromCp1252(problems.front()).find("ist keine Telefonnummer"),
+                      std::string::npos);
+        }
     }
 }
 

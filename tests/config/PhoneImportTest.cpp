@@ -130,6 +130,91 @@ TEST(CsvText, ReadsTheDialectsSpreadsheetsWrite) {
     EXPECT_EQ(config::cp1252FromFileText(std::string("\xFE\xFF\0B\x20\xAC", 6)), "B\x80");
 }
 
+// A quote that is never closed costs its own line only: the reader reports that line's
+// number and reads on from the next.
+TEST(CsvText, AnUnclosedQuoteLosesItsLineNotTheRest) {
+    const config::CsvTable table = config::parseCsv(
+        "Name;Telefon\r\n\"Meier;0301111\r\nSchulz;0302222\r\n\r\nLang;0303333\r\n");
+    EXPECT_EQ(table.unreadable, std::vector<int>{2});
+    ASSERT_EQ(table.records.size(), 3u);
+    EXPECT_EQ(table.records[1].line, 3);
+    EXPECT_EQ(table.records[1].cells, (std::vector<std::string>{"Schulz", "0302222"}));
+    EXPECT_EQ(table.records[2].line, 5);
+    // At the very end, and in a column without delimiters.
+    EXPECT_EQ(config::parseCsv("0301\n\"0302").unreadable, std::vector<int>{2});
+    const config::CsvTable column = config::parseCsv("0301\n\"0302\n0303\n");
+    EXPECT_EQ(column.unreadable, std::vector<int>{2});
+    ASSERT_EQ(column.records.size(), 2u);
+    EXPECT_EQ(column.records[1].cells.front(), "0303");
+    EXPECT_EQ(config::describeUnreadableLine(2),
+              text::cp1252FromUtf8("Zeile 2 kann nicht gelesen werden: ein Anführungszeichen wird "
+                                   "nicht geschlossen"));
+}
+
+// The header names the phone column first; without one, the column with the most cells
+// that look like dialled numbers (0 or + in front, 6 digits or more) wins over postal codes,
+// customer numbers and counts.
+TEST(PhoneImport, TheColumnIsChosenByItsHeaderThenByItsNumbers) {
+    struct Case {
+        const char* csv;
+        int column;
+        config::ColumnChoice choice;
+    };
+    const Case cases[] = {
+        {"PLZ;Ort;Telefon\n10115;Berlin;030 1234567\n80331;München;089 7654321\n", 3,
+         config::ColumnChoice::Header},
+        {"Kundennummer;Fax-Nummer;Mobil\n4711001;0301111111;0171222222\n", 3,
+         config::ColumnChoice::Header},
+        {"Name;Tel.;Handy\nA;;0171222222\nB;;0171333333\n", 3, config::ColumnChoice::Header},
+        {"Name,Phone Number\nA,+1 555 123 4567\n", 2, config::ColumnChoice::Header},
+        {"Name;Rufnummer\nA;030 111111\n", 2, config::ColumnChoice::Header},
+        {"10115;Berlin;030 1234567\n80331;München;089 7654321\n", 3, config::ColumnChoice::Content},
+        {"1;0301111111;0171222222\n2;;0171333333\n", 3, config::ColumnChoice::Content},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const config::PhoneColumn chosen =
+            config::phoneColumn(config::parseCsv(text::cp1252FromUtf8(c.csv)));
+        EXPECT_EQ(chosen.column, c.column);
+        EXPECT_EQ(chosen.choice, c.choice);
+    }
+}
+
+// An exported cell must come back as the same cell, and a spreadsheet must never take one
+// for a formula; the numbers an entry takes stay exactly as they are.
+TEST(CsvText, ExportedCellsAreQuotedAndNeverFormulas) {
+    struct Case {
+        const char* cell;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"+421905123456", "+421905123456"},
+        {"0301234567", "0301234567"},
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"+49 30 123", "'+49 30 123"},
+        {"\t=1", "\"'\t=1\""},
+        {"a,b", "\"a,b\""},
+        {"a;b", "\"a;b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"Büro", "Büro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(config::csvCell(c.cell), c.written);
+        // Read back, the cell is whole (with the apostrophe a spreadsheet hides).
+        const config::CsvTable back =
+            config::parseCsv("Nummer\r\n" + config::csvCell(c.cell) + "\r\n");
+        ASSERT_EQ(back.records.size(), 2u);
+        ASSERT_EQ(back.records[1].cells.size(), 1u);
+        const std::string& read = back.records[1].cells.front();
+        EXPECT_EQ(read.substr(read.starts_with('\'') ? 1 : 0), c.cell);
+    }
+}
+
 struct DialectCase {
     const char* file;
     config::ListId list;

@@ -270,6 +270,16 @@ TEST_P(BothTransfers, WrongOrShortHandshakeAnswersAreAskedAgain) {
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
+// The answer's first bytes, then the rest after more than one read time-out: the unit has
+// taken the handshake, so a second request byte would be the first byte of a frame and
+// every frame after it shifted. The rest is awaited instead.
+TEST_P(BothTransfers, AHandshakeAnswerSplitByAStalledBusIsCompleted) {
+    rig.backend.faults().splitHandshakeAnswers = 1;
+    EXPECT_EQ(rig.run(), protocol::TransferResult::Done);
+    EXPECT_EQ(rig.unit.stats().handshakeAnswers, 1);
+    EXPECT_TRUE(rig.messages.shown.empty());
+}
+
 struct UnplugCase {
     const char* name;
     int atPump; // 1: the greeting wait, 2: the handshake, later: moving blocks

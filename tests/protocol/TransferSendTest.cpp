@@ -159,6 +159,19 @@ TEST(SendTransfer, FaultyEchoOrShortWriteRepeatsTheSameFrame) {
     }
 }
 
+// The same for the clock block, whose repeats are built afresh from the clock each time.
+TEST(SendTransfer, ClockEchoHeldUpHalfwayDoesNotShiftItsRepeats) {
+    for (const std::size_t firstPart : {std::size_t{1}, std::size_t{5}, std::size_t{15}}) {
+        SCOPED_TRACE(firstPart);
+        TransferRig rig;
+        rig.backend.faults().echoFaults.push_back(
+            {wire::kClockBlock, 1, sim::EchoFaultKind::Split, firstPart});
+        EXPECT_EQ(rig.send(sampleConfig()), protocol::TransferResult::Done);
+        EXPECT_TRUE(rig.messages.shown.empty());
+        EXPECT_LE(framesAt(rig.unit, wire::kClockBlock), 3);
+    }
+}
+
 // The rest of an echo held up on the bus past the read time-out arrives during the next
 // attempt. Read as an echo, it would shift every later echo by its length, and the Send
 // would fail at the next block that is not all one byte.

@@ -57,14 +57,15 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     const settings::HistoryRecord read =
         history.record("A5XK3Q", config, settings::HistoryKind::Read);
     ASSERT_TRUE(read.kept) << read.error;
-    EXPECT_EQ(read.path,
-              (dir.path() / "history" / "A5XK3Q" / "2026-12-11T14-05-09-read.pff").string());
+    EXPECT_EQ(
+        read.path,
+        (dir.path() / "history" / "A5XK3Q" / "000001-2026-12-11T14-05-09Z-read.pff").string());
     EXPECT_TRUE(history.record("A5XK3Q", config, settings::HistoryKind::Send).kept);
     EXPECT_TRUE(history.record("A5XK3Q", config, settings::HistoryKind::Read).kept);
-    EXPECT_EQ(
-        names(history.entries("A5XK3Q")),
-        (std::vector<std::string>{"2026-12-11T14-05-09-read.pff", "2026-12-11T14-05-09-send-2.pff",
-                                  "2026-12-11T14-05-09-read-3.pff"}));
+    EXPECT_EQ(names(history.entries("A5XK3Q")),
+              (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-read.pff",
+                                        "000002-2026-12-11T14-05-09Z-send.pff",
+                                        "000003-2026-12-11T14-05-09Z-read.pff"}));
 
     // The entry is exactly what Save writes.
     settings::SaveSettingsFile(config, dir.file("saved.pff"));
@@ -79,8 +80,18 @@ TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     EXPECT_EQ(parsed->time, "2026-12-11 14:05:09");
     EXPECT_EQ(parsed->kind, settings::HistoryKind::Send);
     EXPECT_EQ(parsed->sequence, 2);
-    for (const char* other : {"notes.pff", "2026-12-11T14-05-09-read.txt",
-                              "2026-12-11T14-05-09-sent.pff", "2026-12-11T14-05-09-read-x.pff"}) {
+    EXPECT_FALSE(parsed->numbered);
+    const auto numbered = settings::parseEntryName("000012-2026-12-11T14-05-09Z-send.pff");
+    ASSERT_TRUE(numbered);
+    EXPECT_EQ(numbered->time, "2026-12-11 14:05:09 UTC");
+    EXPECT_EQ(numbered->kind, settings::HistoryKind::Send);
+    EXPECT_EQ(numbered->sequence, 12);
+    EXPECT_TRUE(numbered->numbered);
+    for (const char* other :
+         {"notes.pff", "2026-12-11T14-05-09-read.txt", "2026-12-11T14-05-09-sent.pff",
+          "2026-12-11T14-05-09-read-x.pff", "12-2026-12-11T14-05-09Z-read.pff",
+          "000012-2026-12-11T14-05-09-read.pff", "000012-2026-12-11T14-05-09Z-read-2.pff",
+          "00001x-2026-12-11T14-05-09Z-read.pff"}) {
         EXPECT_FALSE(settings::parseEntryName(other)) << other;
     }
 }
@@ -100,15 +111,15 @@ TEST(UnitHistory, KeepsTheNewest100EntriesOfAUnit) {
     writeAll(dir.file("U1/meine-notizen.pff"), "x"); // not an entry: never removed
     ASSERT_TRUE(history.record("U2", config, settings::HistoryKind::Read).kept);
     ASSERT_EQ(history.entries("U1").size(), 100u);
-    EXPECT_EQ(history.entries("U1").front().name, "2026-12-11T14-05-09-read.pff");
+    EXPECT_EQ(history.entries("U1").front().name, "000001-2026-12-11T14-05-09Z-read.pff");
 
     ASSERT_TRUE(history.record("U1", config, settings::HistoryKind::Send).kept);
     ASSERT_TRUE(history.record("U1", config, settings::HistoryKind::Read).kept);
     const auto entries = history.entries("U1");
     ASSERT_EQ(entries.size(), settings::kHistoryLimit);
-    EXPECT_EQ(entries.front().name, "2026-12-11T14-05-11-read.pff");
-    EXPECT_EQ(entries.back().name, "2026-12-11T14-06-51-read.pff");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("U1/2026-12-11T14-05-09-read.pff")));
+    EXPECT_EQ(entries.front().name, "000003-2026-12-11T14-05-11Z-read.pff");
+    EXPECT_EQ(entries.back().name, "000102-2026-12-11T14-06-51Z-read.pff");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("U1/000001-2026-12-11T14-05-09Z-read.pff")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("U1/meine-notizen.pff")));
     EXPECT_EQ(history.entries("U2").size(), 1u);
 }
@@ -124,19 +135,50 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
               text::cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
                                    (dir.path() / "blocked" / "U1").string()));
 
-    // The unit's folder there, but the entry's name taken by a folder: Save's own message.
+    // The unit's folder there, but the entry's name taken by a folder: the next number.
     SteppingClock clock;
     const settings::UnitHistory history(dir.path().string(), std::ref(clock));
-    std::filesystem::create_directories(dir.file("U2/2026-12-11T14-05-09-read.pff"));
+    std::filesystem::create_directories(dir.file("U2/000001-2026-12-11T14-05-09Z-read.pff"));
     const settings::HistoryRecord taken =
         history.record("U2", config::DeviceConfig(), settings::HistoryKind::Read);
-    EXPECT_FALSE(taken.kept);
-    EXPECT_EQ(taken.error, "Unable to write to " +
-                               (dir.path() / "U2" / "2026-12-11T14-05-09-read.pff").string());
+    EXPECT_TRUE(taken.kept) << taken.error;
+    EXPECT_EQ(taken.path, (dir.path() / "U2" / "000002-2026-12-11T14-05-09Z-read.pff").string());
 
     const settings::HistoryRecord nowhere =
         settings::UnitHistory("").record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(nowhere.kept);
+}
+
+// The newest entry is the last one whatever the clock did: set back, a time zone or daylight
+// saving time changed, or another program recording in the same second. Entries of earlier
+// versions, named by local time, stay readable and come first.
+TEST(UnitHistory, TheOrderFollowsTheTransfersNotTheClock) {
+    const TempFolder dir;
+    std::filesystem::create_directories(dir.file("U1"));
+    writeAll(dir.file("U1/2026-12-11T20-00-00-read.pff"), "[Allgemein]\r\n");
+    writeAll(dir.file("U1/2026-12-11T20-00-00-send-2.pff"), "[Allgemein]\r\n");
+    SteppingClock clock;
+    clock.now = {2026, 12, 11, 10, 0, 0};
+    clock.step = 0;
+    const settings::UnitHistory history(dir.path().string(), std::ref(clock));
+    config::DeviceConfig config;
+    config.setText("spinCAS", "1");
+    ASSERT_TRUE(history.record("U1", config, settings::HistoryKind::Read).kept);
+    clock.now.hour = 9; // the clock set back an hour
+    config.setText("spinCAS", "2");
+    // Another program claimed the next name at this very moment.
+    writeAll(dir.file("U1/000002-2026-12-11T09-00-00Z-send.pff"), "theirs");
+    const settings::HistoryRecord kept = history.record("U1", config, settings::HistoryKind::Send);
+    ASSERT_TRUE(kept.kept) << kept.error;
+    EXPECT_EQ(readAll(dir.file("U1/000002-2026-12-11T09-00-00Z-send.pff")), "theirs");
+    EXPECT_EQ(names(history.entries("U1")),
+              (std::vector<std::string>{
+                  "2026-12-11T20-00-00-read.pff", "2026-12-11T20-00-00-send-2.pff",
+                  "000001-2026-12-11T10-00-00Z-read.pff", "000002-2026-12-11T09-00-00Z-send.pff",
+                  "000003-2026-12-11T09-00-00Z-send.pff"}));
+    config::DeviceConfig newest;
+    settings::OpenSettingsFile(newest, history.entries("U1").back().path);
+    EXPECT_EQ(newest.text("spinCAS"), "2");
 }
 
 TEST(UnitHistory, AUnitIsNamedByItsChipsSerialNumberOrItsPort) {
@@ -201,8 +243,8 @@ TEST(UnitHistory, ReadAndSendOfTheEmulatedUnitAreKeptUnderItsSerialNumber) {
     ASSERT_TRUE(history.record(unit, read, settings::HistoryKind::Read).kept);
 
     const auto entries = history.entries("RTW00001");
-    ASSERT_EQ(names(entries), (std::vector<std::string>{"2026-12-11T14-05-09-send.pff",
-                                                        "2026-12-11T14-05-10-read.pff"}));
+    ASSERT_EQ(names(entries), (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-send.pff",
+                                                        "000002-2026-12-11T14-05-10Z-read.pff"}));
     config::DeviceConfig kept;
     settings::OpenSettingsFile(kept, entries[1].path);
     EXPECT_TRUE(kept.sameValues(sent));

@@ -308,8 +308,9 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
 }
 
 // The one instant an unnamed file has a temporary name (to replace an existing file), and
-// the named way on a file system without unnamed files: a kill leaves that name, and the
-// next save into the folder removes it once it is older than the saving process.
+// the named way on a file system without unnamed files: a kill that cannot be held back
+// leaves that name, and the next save into the folder removes it at once, since saves take
+// turns there and so no other save can be writing it.
 TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
     const KillCase cases[] = {
         {"unnamed, just named", settings::ReplaceStep::Named, true},
@@ -333,12 +334,8 @@ TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
         EXPECT_EQ(names[0].size(), 15u) << names[0];
         EXPECT_EQ(names[0].rfind(".rtw-", 0), 0u) << names[0];
 
-        // Young: it could be another program's save under way, so it stays.
-        settings::SaveSettingsFile(config::DeviceConfig(), dir.file("other.pff"));
-        EXPECT_TRUE(fs::exists(left));
-        // From before this process began: nobody's any more.
+        // Young, but nobody's: every save of ours holds the folder's lock while it writes.
         const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, left.c_str(), old, 0), 0);
         writeAll(dir.file(".rtw-abcdef.txt"), "not ours"); // another pattern
         fs::create_directory(dir.file(".rtw-ABCDEF.tmp")); // not a file
         ::utimensat(AT_FDCWD, dir.file(".rtw-ABCDEF.tmp").c_str(), old, 0);
@@ -347,6 +344,55 @@ TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
         EXPECT_TRUE(fs::exists(dir.file(".rtw-abcdef.txt")));
         EXPECT_TRUE(fs::is_directory(dir.file(".rtw-ABCDEF.tmp")));
         EXPECT_EQ(readAll(file), kOld);
+    }
+}
+
+// An end signal (SIGTERM, SIGINT, SIGHUP) while the new file has its temporary name waits
+// until it stands under the target's name: nothing is left behind, and the file is whole.
+TEST(SaveSafety, AnEndSignalAtTheTemporaryNameWaitsForTheRename) {
+    const KillCase cases[] = {
+        {"unnamed, just named", settings::ReplaceStep::Named, true},
+        {"named, written", settings::ReplaceStep::Written, true},
+    };
+    for (const KillCase& c : cases) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(signal));
+            const bool unnamed = c.step == settings::ReplaceStep::Named;
+            const TempFolder dir;
+            const std::string file = dir.file("k.pff");
+            writeAll(file, kOld);
+            static settings::ReplaceStep g_at;
+            static int g_signal;
+            g_at = c.step;
+            g_signal = signal;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                settings::setReplaceHooksForTesting(
+                    [](settings::ReplaceStep reached) {
+                        if (reached == g_at) {
+                            ::raise(g_signal);
+                        }
+                    },
+                    unnamed);
+                config::DeviceConfig config;
+                config.setText("spinCAS", "7");
+                try {
+                    settings::SaveSettingsFile(config, file);
+                } catch (...) {
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the signal was never raised";
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"k.pff"});
+            EXPECT_TRUE(holdsEitherWhole(file, true));
+            if (unnamed && readAll(file) == kOld) {
+                continue; // no unnamed files here: the step was never reached
+            }
+            EXPECT_NE(readAll(file), kOld);
+        }
     }
 }
 

@@ -138,6 +138,27 @@ TEST_F(PtyServerTest, AProbeAndAQuickReopenStillGetAGreeting) {
     EXPECT_TRUE(port.read(1, 100ms).empty()) << "one greeting only";
 }
 
+// Another program opens the terminal while a client is served (a second rtwctl, refused by
+// the client's lock, or a probe) and closes it again: the served client goes on as if
+// nothing happened, as a unit on its cable would.
+TEST_F(PtyServerTest, AnotherOpenerBesideTheClientChangesNothing) {
+    Served served(PtyServerOptions{});
+    const Bytes block = frame(0x0010, "\x03"
+                                      "456");
+    Terminal port(served.server.path());
+    ASSERT_EQ(port.read(8), bytesOf(wire::kGreeting));
+    port.write({wire::kSendHandshake});
+    ASSERT_EQ(port.read(16).at(0), wire::kSendHandshakeAnswer);
+    { Terminal refused(served.server.path()); }
+    std::this_thread::sleep_for(100ms); // the server has seen the open and the close
+    port.write(block);
+    EXPECT_EQ(port.read(16), dataOf(block));
+    EXPECT_TRUE(port.read(1, 100ms).empty()) << "no new greeting";
+    served.stop();
+    EXPECT_EQ(served.server.connections(), 1);
+    EXPECT_EQ(served.server.unit().receivedFrames().size(), 1u);
+}
+
 TEST_F(PtyServerTest, LoadsTheMemoryAndDumpsItAfterEachTransfer) {
     MemoryBytes memory{};
     for (std::size_t i = 0; i < memory.size(); ++i) {

@@ -3,14 +3,19 @@
 #include "support/RunRtwctl.h"
 
 #include "config/DeviceConfig.h"
+#include "settings/FileLock.h"
 #include "settings/SettingsFile.h"
 #include "settings/UnitHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace rtw::test {
@@ -154,6 +159,101 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
     }
 }
 
+// Another program saves the file while an import runs (here: this test, holding the lock
+// as every program of ours does from reading to writing). Neither change is lost.
+TEST_F(RtwctlInstaller, AnImportWaitsForAnotherProgramsSaveAndKeepsItsChange) {
+    const std::string file = savedWith(dir, "tor.pff", {{"spinCAS", "5"}});
+    writeAll(dir.file("pov1.csv"), "Nummer\r\n0301\r\n");
+    std::optional<settings::FileLock> other;
+    other.emplace(file);
+    std::atomic<bool> done{false};
+    Outcome run;
+    std::thread import([&] {
+        run = rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv")});
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(done) << "the import did not wait for the other program";
+    config::DeviceConfig theirs;
+    settings::OpenSettingsFile(theirs, file);
+    theirs.setText("editPOO1_1", "0777");
+    settings::SaveSettingsFile(theirs, file);
+    other.reset();
+    import.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    config::DeviceConfig saved;
+    settings::OpenSettingsFile(saved, file);
+    EXPECT_EQ(saved.text("editPOV1_1"), "0301");
+    EXPECT_EQ(saved.text("editPOO1_1"), "0777");
+    EXPECT_EQ(saved.text("spinCAS"), "5");
+}
+
+// A stray quote in one line and a postal code column before the phones: the line is
+// reported by its number, the rest taken from the phone column, and the exit says a line
+// was not taken.
+TEST_F(RtwctlInstaller, NumbersImportReportsAnUnreadableLineAndTakesTheRest) {
+    const std::string file = savedWith(dir, "tor.pff", {});
+    writeAll(dir.file("k.csv"),
+             "PLZ;Name;Telefon\r\n10115;\"Meier;030111111\r\n80331;Schulz;089222222\r\n"
+             "20095;Lang;040333333\r\n");
+    const Outcome run = rtwctl(dir, {"numbers", "import", file, "POO1", dir.file("k.csv")});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find(", Spalte 3 von "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Zeile 2 kann nicht gelesen werden: ein Anführungszeichen wird nicht "
+                           "geschlossen\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(", nicht lesbar: 1.\n"), std::string::npos) << run.out;
+    config::DeviceConfig saved;
+    settings::OpenSettingsFile(saved, file);
+    EXPECT_EQ(saved.text("editPOO1_1"), "089222222");
+    EXPECT_EQ(saved.text("editPOO1_2"), "040333333");
+}
+
+// A file may hold anything in a text (Open does not filter): the export keeps it one cell and
+// no formula, and the terminal gets no control character raw.
+TEST_F(RtwctlInstaller, ExportAndPrintoutsKeepWhatAFileHoldsHarmless) {
+    const std::string file = savedWith(dir, "roh.pff",
+                                       {{"editPOV1_1", "=cmd|' /c calc'!A0"},
+                                        {"editPOV1_2", "0301,0302"},
+                                        {"editPOV1_3", "+49301234"},
+                                        {"memoSMSV1", "Alarm\x1B]0;title\x07\x1B[31m"}});
+    const Outcome out = rtwctl(dir, {"numbers", "export", file, "POV1"});
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out, "Nummer\r\n'=cmd|' /c calc'!A0\r\n\"0301,0302\"\r\n+49301234\r\n");
+
+    const std::string plain = savedWith(dir, "leer.pff", {});
+    const Outcome diff = rtwctl(dir, {"diff", plain, file});
+    EXPECT_EQ(diff.status, 1) << diff.err;
+    EXPECT_EQ(diff.out.find('\x1B'), std::string::npos) << diff.out;
+    EXPECT_EQ(diff.out.find('\x07'), std::string::npos) << diff.out;
+    EXPECT_NE(diff.out.find("\"Alarm\\x1B]0;title\\x07\\x1B[31m\""), std::string::npos) << diff.out;
+
+    writeAll(dir.file("k.csv"), "Telefon\x1B[H\x07\r\n0301\x07\r\n");
+    const Outcome import = rtwctl(dir, {"numbers", "import", plain, "POV1", dir.file("k.csv")});
+    EXPECT_EQ(import.out.find('\x1B'), std::string::npos) << import.out;
+    EXPECT_EQ(import.out.find('\x07'), std::string::npos) << import.out;
+    EXPECT_NE(import.out.find("„Telefon\\x1B[H\\x07“ ist die Kopfzeile"), std::string::npos)
+        << import.out;
+}
+
+#ifndef _WIN32 // Windows allows no control characters in names
+// A folder name in the history is printed as harmlessly as a file's text.
+TEST_F(RtwctlInstaller, TheHistoryPrintsNoControlCharacterRaw) {
+    const std::string unit = "EVIL\x1B]0;x\x07";
+    std::filesystem::create_directories(historyOf(unit));
+    writeAll(historyOf(unit) + "/000001-2026-12-11T14-05-09Z-read.pff", "[TCV]\r\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"history"}, std::vector<std::string>{"history", unit}}) {
+        const Outcome run = rtwctl(dir, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("EVIL\\x1B]0;x\\x07"), std::string::npos) << run.out;
+    }
+}
+#endif
+
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
     const std::string file = savedWith(dir, "neu.pff", {{"editPOO2_1", "0905"}});
     ASSERT_EQ(rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"}).status, 0);
@@ -203,6 +303,61 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     EXPECT_EQ(blocked.status, 2);
     EXPECT_NE(blocked.err.find("nothing was sent"), std::string::npos) << blocked.err;
     EXPECT_EQ(entries("RTW00001").size(), 2u);
+}
+
+// No output of a command may be written into one of its inputs or into another output, by
+// whatever name: the file would be lost (or mixed with another), and the command would still
+// report success.
+TEST_F(RtwctlInstaller, NoOutputTakesTheFileOfAnInputOrAnotherOutput) {
+    const std::string file = savedWith(dir, "f.pff", {{"editPOV1_1", "0301"}});
+    const std::string other = savedWith(dir, "g.pff", {{"editPOV1_1", "0302"}});
+    std::filesystem::create_directory(dir.file("sub"));
+    std::filesystem::create_hard_link(file, dir.file("hard.pff"));
+#ifndef _WIN32
+    std::filesystem::create_symlink("f.pff", dir.file("link.pff"));
+#endif
+    writeAll(dir.file("t.csv"), "Nummer\r\n0309\r\n");
+    ASSERT_EQ(rtwctl(dir, {"read", dir.file("kept.pff"), "--simulate"}).status, 0);
+    const std::string sub = dir.file("sub") + "/../";
+    const std::vector<std::vector<std::string>> cases = {
+        {"send", file, "--simulate", "--backup", file},
+        {"send", file, "--simulate", "--backup", sub + "f.pff"},
+        {"send", file, "--simulate", "--backup", dir.file("hard.pff")},
+        {"send", file, "--simulate", "--backup", dir.file("b.pff"), "--trace", dir.file("b.pff")},
+        {"read", dir.file("r.pff"), "--simulate", "--trace", sub + "r.pff"},
+        {"diff", file, other, "--trace", other},
+        {"numbers", "export", file, "POV1", file},
+        {"numbers", "export", file, "POV1", dir.file("hard.pff")},
+        {"numbers", "import", file, "POV1", sub + "f.pff"},
+        {"history", "--last", "RTW00001", entries("RTW00001").back().path},
+#ifndef _WIN32
+        {"send", file, "--simulate", "--backup", dir.file("link.pff")},
+        {"numbers", "export", dir.file("link.pff"), "POV1", file},
+#endif
+    };
+    const std::string before = readAll(file);
+    const std::string otherBefore = readAll(other);
+    const std::string entryBefore = readAll(entries("RTW00001").back().path);
+    for (const auto& args : cases) {
+        std::string line;
+        for (const std::string& a : args) {
+            line += a + " ";
+        }
+        SCOPED_TRACE(line);
+        const Outcome run = rtwctl(dir, args);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(" ist dieselbe Datei wie "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Nichts wurde verändert."), std::string::npos) << run.err;
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_EQ(readAll(other), otherBefore);
+        EXPECT_EQ(readAll(entries("RTW00001").back().path), entryBefore);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("b.pff")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("r.pff")));
+    }
+    // Only the unit's own reading was kept: nothing was sent or read.
+    EXPECT_EQ(entries("RTW00001").size(), 1u);
+    // Files of their own are fine.
+    EXPECT_EQ(rtwctl(dir, {"numbers", "export", file, "POV1", dir.file("e.csv")}).status, 0);
 }
 
 TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {

@@ -68,6 +68,13 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
         << bad.out;
     EXPECT_NE(bad.out.find("\"ä\" ist keine ganze Zahl."), std::string::npos) << bad.out;
 
+    // Letters and separators in a phone entry, as a file or a drop may bring them.
+    writeAll(dir.file("phone.pff"), "[TCV]\r\neditTCV2_1=0301;abc\r\n");
+    const Outcome phone = rtwctl(dir, {"check", dir.file("phone.pff")});
+    EXPECT_EQ(phone.status, 1);
+    EXPECT_NE(phone.out.find("\"0301;abc\" ist keine Telefonnummer"), std::string::npos)
+        << phone.out;
+
     // A file that is not there opens empty: its numbers are missing, and a note says why.
     const Outcome missing = rtwctl(dir, {"check", dir.file("fehlt.pff")});
     EXPECT_EQ(missing.status, 1);

@@ -23,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -661,9 +662,56 @@ TEST_F(RtwctlTransfer, TraceNeverTakesTheSettingsFilesPlace) {
         SCOPED_TRACE(args[1] + " " + args.back());
         const Outcome r = run(args);
         EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_NE(r.err.find("is the settings file"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" ist dieselbe Datei wie FILE "), std::string::npos) << r.err;
         EXPECT_EQ(readAll(file("s.pff")), saved);
         EXPECT_FALSE(fs::exists(file("new.pff")));
+    }
+}
+
+// Whatever rtwctl could not write is said on the error output and ends as trouble (2): a
+// trace on a full disk, a full standard output (for diff never "they differ"), a settings
+// file too large to be saved over (said before the unit is read), a CSV too large to import.
+TEST_F(RtwctlTransfer, WhatCannotBeWrittenOrReadIsSaidBeforeItCostsTheUnit) {
+    settings::SaveSettingsFile(sample(), file("s.pff").string());
+    settings::SaveSettingsFile(config::DeviceConfig(), file("t.pff").string());
+    {
+        const Outcome r =
+            run({"send", file("s.pff").string(), "--simulate", "--trace", "/dev/full"});
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("the trace file /dev/full could not be written"), std::string::npos)
+            << r.err;
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"diff", file("s.pff").string(), file("t.pff").string()},
+          std::vector<std::string>{"image", file("s.pff").string()}}) {
+        SCOPED_TRACE(args.front());
+        Child child(args, "/dev/full", file("err.txt"));
+        EXPECT_EQ(child.wait(20s), 2);
+        EXPECT_NE(readAll(file("err.txt")).find("the standard output could not be written"),
+                  std::string::npos)
+            << readAll(file("err.txt"));
+    }
+    const std::string big(std::size_t{1} << 20, ';');
+    std::ofstream(file("big.pff"), std::ios::binary) << "[Allgemein]\n" << big;
+    std::ofstream(file("big.csv"), std::ios::binary) << "0301\n" << big;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> savedXdg =
+        xdg != nullptr ? std::optional<std::string>(xdg) : std::nullopt;
+    ::setenv("XDG_DATA_HOME", m_dir.c_str(), 1);
+    const Outcome read = run({"read", file("big.pff").string(), "--simulate"});
+    EXPECT_EQ(read.status, 2) << read.err;
+    EXPECT_NE(read.err.find("too large"), std::string::npos) << read.err;
+    EXPECT_FALSE(fs::exists(m_dir / "rtwprog")) << "the unit was read first";
+    const Outcome csv =
+        run({"numbers", "import", file("t.pff").string(), "POV1", file("big.csv").string()});
+    EXPECT_EQ(csv.status, 2) << csv.err;
+    EXPECT_NE(csv.err.find("is too large: a CSV file may hold at most 1048576 bytes"),
+              std::string::npos)
+        << csv.err;
+    if (savedXdg) {
+        ::setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "image/ConfigImage.h"
+#include "settings/SettingsFile.h"
 #include "ui/DialogFrame.h"
 #include "ui/EndSignals.h"
 #include "ui/Gauge.h"
@@ -16,12 +17,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 
 #ifdef _WIN32
@@ -82,6 +85,7 @@ private Q_SLOTS:
 
     void saveThenOpenGivesEveryFieldBack();
     void cancellingEitherDialogChangesNothing();
+    void saveAsksBeforeOverwritingWhatAnotherProgramChanged();
     void saveFailureShowsTheErrorBox();
     void sendThenReadThroughTheDialogs();
     void cancelWhileWaitingForTheGreetingEnablesTheWindow();
@@ -96,6 +100,9 @@ private Q_SLOTS:
     void theEndOfTheSessionEndsATransferCleanly();
 #ifdef _WIN32
     void withoutATransferTheSessionMayEndAtOnce();
+#endif
+#ifndef _WIN32
+    void theEndOfTheSessionQuitsOnceTheTransferHasEnded();
 #endif
     void openNotesAUtf8Mark();
     void versionAndUsageNeedNoDisplay();
@@ -439,6 +446,34 @@ void CommandsTest::withoutATransferTheSessionMayEndAtOnce() {
     QVERIFY(w.main().endRequested());
 }
 #endif
+#ifndef _WIN32
+// SIGTERM while blocks move: the transfer ends after the block under way, and then the
+// program quits, as the signal asks, instead of going on without a window to speak through.
+void CommandsTest::theEndOfTheSessionQuitsOnceTheTransferHasEnded() {
+    Window& w = *m_window;
+    fillFullConfiguration(w.config());
+    ProgressDialog& dialog = w.programmer->fSend();
+    const EndSignals endSignals([&] { w.main().endSession(); });
+    OnEveryPass terminate([&] {
+        if (!dialog.isVisible() || !dialog.Gauge1->isVisible() || dialog.Gauge1->progress() < 512) {
+            return false;
+        }
+        std::raise(SIGTERM);
+        return true;
+    });
+    BoxAnswerer boxes;
+    constexpr int kNeverQuit = 99;
+    QTimer::singleShot(0, &w.main(), [&] { w.main().btnSend->click(); });
+    QTimer neverQuit; // gone with this test, so no later event loop meets it
+    neverQuit.setSingleShot(true);
+    QObject::connect(&neverQuit, &QTimer::timeout, [] { QCoreApplication::exit(kNeverQuit); });
+    neverQuit.start(20'000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!w.programmer->link().connected);
+    QVERIFY(!w.backend->isOpen());
+    QVERIFY(w.unit.stats().framesReceived < 255);
+}
+#endif
 
 void CommandsTest::openNotesAUtf8Mark() {
     Window& w = *m_window;
@@ -551,6 +586,58 @@ void CommandsTest::windowsShowTheProgramIcon() {
         QVERIFY(!icon.isNull());
         QVERIFY(icon.pixelColor(16, 16).alpha() > 0 || icon.pixelColor(26, 30).alpha() > 0);
     }
+}
+
+// Another program saved the file after this window opened it: Save asks before it overwrites
+// that change, and No keeps it.
+void CommandsTest::saveAsksBeforeOverwritingWhatAnotherProgramChanged() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("anlage.pff"));
+    const std::string native = QFile::encodeName(file).toStdString();
+    rtw::config::DeviceConfig start;
+    start.setText("spinCAS", "5");
+    rtw::settings::SaveSettingsFile(start, native);
+    answerNextFileDialog(file);
+    w.main().btnOpen->click();
+    QCOMPARE(w.config().text("spinCAS"), std::string("5"));
+
+    rtw::config::DeviceConfig theirs(start);
+    theirs.setText("editPOO1_1", "0777");
+    rtw::settings::SaveSettingsFile(theirs, native);
+
+    const QString asked = QStringLiteral("von einem anderen Programm geändert");
+    std::vector<QString> seen;
+    {
+        OnEveryPass answer([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box != nullptr && box->isVisible()) {
+                    seen.push_back(box->text());
+                    const bool ours = box->text().contains(asked);
+                    box->button(ours ? QMessageBox::No : QMessageBox::Yes)->click();
+                }
+            }
+            return false;
+        });
+        answerNextFileDialog(file);
+        w.main().btnSave->click();
+    }
+    QVERIFY(std::any_of(seen.begin(), seen.end(),
+                        [&](const QString& text) { return text.contains(asked); }));
+    rtw::config::DeviceConfig kept;
+    rtw::settings::OpenSettingsFile(kept, native);
+    QCOMPARE(kept.text("editPOO1_1"), std::string("0777"));
+
+    // Saved once, the window knows the file again: no question for its own save.
+    BoxAnswerer boxes;
+    answerNextFileDialog(file);
+    w.main().btnSave->click(); // the other program's change is overwritten, as asked
+    answerNextFileDialog(file);
+    w.main().btnSave->click();
+    QCOMPARE(std::count_if(boxes.seen.begin(), boxes.seen.end(),
+                           [&](const SeenBox& box) { return box.text.contains(asked); }),
+             1);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -34,7 +35,8 @@ std::string native(const QString& path) {
     return corePath(path);
 }
 
-std::vector<std::string> entryNames(const rtw::settings::UnitHistory& history, const std::string& unit) {
+std::vector<std::string> entryNames(const rtw::settings::UnitHistory& history,
+                                    const std::string& unit) {
     std::vector<std::string> names;
     for (const rtw::settings::HistoryEntry& e : history.entries(unit)) {
         names.push_back(e.name);
@@ -49,7 +51,8 @@ class InstallerWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_window = std::make_unique<Window>();
-        m_history = std::make_unique<rtw::settings::UnitHistory>(native(m_dir.path() + "/history"), fixedStamp);
+        m_history = std::make_unique<rtw::settings::UnitHistory>(native(m_dir.path() + "/history"),
+                                                                 fixedStamp);
         m_window->main().setUnitHistory(*m_history);
     }
     void cleanup() { m_window.reset(); }
@@ -61,6 +64,7 @@ private Q_SLOTS:
     void severalPastedLinesFillTheListFromTheEntry();
     void pasteFromTheEditMenuFillsTheListToo();
     void aDroppedSettingsFileOpensAsOpenDoes();
+    void whatIsDroppedOntoAFieldPassesItsRules();
 
 private:
     QTemporaryDir m_dir;
@@ -80,8 +84,8 @@ void InstallerWindowTest::sendAndReadAreKeptInTheUnitsHistory() {
     QCOMPARE(w.programmer->link().serialNumber, std::string(sim::EmulatedBackend::kSerialNumber));
     const auto entries = m_history->entries("RTW00001");
     QCOMPARE(entryNames(*m_history, "RTW00001"),
-             (std::vector<std::string>{"2026-12-11T14-05-09-send.pff",
-                                       "2026-12-11T14-05-09-read-2.pff"}));
+             (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-send.pff",
+                                       "000002-2026-12-11T14-05-09Z-read.pff"}));
     for (const rtw::settings::HistoryEntry& entry : entries) {
         rtw::config::DeviceConfig kept;
         rtw::settings::OpenSettingsFile(kept, entry.path);
@@ -100,7 +104,8 @@ void InstallerWindowTest::aHistoryThatCannotBeWrittenIsOneNote() {
     QFile blocker(m_dir.filePath("blocked"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    w.main().setUnitHistory(rtw::settings::UnitHistory(native(m_dir.filePath("blocked")), fixedStamp));
+    w.main().setUnitHistory(
+        rtw::settings::UnitHistory(native(m_dir.filePath("blocked")), fixedStamp));
     BoxAnswerer boxes;
     w.main().btnSend->click();
     w.main().btnRead->click();
@@ -127,6 +132,16 @@ void InstallerWindowTest::theFileDialogsOfferTheHistoryFolder() {
     cancelNextFileDialog(QString());
     w.main().btnOpen->click();
     QCOMPARE(w.main().OpenDialog->sidebarUrls().count(place), 1);
+
+    // Used once, then gone with the window: the user's Qt settings, which every Qt program's
+    // file dialog shares, do not keep it.
+    answerNextFileDialog(m_dir.path() + "/gesichert.pff");
+    w.main().btnSave->click();
+    m_window.reset();
+    QSettings shared(QSettings::UserScope, QStringLiteral("QtProject"));
+    shared.sync();
+    const QStringList kept = shared.value(QStringLiteral("FileDialog/shortcuts")).toStringList();
+    QVERIFY2(!kept.contains(place.toString()), qPrintable(kept.join(QLatin1Char(' '))));
 }
 
 void InstallerWindowTest::severalPastedLinesFillTheListFromTheEntry_data() {
@@ -269,6 +284,48 @@ void InstallerWindowTest::aDroppedSettingsFileOpensAsOpenDoes() {
     QVERIFY(!drop(&w.main(), other.fileName()));
     QTest::qWait(10);
     QVERIFY(w.config().sameValues(rtw::config::DeviceConfig()));
+}
+
+// Text dropped onto a field goes in as typed (a list's several lines as the multi-line paste
+// takes them), and a file that is no settings file is refused: nothing reaches the
+// configuration that typing could not put there.
+void InstallerWindowTest::whatIsDroppedOntoAFieldPassesItsRules() {
+    Window& w = *m_window;
+    BoxAnswerer boxes;
+    const auto drop = [&](QWidget* target, QMimeData& data) {
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+    };
+    const auto dropText = [&](const char* field, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        drop(w.control(field), data);
+        QTest::qWait(10);
+    };
+    dropText("editPOV1_1", QStringLiteral("030 12x;34"));
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0301234"));
+    dropText("editPOV2_1", QStringLiteral("0301\n0302abc\n+49 30 5\n"));
+    QCOMPARE(w.config().text("editPOV2_1"), std::string("0301"));
+    QCOMPARE(w.config().text("editPOV2_2"), std::string("+49305"));
+    QCOMPARE(boxes.seen.size(), std::size_t{1}); // the refused line, as the paste reports it
+    dropText("memoSMSV1", QString::fromUtf8("T\u00fcr\x07 auf"));
+    QCOMPARE(w.config().text("memoSMSV1"), std::string("Tr auf"));
+
+    QFile other(m_dir.filePath("liste.csv"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(other.fileName())});
+    file.setText(QUrl::fromLocalFile(other.fileName()).toString());
+    drop(w.control("editTCV1_1"), file);
+    QTest::qWait(10);
+    QCOMPARE(w.config().text("editTCV1_1"), std::string());
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
+    QVERIFY2(boxes.seen.back().text.contains(QStringLiteral("keine Einstellungsdatei")),
+             qPrintable(boxes.seen.back().text));
 }
 
 QTEST_MAIN(InstallerWindowTest)

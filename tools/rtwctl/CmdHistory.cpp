@@ -1,4 +1,5 @@
 #include "rtwctl/Commands.h"
+#include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
 #include "settings/UnitHistory.h"
@@ -23,7 +24,7 @@ int listUnits(const Args& args, const settings::UnitHistory& history) {
     }
     for (const std::string& unit : units) {
         const std::vector<settings::HistoryEntry> entries = history.entries(unit);
-        args.out() << unit << "  " << entries.size()
+        args.out() << terminalTextOfUtf8(unit) << "  " << entries.size()
                    << (entries.size() == 1 ? " entry" : " entries");
         if (!entries.empty()) {
             const settings::EntryName last = *settings::parseEntryName(entries.back().name);
@@ -59,23 +60,29 @@ int cmdHistory(Args& args) {
     if (!last) {
         for (const settings::HistoryEntry& entry : entries) {
             const settings::EntryName name = *settings::parseEntryName(entry.name);
-            args.out() << name.time << "  " << kindWord(name.kind) << "  " << entry.path << '\n';
+            args.out() << name.time << "  " << kindWord(name.kind) << "  "
+                       << terminalTextOfUtf8(entry.path) << '\n';
         }
         return kExitOk;
     }
     if (entries.empty()) {
         return args.failure("the history of " + *unit + " holds no entry");
     }
+    const std::string& file = args.operand(0);
+    if (const auto shared = refuseSharedFiles(args, {{"der neueste Eintrag", entries.back().path}},
+                                              {{"FILE", file}})) {
+        return *shared;
+    }
     const settings::FileContent newest = settings::readFileBounded(entries.back().path);
     if (newest.state != settings::FileState::Read) {
         return args.failure("cannot read " + entries.back().path);
     }
-    const std::string& file = args.operand(0);
     if (!settings::replaceFileAtomically(file, newest.bytes)) {
         args.err() << "rtwctl history: cannot write " << file << '\n';
         return kExitUsage;
     }
-    args.err() << "rtwctl history: " << entries.back().path << " -> " << file << '\n';
+    args.err() << "rtwctl history: " << terminalTextOfUtf8(entries.back().path) << " -> " << file
+               << '\n';
     return kExitOk;
 }
 

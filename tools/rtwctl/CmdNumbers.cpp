@@ -4,12 +4,14 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
+#include "settings/FileLock.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ostream>
 
 namespace rtw::cli {
@@ -21,13 +23,14 @@ constexpr OptionSpec kOptions[] = {
 };
 
 int exportNumbers(const Args& args, const config::DeviceConfig& config, config::ListId list) {
-    // One column under a header, CR LF as spreadsheets on Windows write it; the numbers are
-    // plain ASCII, so every dialect reads them.
+    // One column under a header, CR LF as spreadsheets on Windows write it. A number the
+    // entry takes is plain ASCII and goes as it is; anything else a file brought in is made
+    // safe for a spreadsheet (config::csvCell).
     std::string csv = "Nummer\r\n";
     for (int k = 1; k <= config::listSize(list); ++k) {
         const std::string& number = config.text(config::entryField(list, k));
         if (!number.empty()) {
-            csv += number + "\r\n";
+            csv += config::csvCell(number) + "\r\n";
         }
     }
     if (args.operands().size() < 4) {
@@ -56,7 +59,17 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     }
     const std::string& csvFile = args.operand(3);
     const settings::FileContent content = settings::readFileBounded(csvFile);
-    if (content.state != settings::FileState::Read) {
+    switch (content.state) {
+    case settings::FileState::Read:
+        break;
+    case settings::FileState::TooLarge:
+        args.err() << "rtwctl numbers: " << csvFile << " is too large: a CSV file may hold at most "
+                   << settings::kMaxFileBytes << " bytes\n";
+        return kExitUsage;
+    case settings::FileState::Missing:
+        args.err() << "rtwctl numbers: " << csvFile << " does not exist\n";
+        return kExitUsage;
+    case settings::FileState::Unreadable:
         args.err() << "rtwctl numbers: cannot read " << csvFile << '\n';
         return kExitUsage;
     }
@@ -69,16 +82,24 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         return args.usageError(csvFile + " has no column " + std::to_string(*column));
     }
     const config::PhoneColumn cells = phoneColumn(table, column);
-    const config::ImportReport report = rtw::config::importNumbers(
+    config::ImportReport report = rtw::config::importNumbers(
         config, list, cells.cells,
         args.has("append") ? config::FillMode::Append : config::FillMode::Replace);
+    report.unreadable = table.unreadable;
 
     std::ostream& out = args.out();
     out << config::listAlias(list) << " (" << config::listTitle(list) << "), Spalte "
-        << cells.column << " von " << csvFile << ":\n";
+        << cells.column << " von " << csvFile;
+    if (cells.choice == config::ColumnChoice::Content) {
+        out << " (die Spalte mit den meisten Telefonnummern)";
+    }
+    out << ":\n";
     if (cells.headerLine != 0) {
-        out << "Zeile " << cells.headerLine << " „" << text::utf8FromCp1252(cells.header)
+        out << "Zeile " << cells.headerLine << " „" << terminalText(cells.header)
             << "“ ist die Kopfzeile\n";
+    }
+    for (const int line : report.unreadable) {
+        printLine(out, config::describeUnreadableLine(line));
     }
     for (const config::LineResult& line : report.lines) {
         if (line.outcome != config::LineOutcome::Taken) {
@@ -89,7 +110,11 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         << report.count(config::LineOutcome::Changed)
         << " umgeschrieben), nicht übernommen: " << report.count(config::LineOutcome::Refused)
         << ", doppelt: " << report.count(config::LineOutcome::Duplicate)
-        << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut) << ".\n";
+        << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut);
+    if (!report.unreadable.empty()) {
+        out << ", nicht lesbar: " << report.unreadable.size();
+    }
+    out << ".\n";
 
     const std::string& file = args.operand(1);
     if (report.taken() == 0) {
@@ -116,6 +141,28 @@ int cmdNumbers(Args& args) {
     if (!list) {
         return args.usageError("no list '" + args.operand(2) +
                                "'; rtwctl numbers --help names them");
+    }
+    // export reads FILE.pff and writes CSV; import reads CSV and writes FILE.pff.
+    if (args.operands().size() == 4) {
+        const NamedFile settingsFile{"FILE.pff", args.operand(1)};
+        const NamedFile csvFile{"CSV", args.operand(3)};
+        const bool exporting = action == "export";
+        if (const auto shared = refuseSharedFiles(args, {exporting ? settingsFile : csvFile},
+                                                  {exporting ? csvFile : settingsFile})) {
+            return *shared;
+        }
+    }
+    // An import reads FILE.pff, changes one list and writes it back: another program saving
+    // it meanwhile would lose its change, so the file stays locked from reading to writing.
+    std::optional<settings::FileLock> lock;
+    if (action == "import") {
+        lock.emplace(args.operand(1));
+        if (lock->busy()) {
+            args.err() << "rtwctl numbers: " << args.operand(1)
+                       << " wird gerade von einem anderen Programm geschrieben; nichts wurde "
+                          "verändert.\n";
+            return kExitUsage;
+        }
     }
     config::DeviceConfig config;
     if (!openExisting(args, args.operand(1), config)) {

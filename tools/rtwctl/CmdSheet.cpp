@@ -4,19 +4,23 @@
 #include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
-#include "settings/UnitHistory.h"
 
-#include <cstdio>
+#include <ctime>
 #include <ostream>
 
 namespace rtw::cli {
 namespace {
 
 std::string localDate() {
-    const settings::HistoryStamp now = settings::localStampNow();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d", now.day, now.month, now.year,
-                  now.hour, now.minute);
+    std::strftime(buffer, sizeof buffer, "%d.%m.%Y %H:%M", &local);
     return buffer;
 }
 

@@ -9,8 +9,36 @@
 
 namespace rtw::cli {
 
+std::string terminalTextOfUtf8(std::string_view utf8) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            escaped += "\\x";
+            escaped += kDigits[byte >> 4];
+            escaped += kDigits[byte & 0x0F];
+        } else if (byte == 0xC2 && i + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            // U+0080 to U+009F: the C1 controls, CSI among them.
+            const auto c1 = static_cast<unsigned char>(utf8[++i]);
+            escaped += "\\u00";
+            escaped += kDigits[c1 >> 4];
+            escaped += kDigits[c1 & 0x0F];
+        } else {
+            escaped += utf8[i];
+        }
+    }
+    return escaped;
+}
+
+std::string terminalText(std::string_view cp1252) {
+    return terminalTextOfUtf8(text::utf8FromCp1252(cp1252));
+}
+
 void printLine(std::ostream& out, std::string_view cp1252) {
-    out << text::utf8FromCp1252(cp1252) << '\n';
+    out << terminalText(cp1252) << '\n';
 }
 
 void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines) {
@@ -49,6 +77,29 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
         break;
     }
     openWithNote(args, file, config);
+}
+
+std::optional<int> refuseSharedFiles(const Args& args, const std::vector<NamedFile>& inputs,
+                                     const std::vector<NamedFile>& outputs) {
+    const auto refuse = [&](const NamedFile& output, const NamedFile& other) {
+        args.err() << "rtwctl " << args.command().name << ": " << output.role << " " << output.path
+                   << " ist dieselbe Datei wie " << other.role << " " << other.path
+                   << "; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.\n";
+        return kExitUsage;
+    };
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (const NamedFile& input : inputs) {
+            if (settings::namesSameFile(outputs[i].path, input.path)) {
+                return refuse(outputs[i], input);
+            }
+        }
+        for (std::size_t k = 0; k < i; ++k) {
+            if (settings::namesSameFile(outputs[i].path, outputs[k].path)) {
+                return refuse(outputs[i], outputs[k]);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config) {

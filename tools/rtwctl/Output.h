@@ -3,6 +3,7 @@
 #include "config/DeviceConfig.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,13 @@ namespace rtw::cli {
 
 class Args;
 
-// Texts of the core are CP1252; the terminal speaks UTF-8.
+// Texts of the core are CP1252; the terminal speaks UTF-8. A text from a file may hold
+// characters a terminal takes as commands (ESC, BEL, NUL, a line break, the C1 controls):
+// they are shown escaped, \xNN and \u00NN, and nothing reaches the terminal raw.
+[[nodiscard]] std::string terminalText(std::string_view cp1252);
+// The same for a text that is UTF-8 already (a file or folder name).
+[[nodiscard]] std::string terminalTextOfUtf8(std::string_view utf8);
+// One line of terminalText.
 void printLine(std::ostream& out, std::string_view cp1252);
 void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines);
 
@@ -23,5 +30,19 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
 // the error output ("rtwctl <command>: FILE does not exist") and returns false.
 [[nodiscard]] bool openExisting(const Args& args, const std::string& file,
                                 config::DeviceConfig& config);
+
+// A file a command names, and what it is to the command: "--backup", "FILE", "CSV".
+struct NamedFile {
+    std::string role;
+    std::string path;
+};
+
+// A command must never write one file into another it reads or writes: whatever the paths
+// look like ("..", a symbolic or hard link), an output that reaches the same file as an
+// input or as another output is refused before anything is touched. Says so (German) on the
+// error output and returns kExitUsage; nothing when every output has a file of its own.
+[[nodiscard]] std::optional<int> refuseSharedFiles(const Args& args,
+                                                   const std::vector<NamedFile>& inputs,
+                                                   const std::vector<NamedFile>& outputs);
 
 } // namespace rtw::cli

@@ -1,6 +1,7 @@
 #include "rtwctl/TraceApi.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <ctime>
 
@@ -23,6 +24,14 @@ TraceApi::TraceApi(link::D2xxApi& inner, std::FILE* log)
     char stamp[32] = "";
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
     std::fprintf(m_log, "# rtwctl trace, started %s local time; seconds since then\n", stamp);
+    flushed();
+}
+
+void TraceApi::flushed() {
+    errno = 0;
+    if ((std::fflush(m_log) != 0 || std::ferror(m_log) != 0) && m_writeError == 0) {
+        m_writeError = errno != 0 ? errno : EIO;
+    }
 }
 
 std::string TraceApi::hex(std::span<const std::uint8_t> bytes) {
@@ -51,7 +60,7 @@ link::FT_STATUS TraceApi::line(link::FT_STATUS status, const std::string& what) 
     }
     std::fputc('\n', m_log);
     // A trace is read after something went wrong, possibly a crash: keep it on disk.
-    std::fflush(m_log);
+    flushed();
     return status;
 }
 

@@ -35,14 +35,20 @@ public:
                              std::uint32_t* bytesWritten) override;
     link::FT_STATUS FT_SetLatencyTimer(link::FT_HANDLE handle, std::uint8_t milliseconds) override;
 
+    // The first error in writing the log (errno), 0 while every line got there.
+    [[nodiscard]] int writeError() const { return m_writeError; }
+
     // "0A 31 FF" for the bytes.
     [[nodiscard]] static std::string hex(std::span<const std::uint8_t> bytes);
 
 private:
     link::FT_STATUS line(link::FT_STATUS status, const std::string& what);
 
+    void flushed();
+
     std::FILE* m_log;
     std::chrono::steady_clock::time_point m_start;
+    int m_writeError = 0;
 };
 
 } // namespace rtw::cli

@@ -3,6 +3,7 @@
 #include "link/Backends.h"
 #include "link/Connection.h"
 #include "link/windows/ComPortChoice.h"
+#include "rtwctl/Output.h"
 #include "rtwctl/Platform.h"
 #include "rtwctl/TerminalTransfer.h"
 #include "rtwctl/TraceApi.h"
@@ -22,6 +23,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rtw::cli {
 namespace {
@@ -108,15 +110,24 @@ std::optional<int> transferUsageError(const Args& args) {
                                *port + "'");
     }
 #endif
+    // What the command reads and what it writes: no output may take another file's place.
+    std::vector<NamedFile> inputs;
+    std::vector<NamedFile> outputs;
+    const bool readsIntoFile = args.command().name == "read";
+    for (const std::string& operand : args.operands()) {
+        (readsIntoFile ? outputs : inputs).push_back({"FILE", operand});
+    }
     if (const auto trace = args.value("trace")) {
         if (trace->empty()) {
             return args.usageError("--trace needs a file name");
         }
-        // The log would take the settings file's place: the one file the command is about.
-        if (settings::namesSameFile(*trace, args.operand(0))) {
-            return args.usageError("--trace " + *trace + " is the settings file " +
-                                   args.operand(0) + "; give the trace a file of its own");
-        }
+        outputs.push_back({"--trace", *trace});
+    }
+    if (const auto backup = args.value("backup"); backup && !backup->empty()) {
+        outputs.push_back({"--backup", *backup});
+    }
+    if (const auto shared = refuseSharedFiles(args, inputs, outputs)) {
+        return shared;
     }
     if (const auto timeout = args.value("timeout"); timeout && !parseSeconds(*timeout)) {
         return args.usageError("--timeout needs a number of seconds, 0 or more");
@@ -165,6 +176,14 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     protocol::TransferContext context{link, flags, view, host, sink};
 
     const protocol::TransferResult result = transfer(context);
+    // A trace that was asked for and lost (a full disk) is said; the transfer's own outcome
+    // still decides, and a transfer that went well ends as trouble with the trace.
+    const bool traceLost = trace && trace->writeError() != 0;
+    if (traceLost) {
+        args.err() << "rtwctl " << args.command().name << ": the trace file "
+                   << *args.value("trace")
+                   << " could not be written: " << std::strerror(trace->writeError()) << '\n';
+    }
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
     if (const int signal = TerminalEndSignals::received();
@@ -177,7 +196,7 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     }
     switch (result) {
     case protocol::TransferResult::Done:
-        return kExitOk;
+        return traceLost ? kExitUsage : kExitOk;
     case protocol::TransferResult::Cancelled:
         if (host.timedOut()) {
             sink.showMessage(protocol::noAnswerText(kind));

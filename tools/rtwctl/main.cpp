@@ -7,6 +7,8 @@
 #include "text/WideText.h"
 #endif
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,9 +32,17 @@ int run(const std::vector<std::string>& args) {
         return std::cout.good() ? rtw::cli::kExitOk : rtw::cli::kExitFailure;
     }
     const rtw::cli::ConsoleSession console;
+    errno = 0;
     const int status = rtw::cli::runTool(kCommands, args, std::cout, std::cerr);
     std::cout.flush();
-    return std::cout.good() ? status : rtw::cli::kExitFailure;
+    if (std::cout.good()) {
+        return status;
+    }
+    // Output that was lost is trouble, never an outcome ("diff" would say "they differ").
+    const int error = errno;
+    std::cerr << "rtwctl: the standard output could not be written"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return rtw::cli::kExitUsage;
 }
 
 } // namespace
