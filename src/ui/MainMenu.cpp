@@ -44,6 +44,11 @@ MainMenu::MainMenu(TfMain& window, QWidget* parent) : QMenuBar(parent), m_window
         addCommand(mnuFile, "actSaveAs", QStringLiteral("Speichern &unter …"),
                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, window, &TfMain::btnSaveClick);
     mnuFile->addSeparator();
+    actPrint = addCommand(mnuFile, "actPrint", QStringLiteral("&Drucken …"), {QKeySequence::Print},
+                          window, &TfMain::printClick);
+    actSavePdf = addCommand(mnuFile, "actSavePdf", QStringLiteral("Als &PDF speichern …"), {},
+                            window, &TfMain::saveSheetPdfClick);
+    mnuFile->addSeparator();
     actQuit = addCommand(mnuFile, "actQuit", QStringLiteral("&Beenden"),
                          {QKeySequence(Qt::CTRL | Qt::Key_Q)}, window, &TfMain::fileQuit);
 
@@ -55,6 +60,12 @@ MainMenu::MainMenu(TfMain& window, QWidget* parent) : QMenuBar(parent), m_window
         mnuEdit, "actRedo", QStringLiteral("&Wiederholen"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         window, &TfMain::editRedo);
+    mnuEdit->addSeparator();
+    actCompareFile =
+        addCommand(mnuEdit, "actCompareFile", QStringLiteral("&Vergleichen mit Datei …"), {},
+                   window, &TfMain::compareWithFileClick);
+    actClearMarks = addCommand(mnuEdit, "actClearMarks", QStringLiteral("&Markierungen entfernen"),
+                               {}, window, &TfMain::clearComparison);
 
     mnuUnit = addMenu(QStringLiteral("&Wählgerät"));
     mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
@@ -62,6 +73,22 @@ MainMenu::MainMenu(TfMain& window, QWidget* parent) : QMenuBar(parent), m_window
                          &TfMain::btnSendClick);
     actRead =
         addCommand(mnuUnit, "actRead", QStringLiteral("&Lesen"), {}, window, &TfMain::btnReadClick);
+    mnuUnit->addSeparator();
+    actCompareUnit =
+        addCommand(mnuUnit, "actCompareUnit", QStringLiteral("Mit Wählgerät &vergleichen"), {},
+                   window, &TfMain::compareWithUnitClick);
+    actHistory = addCommand(mnuUnit, "actHistory", QStringLiteral("V&erlauf …"), {}, window,
+                            &TfMain::historyClick);
+    actCompareBeforeSend = mnuUnit->addAction(QStringLiteral("Vor dem Senden ver&gleichen"));
+    actCompareBeforeSend->setObjectName(QStringLiteral("actCompareBeforeSend"));
+    actCompareBeforeSend->setCheckable(true);
+    actCompareBeforeSend->setChecked(window.compareBeforeSend());
+    connect(actCompareBeforeSend, &QAction::toggled, &window,
+            [&window](bool on) { window.setCompareBeforeSend(on); });
+    mnuUnit->addSeparator();
+    actConnectionCheck = addCommand(
+        mnuUnit, "actConnectionCheck", QStringLiteral("Verbindung &prüfen …"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, window, &TfMain::showConnectionCheck);
 
     mnuHelp = addMenu(QStringLiteral("&Hilfe"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -106,6 +133,8 @@ QString shortcutsText() {
         "Strg+O\tÖffnen …\n"
         "Strg+S\tSpeichern in die geöffnete Datei\n"
         "Strg+Umschalt+S\tSpeichern unter …\n"
+        "Strg+P\tDrucken …\n"
+        "Strg+Umschalt+P\tVerbindung prüfen …\n"
         "Strg+Q\tBeenden\n"
         "Strg+Z\tRückgängig\n"
         "Strg+Y, Strg+Umschalt+Z\tWiederholen\n"

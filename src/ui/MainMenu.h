@@ -29,7 +29,15 @@ public:
     QAction* actOpen = nullptr;
     QAction* actSave = nullptr;
     QAction* actSaveAs = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actSavePdf = nullptr;
     QAction* actQuit = nullptr;
+    QAction* actCompareFile = nullptr;
+    QAction* actClearMarks = nullptr;
+    QAction* actCompareUnit = nullptr;
+    QAction* actHistory = nullptr;
+    QAction* actCompareBeforeSend = nullptr;
+    QAction* actConnectionCheck = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
     QAction* actSend = nullptr;

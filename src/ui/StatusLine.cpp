@@ -33,6 +33,13 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     lblLink = addPart(layout, this, "lblLink", 0);
     lblTransfer = addPart(layout, this, "lblTransfer", 0);
     lblNote = addPart(layout, this, "lblNote", 1);
+    lblCheck = addPart(layout, this, "lblCheck", 0);
+    lblCheck->setTextFormat(Qt::RichText);
+    lblCheck->setText(QStringLiteral("<a href=\"check\">Verbindung prüfen</a>"));
+    lblCheck->setAccessibleName(QStringLiteral("Verbindung prüfen"));
+    lblCheck->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    lblCheck->hide();
+    connect(lblCheck, &QLabel::linkActivated, this, &StatusLine::connectionCheckRequested);
     setFile({});
     setModified(false);
     setAccessibleName(QStringLiteral("Statuszeile"));
@@ -64,12 +71,19 @@ void StatusLine::setNote(const QString& note) {
     lblNote->setToolTip(note);
 }
 
+void StatusLine::offerConnectionCheck(bool offer) {
+    lblCheck->setVisible(offer);
+}
+
 QString StatusLine::text() const {
     QStringList parts;
     for (const QLabel* label : {lblFile, lblModified, lblLink, lblTransfer, lblNote}) {
         if (!label->text().isEmpty()) {
             parts << label->text();
         }
+    }
+    if (!lblCheck->isHidden()) {
+        parts << lblCheck->accessibleName();
     }
     return parts.join(QStringLiteral(" | "));
 }

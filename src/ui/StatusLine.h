@@ -20,7 +20,13 @@ public:
     void setLink(const QString& link);
     void setTransfer(const QString& outcome);
     void setNote(const QString& note);
+    // After Connect could not reach the unit: a link that opens "Verbindung prüfen".
+    void offerConnectionCheck(bool offer);
 
+Q_SIGNALS:
+    void connectionCheckRequested();
+
+public:
     // What the line says, its parts joined by " | " (tests and screen readers).
     [[nodiscard]] QString text() const;
 
@@ -29,6 +35,7 @@ public:
     QLabel* lblLink = nullptr;
     QLabel* lblTransfer = nullptr;
     QLabel* lblNote = nullptr;
+    QLabel* lblCheck = nullptr;
 };
 
 } // namespace rtw::ui

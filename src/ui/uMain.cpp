@@ -80,7 +80,6 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
     buildOutputNumbersGroup();
     buildButtons();
     buildFocusOrder();
-    addConnectionCheckShortcut();
     m_built = true;
 
     Timer1 = new QTimer(this);

@@ -96,7 +96,8 @@ public:
     [[nodiscard]] config::ConfigSheet sheet(const QString& date) const;
 
     // "Verbindung prüfen": why the unit cannot be reached, in a dialog of its own
-    // (uMainConnectionCheck.cpp). Until the window has a menu, Ctrl+Shift+P opens it.
+    // (uMainConnectionCheck.cpp); Wählgerät > Verbindung prüfen (Ctrl+Shift+P) and the status
+    // line after a failed Connect open it.
     void showConnectionCheck();
     // How the check looks at the computer; tests hand in a fake.
     void setConnectionDiagnoser(ConnectionCheckDialog::Diagnoser diagnoser) {
@@ -210,8 +211,6 @@ private:
     // The unit history and its place in the file dialogs (uMainHistory.cpp).
     void keepInHistory(settings::HistoryKind kind, const config::DeviceConfig& config);
     void offerHistoryPlace(QFileDialog& dialog);
-    // The way to the connection check until the menu takes it (uMainConnectionCheck.cpp).
-    void addConnectionCheckShortcut();
     [[nodiscard]] link::Diagnosis diagnoseConnection(bool probe);
 
     // The file's state (uMainFile.cpp).
@@ -263,7 +262,7 @@ private:
     std::unique_ptr<ComparisonMarks> m_comparison;
     ConnectionCheckDialog::Diagnoser m_diagnoser;
     ConnectionCheckDialog* m_connectionCheck = nullptr; // created on first use
-    QWidget* m_body = nullptr;       // the design's groups and buttons
+    QWidget* m_body = nullptr;                          // the design's groups and buttons
     std::optional<settings::RecoveryStore> m_recovery;
     QTimer* m_recoveryTimer = nullptr;
     bool m_recoveryNoteShown = false; // a recovery file that cannot be written is told once

@@ -11,15 +11,6 @@
 
 namespace rtw::ui {
 
-void TfMain::addConnectionCheckShortcut() {
-    auto* action = new QAction(QStringLiteral("Verbindung prüfen…"), this);
-    action->setObjectName(QStringLiteral("actionConnectionCheck"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, &TfMain::showConnectionCheck);
-    addAction(action);
-}
-
 link::Diagnosis TfMain::diagnoseConnection(bool probe) {
     link::Survey survey = link::surveyThisComputer(m_link.portName);
     std::optional<link::GreetingOutcome> greeting;

@@ -61,6 +61,7 @@ QString transferOutcome(protocol::TransferResult result) {
 void TfMain::buildMenuAndStatus() {
     Menu = new MainMenu(*this, this);
     StatusBar = new StatusLine(this);
+    connect(StatusBar, &StatusLine::connectionCheckRequested, this, &TfMain::showConnectionCheck);
     setLinkDescription(QStringLiteral("automatisch"));
     Menu->showRecentFiles(recentFiles());
     m_undo.setListener([this] {
@@ -110,6 +111,9 @@ void TfMain::becameCurrent(const QString& fileName) {
 }
 
 void TfMain::tellTransfer(const QString& what, protocol::TransferResult result) {
+    // Connect's own box has said what failed; the line offers to find out why.
+    StatusBar->offerConnectionCheck(result == protocol::TransferResult::NotConnected ||
+                                    result == protocol::TransferResult::WrongDevice);
     StatusBar->setTransfer(
         QStringLiteral("%1 %2 um %3")
             .arg(what, transferOutcome(result),

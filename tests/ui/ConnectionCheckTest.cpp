@@ -123,7 +123,7 @@ private Q_SLOTS:
         auto fake = std::make_shared<FakeDiagnoser>();
         window.main().setConnectionDiagnoser([fake](bool probe) { return (*fake)(probe); });
         window.main().show();
-        auto* action = window.main().findChild<QAction*>(QStringLiteral("actionConnectionCheck"));
+        auto* action = window.main().findChild<QAction*>(QStringLiteral("actConnectionCheck"));
         QVERIFY(action != nullptr);
         QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
         action->trigger();

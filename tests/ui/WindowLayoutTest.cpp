@@ -247,7 +247,11 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
     qInfo("%s %dpx at %.0f %%: window %d x %d, scaled %.3f x %.3f",
           qPrintable(main.font().family()), pixels, main.devicePixelRatioF() * 100, size.width(),
           size.height(), main.layoutScale().x, main.layoutScale().y);
-    if (pixels == kWindowFontPixels && qFuzzyCompare(main.devicePixelRatioF(), 1.0)) {
+    // The window picks its face itself (windowFont()): the faces it can pick must fit a small
+    // screen; a face it never picks (Noto Sans, Cantarell) is tested for whole captions only.
+    const bool ownFace = main.font().family() == windowFont().family() ||
+                         main.font().family() == QStringLiteral("DejaVu Sans");
+    if (ownFace && pixels == kWindowFontPixels && qFuzzyCompare(main.devicePixelRatioF(), 1.0)) {
         QVERIFY2(size.width() <= kSmallScreenRoom.width() &&
                      size.height() <= kSmallScreenRoom.height(),
                  "the window does not fit a 1366 x 768 screen");
