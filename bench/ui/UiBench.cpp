@@ -2,20 +2,29 @@
 // of a full configuration (all 184 entries and every text at its full length). Not a test:
 // run it by hand and read the figures.
 //
-//   ui_bench [runs]         start-up runs itself as child processes, then times Clear/Open
+//   ui_bench [runs]         start-up runs itself as child processes, then times Clear/Open,
+//                           then Cancel while the unit is awaited (20 runs each)
+//   ui_bench --cancel       Cancel alone
 //
 // The platform is the one Qt finds (QT_QPA_PLATFORM=offscreen, or a display / Xvfb).
 #include "config/Clear.h"
 #include "config/ConfigDiff.h"
 #include "config/FieldTable.h"
 #include "settings/SettingsFile.h"
+#include "sim/Clock.h"
+#include "sim/EmulatedBackend.h"
+#include "sim/EmulatedUnit.h"
 #include "ui/ComparisonMarks.h"
 #include "ui/Programmer.h"
+#include "ui/ProgressDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <spawn.h>
@@ -29,6 +38,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,11 +210,72 @@ void timeClearAndOpen(int runs) {
     report("Mark, window repainted", markedPainted);
 }
 
+// From the click on Cancel to the transfer's end, while a unit on the paced line never
+// greets or never answers the handshake right. The click comes at a different point of the
+// port's read each run.
+void timeCancel(int runs) {
+    char arg0[] = "ui_bench";
+    char* argv[] = {arg0, nullptr};
+    int argc = 1;
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::printf("Cancel while the unit is awaited (%d runs each, target under 100 ms):\n", runs);
+    for (const bool handshake : {false, true}) {
+        rtw::sim::EmulatedUnit unit;
+        rtw::sim::SteadyClock clock;
+        auto backend =
+            std::make_unique<rtw::sim::EmulatedBackend>(unit, clock, rtw::sim::Pacing::Paced);
+        if (handshake) {
+            backend->faults().wrongHandshakeAnswers = 1'000'000;
+        } else {
+            backend->faults().noGreeting = true;
+        }
+        rtw::ui::Programmer programmer(std::move(backend));
+        programmer.start();
+        QApplication::processEvents();
+        std::vector<double> reaction;
+        // The greeting's end says "Falsche USB-Gerät !": the box marks the end and is closed.
+        std::optional<Clock::time_point> boxShown;
+        QTimer closer;
+        closer.setInterval(1);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (!boxShown) {
+                    boxShown = Clock::now();
+                }
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start();
+        for (int i = 0; i < runs; ++i) {
+            Clock::time_point clicked;
+            boxShown.reset();
+            // The greeting wait lasts 2 s; the handshake is under way from about 2.1 s on.
+            const int after = (handshake ? 2300 : 300) + (i * 37) % 500;
+            QTimer::singleShot(after, [&] {
+                clicked = Clock::now();
+                programmer.fSend().btnCancel->click();
+            });
+            programmer.fMain().btnSendClick();
+            reaction.push_back(Millis(boxShown.value_or(Clock::now()) - clicked).count());
+            QApplication::processEvents();
+        }
+        const Figures f = summarise(reaction);
+        std::printf("  %-34s median %7.2f ms   worst %7.2f ms\n",
+                    handshake ? "Cancel during the handshake" : "Cancel during the greeting wait",
+                    f.median, f.worst);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) {
         return startupChild(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--cancel") == 0) {
+        timeCancel(20);
+        return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     std::printf("Platform: %s\n", std::getenv("QT_QPA_PLATFORM") != nullptr
@@ -219,5 +290,6 @@ int main(int argc, char** argv) {
     std::printf("Process start to main window shown (%d runs, target under 300 ms):\n", runs);
     std::printf("  %-34s median %7.2f ms   worst %7.2f ms\n", "start-up", s.median, s.worst);
     timeClearAndOpen(runs);
+    timeCancel(20);
     return 0;
 }

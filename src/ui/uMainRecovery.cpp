@@ -1,6 +1,7 @@
 // Nothing typed is lost: the recovery file while the configuration is modified, and the
 // offer of what a window that is gone left behind.
 #include "settings/SettingsFile.h"
+#include "ui/MessageBoxes.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
 #include "ui/uMain.h"
@@ -67,8 +68,15 @@ void TfMain::offerRecovery() {
             continue;
         }
         // Read by Open's rules: whatever a damaged file holds, it is read as Open reads it.
-        if (const auto note = settings::OpenSettingsFile(m_config, file.path)) {
-            m_messages.showMessage(*note);
+        // One Open refuses is kept aside, said, and not offered at every start again.
+        try {
+            if (const auto note = settings::OpenSettingsFile(m_config, file.path)) {
+                m_messages.showMessage(*note);
+            }
+        } catch (const std::exception& error) {
+            m_recovery->setAside(file);
+            showErrorBox(*this, error.what());
+            continue;
         }
         m_recovery->adopt(file, m_config);
         keepRecovery();

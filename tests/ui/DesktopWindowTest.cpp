@@ -89,6 +89,7 @@ private Q_SLOTS:
     void aTypedNumberSurvivesTheWindowAndGoesToTheUnit();
     void aDeclinedRecoveryIsKeptAside();
     void anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine();
+    void aDamagedRecoveryFileOpensByOpensRules();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -350,6 +351,30 @@ void DesktopWindowTest::anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine() {
         w.main().StatusBar->lblNote->text().startsWith(QStringLiteral("Wiederherstellungsdatei")));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(w.main().isEnabled());
+}
+
+void DesktopWindowTest::aDamagedRecoveryFileOpensByOpensRules() {
+    QTemporaryDir state;
+    const std::vector<QByteArray> damaged = {
+        QByteArray("\x00\xff\xfe[TCV1]\nedit\x00TCV1_1=12\r\n[[[", 25),
+        QByteArray("[Tel. Nr. fuer SMS 1]\r\neditTCV1_1=0171\r\neditTCV1_3=0172\r\n"),
+        QByteArray(2 * 1024 * 1024, 'x'), // larger than any settings file
+    };
+    int pid = 400;
+    for (const QByteArray& bytes : damaged) {
+        QFile file(state.filePath(QStringLiteral("recovery-%1.pff").arg(++pid)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        m_window = std::make_unique<Window>();
+        m_window->main().enableRecovery(
+            settings::RecoveryStore(nativePath(state.path()), 999, kNoneAlive));
+        BoxAnswerer boxes; // Ja, and OK to whatever is said
+        m_window->main().offerRecovery();
+        QVERIFY(!boxes.seen.empty());
+        QVERIFY(m_window->main().isEnabled());
+        QVERIFY2(!file.exists(), "taken over or kept aside, never offered again");
+    }
 }
 
 QTEST_MAIN(DesktopWindowTest)
