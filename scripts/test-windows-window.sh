@@ -57,6 +57,12 @@ start_unit() {
     ln -sfn "$pty" "$WINEPREFIX/dosdevices/com33"
 }
 
+# The unit has noted the transfer ($1), dumped its memory, and the window has let go of
+# the port: the transfer is over in the window too, which takes keys again.
+transfer_ended() {
+    grep -q "$1" "$sim_log" && [ "$(tail -n 1 "$sim_log")" = "rtwctl sim: disconnected" ]
+}
+
 # The memory dump $1 holds every block of the image lines in $2 (rtwctl image's format).
 holds_image() {
     od -An -tx1 -v -w16 "$1" |
@@ -100,13 +106,13 @@ drive_window() {
     keys_to "$id" key Tab
     keys_to "$id" type --delay 30 "$number"
     keys_to "$id" key alt+e
-    wait_until 60 grep -q 'memory dumped' "$sim_log" || fail "$run: Send did not complete"
+    wait_until 60 transfer_ended 'send completed' || fail "$run: Send did not complete"
     cp "$dir/memory.bin" "$dir/sent.bin"
     sleep 1
     keys_to "$id" key alt+c
     sleep 1
     keys_to "$id" key alt+r
-    wait_until 60 grep -q 'read completed' "$sim_log" || fail "$run: Read did not complete"
+    wait_until 60 transfer_ended 'read completed' || fail "$run: Read did not complete"
     sleep 1
     keys_to "$id" key alt+s
     local dialog
@@ -142,6 +148,7 @@ cmp -s "$work/linux.pff" "$work/windows.pff" ||
 if ! cmp -s "$work/saved.img" "$work/expected.img"; then
     fail "window: the saved file is not what was typed"
     diff "$work/expected.pff" "$work/windows.pff" | head -n 20 >&2 || true
+    cat "$work/windows/memory.bin.log" "$work/windows/window.log" >&2 || true
 fi
 stop_unit
 
