@@ -122,7 +122,7 @@ void UndoHistory::redo() {
 }
 
 void UndoHistory::markUnmodified() {
-    m_unmodified.emplace();
+    m_unmodified = Values{};
     takeCurrent(*m_unmodified);
     m_typing.reset();
     notify();
