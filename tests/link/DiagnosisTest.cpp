@@ -4,6 +4,7 @@
 #include "text/Cp1252.h"
 
 #include "support/MiniJson.h"
+#include "support/UnitDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,7 @@ namespace {
 using test::JsonReader;
 using test::JsonValue;
 
-// The unit's chip as the kernel driver's terminal shows it when all is well.
-FoundDevice unitTty() {
-    FoundDevice device;
-    device.backend = "tty";
-    device.usbKnown = true;
-    device.vendorId = 0x0403;
-    device.productId = 0x6001;
-    device.descriptionKnown = true;
-    device.description = "FT232R USB UART";
-    device.serialNumber = "A50285BI";
-    device.deviceType = FT_DEVICE_232R;
-    device.node = "/dev/ttyUSB0";
-    device.driverKnown = true;
-    device.driver = "ftdi_sio";
-    device.latencyMs = 16;
-    device.access = true;
-    return device;
-}
+using test::unitTty;
 
 // The same chip as libusb shows it.
 FoundDevice unitOnBus() {

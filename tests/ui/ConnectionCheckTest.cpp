@@ -2,6 +2,8 @@
 // the report for support, probes only when asked, and the main window opens it.
 #include "UiTestSupport.h"
 
+#include "../support/UnitDevices.h"
+
 #include "link/FTDItypes.h"
 #include "text/Cp1252.h"
 #include "ui/ConnectionCheckDialog.h"
@@ -21,21 +23,10 @@ using namespace rtw::ui;
 
 namespace {
 
+// The unit's chip, which this user may not open and ModemManager holds.
 link::FoundDevice unitTty() {
-    link::FoundDevice device;
-    device.backend = "tty";
-    device.usbKnown = true;
-    device.vendorId = 0x0403;
-    device.productId = 0x6001;
-    device.descriptionKnown = true;
-    device.description = "FT232R USB UART";
-    device.serialNumber = "A50285BI";
-    device.deviceType = link::FT_DEVICE_232R;
-    device.node = "/dev/ttyUSB0";
+    link::FoundDevice device = rtw::test::unitTty();
     device.alias = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
-    device.driverKnown = true;
-    device.driver = "ftdi_sio";
-    device.latencyMs = 16;
     device.access = false;
     device.holders = {{812, "ModemManager"}};
     return device;
@@ -119,7 +110,7 @@ private Q_SLOTS:
     }
 
     void theMainWindowOpensIt() {
-        test::Window window;
+        rtw::ui::test::Window window;
         auto fake = std::make_shared<FakeDiagnoser>();
         window.main().setConnectionDiagnoser([fake](bool probe) { return (*fake)(probe); });
         window.main().show();
