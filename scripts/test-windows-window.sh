@@ -91,7 +91,9 @@ drive_window() {
         [ "$argument" = PORT ] && argument=$pty
         command+=("$argument")
     done
-    "${command[@]}" >"$dir/window.log" 2>&1 &
+    # The user's settings, recent files and recovery files of earlier runs stay out of it.
+    XDG_CONFIG_HOME=$dir/config XDG_STATE_HOME=$dir/state XDG_DATA_HOME=$dir/data \
+        "${command[@]}" >"$dir/window.log" 2>&1 &
     local pid=$!
     local id
     id=$(find_window '^Programmer f.*RTW 53')
