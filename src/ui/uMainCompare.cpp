@@ -8,6 +8,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/QtText.h"
 #include "ui/SheetDocument.h"
+#include "ui/UserSettings.h"
 #include "ui/uMain.h"
 
 #include <QFile>
@@ -15,11 +16,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
+#include <QPushButton>
 
 namespace rtw::ui {
 namespace {
@@ -109,11 +109,11 @@ void TfMain::historyClick() {
 }
 
 bool TfMain::compareBeforeSend() const {
-    return QSettings().value(QString::fromLatin1(kCompareBeforeSendKey), false).toBool();
+    return userSettings().value(QString::fromLatin1(kCompareBeforeSendKey), false).toBool();
 }
 
 void TfMain::setCompareBeforeSend(bool on) {
-    QSettings().setValue(QString::fromLatin1(kCompareBeforeSendKey), on);
+    userSettings().setValue(QString::fromLatin1(kCompareBeforeSendKey), on);
 }
 
 bool TfMain::agreeAfterComparison() {

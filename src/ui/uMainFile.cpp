@@ -4,6 +4,7 @@
 #include "ui/MainMenu.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
+#include "ui/UserSettings.h"
 #include "ui/uMain.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@ namespace rtw::ui {
 namespace {
 
 const QString kRecentKey = QStringLiteral("recentFiles");
-
-// $XDG_CONFIG_HOME/rtwprog/rtwprog.conf; the registry's user part on Windows.
-QSettings userSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rtwprog"),
-                     QStringLiteral("rtwprog"));
-}
 
 std::string utf8Path(const QString& path) {
     return path.toStdString();

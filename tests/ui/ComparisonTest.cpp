@@ -8,6 +8,7 @@
 #include "ui/ComparisonMarks.h"
 #include "ui/HistoryDialog.h"
 #include "ui/QtText.h"
+#include "ui/UserSettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,7 +50,7 @@ QStringList listLines(ComparisonMarks& marks) {
 class ComparisonTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QSettings().setValue(QStringLiteral("compareBeforeSend"), false); }
+    void initTestCase() { userSettings().setValue(QStringLiteral("compareBeforeSend"), false); }
     void init() { m_window = std::make_unique<Window>(); }
     void cleanup() { m_window.reset(); }
 
