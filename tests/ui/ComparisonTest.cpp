@@ -2,6 +2,8 @@
 // as rtwctl diff names fields, what clears them, and the comparison before a Send.
 #include "UiTestSupport.h"
 
+#include "ui/CorePath.h"
+
 #include "config/ConfigDiff.h"
 #include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
@@ -94,7 +96,7 @@ void ComparisonTest::fieldsOfEveryKindAreMarkedAndListedAsDiffNamesThem() {
     } else {
         other.setText(field.toStdString(), cp1252FromQString(value));
     }
-    settings::SaveSettingsFile(other, QFile::encodeName(file).toStdString());
+    settings::SaveSettingsFile(other, corePath(file));
 
     w.main().compareWithFile(file);
     ComparisonMarks& marks = w.main().comparison();
@@ -129,7 +131,7 @@ void ComparisonTest::equalMeansNoMarksAndOpenClearsThem() {
     w.main().show();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("same.pff"));
-    settings::SaveSettingsFile(w.config(), QFile::encodeName(file).toStdString());
+    settings::SaveSettingsFile(w.config(), corePath(file));
     {
         BoxAnswerer boxes;
         w.main().compareWithFile(file);
@@ -173,7 +175,7 @@ void ComparisonTest::comparingWithTheUnitChangesNothingInTheWindow() {
 
 void ComparisonTest::historyEntriesAreListedNewestFirst() {
     QTemporaryDir dir;
-    settings::UnitHistory history(QFile::encodeName(dir.path()).toStdString());
+    settings::UnitHistory history(corePath(dir.path()));
     config::DeviceConfig config;
     QVERIFY(history.record("A1B2", config, settings::HistoryKind::Read).kept);
     config.setText("editPOV1_1", "0301");

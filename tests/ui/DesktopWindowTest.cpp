@@ -2,6 +2,8 @@
 // Speichern, the recent files, the status line and the names screen readers find.
 #include "UiTestSupport.h"
 
+#include "ui/CorePath.h"
+
 #include "config/FieldTable.h"
 #include "settings/Recovery.h"
 #include "settings/SettingsFile.h"
@@ -171,7 +173,7 @@ void DesktopWindowTest::speichernWritesTheCurrentFileWithoutAsking() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!w.main().undoHistory().isModified());
     config::DeviceConfig read;
-    settings::OpenSettingsFile(read, QFile::encodeName(path).toStdString());
+    settings::OpenSettingsFile(read, corePath(path));
     QCOMPARE(read.text("spinCAS"), std::string("17"));
 }
 
@@ -181,7 +183,7 @@ void DesktopWindowTest::recentFilesKeepTheNewestAndDropMissingOnes() {
     QStringList made;
     for (int i = 1; i <= 10; ++i) {
         const QString path = dir.filePath(QStringLiteral("u%1.pff").arg(i));
-        settings::SaveSettingsFile(w.config(), QFile::encodeName(path).toStdString());
+        settings::SaveSettingsFile(w.config(), corePath(path));
         w.main().openSettingsFile(path);
         made.prepend(QFileInfo(path).absoluteFilePath());
     }
@@ -201,7 +203,7 @@ void DesktopWindowTest::aRecentFileThatBecameAFolderSaysSo() {
     Window& w = *m_window;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.pff"));
-    settings::SaveSettingsFile(w.config(), QFile::encodeName(path).toStdString());
+    settings::SaveSettingsFile(w.config(), corePath(path));
     w.main().openSettingsFile(path);
     QFile::remove(path);
     QVERIFY(QDir().mkdir(path));
@@ -225,7 +227,7 @@ void DesktopWindowTest::statusLineShowsFileAndModifiedMark() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("büro.pff"));
-    settings::SaveSettingsFile(w.config(), QFile::encodeName(path).toStdString());
+    settings::SaveSettingsFile(w.config(), corePath(path));
     w.main().openSettingsFile(path);
     QVERIFY(status.text().startsWith(QStringLiteral("büro.pff")));
 }
@@ -267,7 +269,7 @@ namespace {
 const settings::RecoveryStore::AliveCheck kNoneAlive = [](int) { return false; };
 
 std::string nativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return corePath(path);
 }
 
 } // namespace

@@ -153,6 +153,10 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
         }
     }
     for (auto* button : main.findChildren<QAbstractButton*>()) {
+        // The menu bar's own buttons (its overflow arrow) have no caption to cut.
+        if (!button->isVisibleTo(&main) || button->text().isEmpty()) {
+            continue;
+        }
         const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         const QRect room = textRoom(*button);
         // A push button's caption may use the height inside its frame.
