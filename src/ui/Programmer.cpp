@@ -145,8 +145,7 @@ Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor
         m_main->setLinkDescription(QStringLiteral("automatisch"));
         break;
     case LinkChoice::SerialPort:
-        m_main->setLinkDescription(
-            QFile::decodeName(QByteArray::fromStdString(options.serialPath)));
+        m_main->setLinkDescription(qtPath(options.serialPath));
         break;
     case LinkChoice::Simulated:
         m_main->setLinkDescription(QStringLiteral("emuliertes Gerät"));
@@ -263,7 +262,7 @@ namespace {
 
 // --sheet: the sheet of a settings file as a PDF, for scripts; no display is needed.
 int writeSheet(const ProgrammerOptions& options) {
-    const std::string file = QFile::encodeName(options.fileToOpen).toStdString();
+    const std::string file = corePath(options.fileToOpen);
     const settings::FileContent content = settings::readFileBounded(file);
     if (content.state != settings::FileState::Read) {
         std::fprintf(stderr, "rtwprog: %s cannot be read.\n", file.c_str());

@@ -1,6 +1,7 @@
 #include "ui/SheetDocument.h"
 
 #include "settings/FileReplace.h"
+#include "ui/CorePath.h"
 #include "ui/WindowLook.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -109,7 +110,7 @@ QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet, con
     const QByteArray& bytes = buffer.data();
     // Written whole or not at all, as Save writes a settings file.
     if (!settings::replaceFileAtomically(
-            QFile::encodeName(path).toStdString(),
+            corePath(path),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
     }

@@ -205,13 +205,12 @@ bool TfMain::mayOverwrite(const std::string& fileName) {
         settings::fingerprintOf(fileName) == m_knownContent) {
         return true;
     }
-    QMessageBox box(
-        QMessageBox::Warning, windowTitle(),
-        QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
-                       "geändert. Soll sie trotzdem überschrieben werden? Die "
-                       "Änderungen des anderen Programms gehen dann verloren.")
-            .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).fileName()),
-        QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
+                                   "geändert. Soll sie trotzdem überschrieben werden? Die "
+                                   "Änderungen des anderen Programms gehen dann verloren.")
+                        .arg(QFileInfo(qtPath(fileName)).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText); // a file name is no markup
     return box.exec() == QMessageBox::Yes;
@@ -237,7 +236,7 @@ void TfMain::openAndTell(const std::string& fileName) {
     clearComparison();
     remember(fileName);
     const auto note = settings::OpenSettingsFile(m_config, fileName);
-    becameCurrent(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    becameCurrent(qtPath(fileName));
     if (note) {
         m_messages.showMessage(*note);
     }

@@ -5,6 +5,7 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "ui/ComparisonMarks.h"
+#include "ui/CorePath.h"
 #include "ui/HistoryDialog.h"
 #include "ui/QtText.h"
 #include "ui/SheetDocument.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kCompareBeforeSendKey = "compareBeforeSend";
 
 std::string localName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
+    return corePath(fileName);
 }
 
 } // namespace

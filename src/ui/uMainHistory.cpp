@@ -49,8 +49,7 @@ void TfMain::withdrawHistoryPlace(QFileDialog& dialog) {
     if (m_history.folder().empty()) {
         return;
     }
-    const QUrl place =
-        QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(m_history.folder())));
+    const QUrl place = QUrl::fromLocalFile(qtPath(m_history.folder()));
     QList<QUrl> places = dialog.sidebarUrls();
     if (places.removeAll(place) > 0) {
         dialog.setSidebarUrls(places);
