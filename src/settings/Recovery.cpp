@@ -1,5 +1,6 @@
 #include "settings/Recovery.h"
 
+#include "settings/LocalTime.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 #include "text/WideText.h"
@@ -21,17 +22,6 @@ constexpr std::string_view kLiveSuffix = ".pff";
 std::string env(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-std::tm localTime(std::chrono::system_clock::time_point at) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(at);
-    std::tm out{};
-#ifdef _WIN32
-    localtime_s(&out, &t);
-#else
-    localtime_r(&t, &out);
-#endif
-    return out;
 }
 
 // "recovery-<pid>.pff" names a live window's file; anything else is not one.

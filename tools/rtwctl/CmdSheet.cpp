@@ -4,6 +4,7 @@
 #include "rtwctl/Output.h"
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
+#include "settings/LocalTime.h"
 
 #include <ctime>
 #include <ostream>
@@ -12,13 +13,7 @@ namespace rtw::cli {
 namespace {
 
 std::string localDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = settings::localTime(std::chrono::system_clock::now());
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%d.%m.%Y %H:%M", &local);
     return buffer;
