@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # The window's own font (see windowFont()) and Qt's German texts for its dialogs.
     fonts-liberation2 qt6-translations-l10n
+    # Qt's translation tools: the catalogues are compiled at build time and checked for gaps.
+    qt6-l10n-tools
     # The X11 client library's headers let the progress dialogs tell the window manager
     # which functions their frame offers.
     libxcb1-dev
