@@ -2,6 +2,7 @@
 
 #include "config/WindowOrder.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 
@@ -39,9 +40,10 @@ std::string quoted(std::string_view text) {
 
 std::string shown(const FieldInfo& field, const std::string& value) {
     if (field.kind == FieldKind::Choice) {
-        return text::cp1252FromUtf8(value == "1" ? "ausgewählt" : "nicht ausgewählt");
+        return value == "1" ? text::translate("Differences", "ausgewählt")
+                            : text::translate("Differences", "nicht ausgewählt");
     }
-    return quoted(value);
+    return text::utf8FromCp1252(quoted(value));
 }
 
 } // namespace
@@ -66,12 +68,14 @@ std::vector<FieldDifference> compareConfigs(const DeviceConfig& left, const Devi
 
 std::string describeDifference(const FieldDifference& difference) {
     const FieldInfo& field = fieldInfo(difference.field);
-    std::string line = displayName(field) + ": " + shown(field, difference.left) + " | " +
-                       shown(field, difference.right);
+    const std::string left = shown(field, difference.left);
+    const std::string right = shown(field, difference.right);
     if (difference.firstDifference) {
-        line += " (ab Zeichen " + std::to_string(*difference.firstDifference) + ")";
+        return text::fillIn(text::translate("Differences", "%1: %2 | %3 (ab Zeichen %4)"),
+                            {displayName(field), left, right,
+                             std::to_string(*difference.firstDifference)});
     }
-    return line;
+    return displayName(field) + ": " + left + " | " + right;
 }
 
 } // namespace rtw::config

@@ -26,7 +26,7 @@ struct FieldDifference {
 // One line for a difference, naming the field as the window shows it, then both values:
 //   Group / Page / Label: "left" | "right" (ab Zeichen 7)
 // Texts stand in double quotes with CR, LF, '"' and '\' escaped; choices read
-// "ausgewählt" or "nicht ausgewählt". CP1252.
+// "ausgewählt" or "nicht ausgewählt". UTF-8, in the current language.
 [[nodiscard]] std::string describeDifference(const FieldDifference& difference);
 
 } // namespace rtw::config

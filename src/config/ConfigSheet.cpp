@@ -2,6 +2,8 @@
 
 #include "config/WindowOrder.h"
 #include "text/Cp1252.h"
+#include "text/Language.h"
+#include "text/Translate.h"
 
 #include <tuple>
 
@@ -27,9 +29,10 @@ std::string joinedLabel(const FieldInfo& field) {
 }
 
 std::string sectionTitle(const FieldInfo& field) {
-    std::string title = trimmed(field.group);
-    if (!field.page.empty()) {
-        title += " / " + trimmed(field.page);
+    const FieldTexts texts = shownTexts(field);
+    std::string title = trimmed(texts.group);
+    if (!texts.page.empty()) {
+        title += " / " + trimmed(texts.page);
     }
     return title;
 }
@@ -41,7 +44,7 @@ auto sectionKey(const FieldInfo& field) {
 }
 // A choice names its heading in its own line ("Art der Eingang: NC"), so it heads no block.
 std::string blockHeading(const FieldInfo& field) {
-    return field.kind == FieldKind::Choice ? std::string() : trimmed(field.heading);
+    return field.kind == FieldKind::Choice ? std::string() : trimmed(shownTexts(field).heading);
 }
 auto blockKey(const FieldInfo& field) {
     return std::tuple(blockHeading(field), field.kind == FieldKind::PhoneEntry, field.list);
@@ -62,14 +65,18 @@ std::optional<SheetItem> itemOf(const DeviceConfig& config, const FieldInfo& fie
     case FieldKind::DtmfCode:
         return SheetItem{joinedLabel(field),
                          options.showCodes || value.empty() ? value : std::string(kMaskedCode)};
-    case FieldKind::Number:
-        return SheetItem{joinedLabel(field), field.unit.empty() ? value : value + " " + field.unit};
-    case FieldKind::Choice:
+    case FieldKind::Number: {
+        const std::string unit = shownTexts(field).unit;
+        return SheetItem{joinedLabel(field), unit.empty() ? value : value + " " + unit};
+    }
+    case FieldKind::Choice: {
         if (!config.isSelected(field.id)) {
             return std::nullopt;
         }
-        return SheetItem{field.heading.empty() ? joinedLabel(field) : trimmed(field.heading),
+        const std::string heading = shownTexts(field).heading;
+        return SheetItem{heading.empty() ? joinedLabel(field) : trimmed(heading),
                          joinedLabel(field)};
+    }
     }
     return std::nullopt;
 }
@@ -113,15 +120,15 @@ constexpr int kGridColumns = 4;
 
 ConfigSheet makeSheet(const DeviceConfig& config, const SheetOptions& options) {
     ConfigSheet sheet;
-    sheet.title = "Konfiguration des Wählgeräts";
+    sheet.title = text::translate("Sheet", "Konfiguration des Wählgeräts");
     if (!options.fileName.empty()) {
-        sheet.facts.push_back({"Datei", options.fileName});
+        sheet.facts.push_back({text::translate("Sheet", "Datei"), options.fileName});
     }
     if (!options.unitSerial.empty()) {
-        sheet.facts.push_back({"Wählgerät", options.unitSerial});
+        sheet.facts.push_back({text::translate("Sheet", "Wählgerät"), options.unitSerial});
     }
     if (!options.date.empty()) {
-        sheet.facts.push_back({"Datum", options.date});
+        sheet.facts.push_back({text::translate("Sheet", "Datum"), options.date});
     }
     const FieldInfo* previous = nullptr;
     for (const FieldId id : windowOrder()) {
@@ -186,7 +193,9 @@ std::string sheetSectionHtml(const SheetSection& section) {
 }
 
 std::string sheetHtml(const ConfigSheet& sheet) {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" +
+                      std::string(text::languageCode(text::currentLanguage())) +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n";
     out += "<title>" + escaped(sheet.title) + "</title>\n";
     out += std::string(kSheetStyle) + "</head>\n<body>\n" + sheetHeadHtml(sheet);
     for (const SheetSection& section : sheet.sections) {

@@ -3,6 +3,8 @@
 // or, where its texts hold "{n}", for one field per input or output n, and, where its
 // name holds "{k}", for the k entries of a phone list. FieldTable.cpp expands the rows into
 // the 207 fields; their order is the settings file's (see FieldIds.h).
+#include "text/Translate.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -31,20 +33,22 @@ struct PageText {
 };
 
 // Indexed by WindowGroup and WindowPage. Texts are UTF-8 (the Slovak hints hold letters
-// CP1252 lacks).
+// CP1252 lacks). The German texts are the catalogue's keys in the context "Fields": they are
+// shown through FieldTable.h's functions, which translate them; the Slovak hints are not
+// marked and are shown as they are in every language.
 inline constexpr std::array<GroupText, 4> kGroupTexts = {{
-    {"Tel. Nr. für SMS-Versand", ""},
-    {"Tel. Nr. für Status-SMS ", "Text Nachricht mit Status-Meldungen an folgende Nummern"},
-    {"SMS für Ausgang Fernsteuerung", ""},
-    {"Telefon Nummern für Ausgang Fernsteuerung", ""},
+    {RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für SMS-Versand"), ""},
+    {RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für Status-SMS "), RTW_TRANSLATE_NOOP("Fields", "Text Nachricht mit Status-Meldungen an folgende Nummern")},
+    {RTW_TRANSLATE_NOOP("Fields", "SMS für Ausgang Fernsteuerung"), ""},
+    {RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für Ausgang Fernsteuerung"), ""},
 }};
 
 inline constexpr std::array<PageText, 5> kPageTexts = {{
     {"", ""},
-    {"{n}. Eingang", ""},
-    {"{n}.Ausgang", "SMS für {n}.Ausgang Fernsteuerung"},
-    {"{n}.Ausgang - Empfang", "Telefon Nummern für {n}.Ausgang Empfang-Fernsteuerung"},
-    {"{n}.Ausgang - SMS", "Telefon Nummern für {n}.Ausgang SMS-Fernsteuerung"},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}. Eingang"), ""},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang"), RTW_TRANSLATE_NOOP("Fields", "SMS für {n}.Ausgang Fernsteuerung")},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang - Empfang"), RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für {n}.Ausgang Empfang-Fernsteuerung")},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang - SMS"), RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für {n}.Ausgang SMS-Fernsteuerung")},
 }};
 
 // The rows by name, for the typed field identifiers; named after the group codes.
@@ -128,59 +132,59 @@ inline constexpr std::array<FieldRow, kFieldRowCount> kFieldRows = {{
     // row, section, name, kind, numbers, entries, limits, default, hidden,
     //     window: group, page, heading, label, unit, hint
     {TCV, "TCV", "editTCV{n}_{k}", PhoneEntry, 2, 8, {kNumberLimit}, "", false,
-        {Inputs, Input, "", "{k}.Nummer", "",
-         "Telefon Nummer an welche Info bei Statusänderung der Eingänge versendet wird"}},
+        {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Telefon Nummer an welche Info bei Statusänderung der Eingänge versendet wird")}},
     {POO, "POO{n}_", "editPOO{n}_{k}", PhoneEntry, 2, 8, {kNumberLimit}, "", false,
-        {OutputNumbers, SmsControl, "", "{k}.Nummer", "", ""}},
+        {OutputNumbers, SmsControl, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "", ""}},
     {SMSV, "SMSV", "memoSMSV{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
-        {Inputs, Input, "", "Text SMS\nbei Eingang\nAuslösen", "",
-         "Text Nachricht, welche bei einer Zustandsänderung gesendet wird"}},
+        {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\nbei Eingang\nAuslösen"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Text Nachricht, welche bei einer Zustandsänderung gesendet wird")}},
     {SMSNV, "SMSNV", "memoSMSNV{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
-        {Inputs, Input, "", "Text SMS\nbei Eingang\nRücksetzen", "",
-         "Text Nachricht, welche bei einer Zustandsänderung gesendet wird"}},
+        {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\nbei Eingang\nRücksetzen"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Text Nachricht, welche bei einer Zustandsänderung gesendet wird")}},
     {SMSZAP, "SMSZAP", "memoSMSZAP{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
-        {OutputSms, Output, "", "Text SMS\n- einschalten", "",
-         "Text SMS für {n}.Ausgang einschalten"}},
+        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\n- einschalten"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Text SMS für {n}.Ausgang einschalten")}},
     {SMSVYP, "SMSVYP", "memoSMSVYP{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
-        {OutputSms, Output, "", "Text SMS\n- auschalten", "",
-         "Text SMS für {n}.Ausgang auschalten"}},
+        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\n- auschalten"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Text SMS für {n}.Ausgang auschalten")}},
     {DTMFZAP, "DTMFZAP", "MemoDTMFZAP{n}", DtmfCode, 2, 0, {kNumberLimit}, "", true,
-        {OutputSms, Output, "", "DTMF-Code einschalten", "",
+        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "DTMF-Code einschalten"), "",
          "DTMF kód, ktorým sa bude zapínať {n}.výstup"}},
     {DTMFVYP, "DTMFVYP", "MemoDTMFVYP{n}", DtmfCode, 2, 0, {kNumberLimit}, "", true,
-        {OutputSms, Output, "", "DTMF-Code auschalten", "",
+        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "DTMF-Code auschalten"), "",
          "DTMF kód, ktorým sa bude vypínať {n}.výstup"}},
     {TCZSSMS, "TCZSSMS", "editTCZSSMS_{k}", PhoneEntry, 0, 8, {kNumberLimit}, "", false,
-        {Status, None, "", "{k}.Nummer", "", ""}},
+        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "", ""}},
     {POV, "POV", "editPOV{n}_{k}", PhoneEntry, 2, 64, {kNumberLimit}, "", false,
-        {OutputNumbers, Reception, "", "{k}.Num.", "", ""}},
+        {OutputNumbers, Reception, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Num."), "", ""}},
     {PZS, "PZS", "editPZS{n}_{k}", PhoneEntry, 2, 8, {kNumberLimit}, "", false,
-        {Inputs, Input, "Tel. Nr. für Sprachnachrichten", "{k}.Nummer", "",
-         "Telefon Nummern welche zum Empfang der Sprachnachrichten berechtigt sind"}},
+        {Inputs, Input, RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für Sprachnachrichten"), RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern welche zum Empfang der Sprachnachrichten berechtigt sind")}},
     {INTERVAL, "INTERVAL", "spinINTERVAL", Number, 0, 0, {3, 0, 180}, "0", false,
-        {Status, None, "", "Senden Alle:", "Tage",
-         "In welchen Abständen (in Tagen) wird die Status-SMS versendet"}},
+        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Senden Alle:"), RTW_TRANSLATE_NOOP("Fields", "Tage"),
+         RTW_TRANSLATE_NOOP("Fields", "In welchen Abständen (in Tagen) wird die Status-SMS versendet")}},
     {CAS, "CAS", "spinCAS", Number, 0, 0, {2, 0, 23}, "0", false,
-        {Status, None, "", "Zeitpunkt:", "00:Uhr",
-         "Zeit, wann eine autom. Status-SMS versendet wird"}},
+        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Zeitpunkt:"), RTW_TRANSLATE_NOOP("Fields", "00:Uhr"),
+         RTW_TRANSLATE_NOOP("Fields", "Zeit, wann eine autom. Status-SMS versendet wird")}},
     {CASRELE, "CASRELE{n}", "SpinCASRELE{n}", Number, 2, 0, {3, 0, 255}, "0", false,
-        {OutputSms, Output, "", "Einschaltdauer (sek.)", "", "Einschaltdauer {n}. Ausgang"}},
+        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "Einschaltdauer (sek.)"), "", RTW_TRANSLATE_NOOP("Fields", "Einschaltdauer {n}. Ausgang")}},
     {DELAY, "DELAY{n}", "spinDELAY{n}", Number, 2, 0, {3, 1, 255}, "1", false,
-        {Inputs, Input, "", "Verzögerung (sek.)", "",
-         "Mindestdauer des Trigger-Impuls aktiviert den Eintrag in Sekunden"}},
+        {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "Verzögerung (sek.)"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Mindestdauer des Trigger-Impuls aktiviert den Eintrag in Sekunden")}},
     {KREDIT, "KREDIT", "spinKREDIT", Number, 0, 0, {1, 0, 9}, "0", true,
-        {Status, None, "", "Kredit", "(€)",
+        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Kredit"), "(€)",
          "Automatické upozornenie na nedostatočný kredit ( 0 znamená, že SMS nebudú "
          "zasielané)"}},
     {VSTNO, "AKT-DEAKT", "rbVST{n}_1", Choice, 2, 0, {}, "1", false,
-        {Inputs, Input, "Art der Eingang", "NO", "", ""}},
+        {Inputs, Input, RTW_TRANSLATE_NOOP("Fields", "Art der Eingang"), "NO", "", ""}},
     {VSTNC, "AKT-DEAKT", "rbVST{n}_2", Choice, 2, 0, {}, "", false,
-        {Inputs, Input, "Art der Eingang", "NC", "", ""}},
+        {Inputs, Input, RTW_TRANSLATE_NOOP("Fields", "Art der Eingang"), "NC", "", ""}},
 }};
 // clang-format on
 
 // Labels the pattern does not give: the window has them so.
-inline constexpr std::array<LabelException, 1> kLabelExceptions = {{{TCV, 2, 5, "5 Nummer"}}};
+inline constexpr std::array<LabelException, 1> kLabelExceptions = {{{TCV, 2, 5, RTW_TRANSLATE_NOOP("Fields", "5 Nummer")}}};
 
 // Where each phone list stands in the rows, in ListId order.
 inline constexpr std::array<ListRow, kListCount> kListRows = {

@@ -1,6 +1,6 @@
 #include "config/FieldTable.h"
 
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -53,6 +53,14 @@ std::string labelOf(const FieldRow& row, int number, int entry) {
     return expand(row.window.label, number, entry);
 }
 
+// The German of a group box's caption and of a page's, the keys FieldInfo keeps.
+std::string germanGroupCaption(WindowGroup group) {
+    return std::string(kGroupTexts.at(static_cast<std::size_t>(group)).caption);
+}
+std::string germanPageCaption(WindowPage page, int number) {
+    return expand(kPageTexts.at(static_cast<std::size_t>(page)).caption, number, 0);
+}
+
 FieldInfo expandField(const FieldRow& row, int number, int entry) {
     FieldInfo f;
     f.id = fieldOf(row.row, number, entry);
@@ -77,8 +85,8 @@ FieldInfo expandField(const FieldRow& row, int number, int entry) {
     f.hidden = row.hidden;
     f.windowGroup = row.window.group;
     f.windowPage = row.window.page;
-    f.group = groupCaption(row.window.group);
-    f.page = pageCaption(row.window.page, number);
+    f.group = germanGroupCaption(row.window.group);
+    f.page = germanPageCaption(row.window.page, number);
     f.heading = row.window.heading;
     f.label = labelOf(row, number, entry);
     f.unit = row.window.unit;
@@ -145,26 +153,65 @@ PhoneList listInfo(ListId list) {
     return {list, listSize(list)};
 }
 
+namespace {
+
+// A window text in the current language. Every text of the rows is a literal, so its view
+// ends in a NUL as translate() needs; the Slovak hints are in no catalogue and stay.
+std::string_view shown(std::string_view german) {
+    return german.empty() ? german : text::translate("Fields", german.data());
+}
+
+const FieldRow& rowOf(FieldRowId id) {
+    const auto* row = std::find_if(kFieldRows.begin(), kFieldRows.end(),
+                                   [id](const FieldRow& r) { return r.row == id; });
+    return *row;
+}
+
+std::string_view labelPatternOf(const FieldRow& row, int number, int entry) {
+    for (const LabelException& e : kLabelExceptions) {
+        if (e.row == row.row && e.number == number && e.entry == entry) {
+            return e.label;
+        }
+    }
+    return row.window.label;
+}
+
+} // namespace
+
 std::string groupCaption(WindowGroup group) {
-    return std::string(kGroupTexts.at(static_cast<std::size_t>(group)).caption);
+    return std::string(shown(kGroupTexts.at(static_cast<std::size_t>(group)).caption));
 }
 
 std::string groupHint(WindowGroup group) {
     const GroupText& text = kGroupTexts.at(static_cast<std::size_t>(group));
-    return std::string(text.hint.empty() ? text.caption : text.hint);
+    return std::string(shown(text.hint.empty() ? text.caption : text.hint));
 }
 
 std::string pageCaption(WindowPage page, int number) {
-    return expand(kPageTexts.at(static_cast<std::size_t>(page)).caption, number, 0);
+    return expand(shown(kPageTexts.at(static_cast<std::size_t>(page)).caption), number, 0);
 }
 
 std::string pageHint(WindowPage page, int number) {
-    return expand(kPageTexts.at(static_cast<std::size_t>(page)).hint, number, 0);
+    return expand(shown(kPageTexts.at(static_cast<std::size_t>(page)).hint), number, 0);
+}
+
+FieldTexts shownTexts(const FieldInfo& field) {
+    const FieldRow& row = rowOf(field.row);
+    FieldTexts texts;
+    texts.group = groupCaption(field.windowGroup);
+    texts.page = pageCaption(field.windowPage, field.number);
+    texts.heading = shown(row.window.heading);
+    texts.label = expand(shown(labelPatternOf(row, field.number, field.entry)), field.number,
+                         field.entry);
+    texts.unit = shown(row.window.unit);
+    texts.hint = expand(shown(row.window.hint), field.number, field.entry);
+    return texts;
 }
 
 std::vector<std::string> labelLines(const FieldInfo& field) {
     std::vector<std::string> lines;
-    std::string_view rest = field.label;
+    const std::string label = shownTexts(field).label;
+    std::string_view rest = label;
     for (std::size_t cut = rest.find('\n'); cut != std::string_view::npos; cut = rest.find('\n')) {
         lines.emplace_back(rest.substr(0, cut));
         rest.remove_prefix(cut + 1);
@@ -174,13 +221,14 @@ std::vector<std::string> labelLines(const FieldInfo& field) {
 }
 
 std::string displayName(const FieldInfo& field) {
-    std::string out = text::cp1252FromUtf8(field.group);
+    const FieldTexts texts = shownTexts(field);
+    std::string out = texts.group;
     while (!out.empty() && out.back() == ' ') {
         out.pop_back();
     }
-    for (const std::string* part : {&field.page, &field.heading}) {
+    for (const std::string* part : {&texts.page, &texts.heading}) {
         if (!part->empty()) {
-            out += " / " + text::cp1252FromUtf8(*part);
+            out += " / " + *part;
         }
     }
     std::string label;
@@ -188,10 +236,10 @@ std::string displayName(const FieldInfo& field) {
         label += (label.empty() ? "" : " ") + line;
     }
     // A unit the window shows bare is named in parentheses.
-    if (!field.unit.empty()) {
-        label += field.unit.starts_with('(') ? " " + field.unit : " (" + field.unit + ")";
+    if (!texts.unit.empty()) {
+        label += texts.unit.starts_with('(') ? " " + texts.unit : " (" + texts.unit + ")";
     }
-    out += " / " + text::cp1252FromUtf8(label);
+    out += " / " + label;
     return out;
 }
 

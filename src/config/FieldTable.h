@@ -27,10 +27,10 @@ struct FieldInfo {
     std::optional<ListId> list; // phone entries only
     int entry = 0;              // 1-based entry number within its list
     bool hidden = false;        // never shown in the window
-    // Window texts in UTF-8 (the Slovak hints hold letters CP1252 lacks): the group box
-    // and page the field stands in, a heading above it, its label (lines apart by '\n'),
-    // the unit after a number, and its own hint (empty when it inherits one from its page
-    // or group).
+    // Window texts in UTF-8 (the Slovak hints hold letters CP1252 lacks), in German, the
+    // catalogue's keys: the group box and page the field stands in, a heading above it, its
+    // label (lines apart by '\n'), the unit after a number, and its own hint (empty when it
+    // inherits one from its page or group). What the user reads comes from shownTexts().
     WindowGroup windowGroup = WindowGroup::Inputs;
     WindowPage windowPage = WindowPage::None;
     std::string group;
@@ -61,16 +61,31 @@ struct PhoneList {
 
 [[nodiscard]] PhoneList listInfo(ListId list);
 
-// The window's texts for a group box and a page (number: its input or output), UTF-8.
+// The texts of a field as the user reads them: FieldInfo's window texts in the current
+// language (context "Fields" of the core's catalogue), UTF-8.
+struct FieldTexts {
+    std::string group;
+    std::string page;
+    std::string heading;
+    std::string label;
+    std::string unit;
+    std::string hint;
+};
+[[nodiscard]] FieldTexts shownTexts(const FieldInfo& field);
+
+// The window's texts for a group box and a page (number: its input or output), UTF-8, in
+// the current language.
 [[nodiscard]] std::string groupCaption(WindowGroup group);
 [[nodiscard]] std::string groupHint(WindowGroup group);
 [[nodiscard]] std::string pageCaption(WindowPage page, int number);
 [[nodiscard]] std::string pageHint(WindowPage page, int number);
 
-// The lines of a field's label, as the window shows them one under another.
+// The lines of a field's label in the current language, as the window shows them one under
+// another.
 [[nodiscard]] std::vector<std::string> labelLines(const FieldInfo& field);
 
-// How a message names a field: as the window shows it ("Group / Page / Label"), CP1252.
+// How a message names a field: as the window shows it ("Group / Page / Label"), UTF-8, in
+// the current language.
 [[nodiscard]] std::string displayName(const FieldInfo& field);
 
 } // namespace rtw::config

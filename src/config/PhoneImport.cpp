@@ -1,6 +1,7 @@
 #include "config/PhoneImport.h"
 
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,9 +107,6 @@ std::string shownText(std::string_view text) {
     return out;
 }
 
-std::string quotedCp1252(std::string_view cp1252) {
-    return text::cp1252FromUtf8("„") + std::string(cp1252) + text::cp1252FromUtf8("“");
-}
 
 } // namespace
 
@@ -139,7 +137,7 @@ std::string listAlias(ListId list) {
 }
 
 std::string listTitle(ListId list) {
-    const FieldInfo& first = fieldInfo(entryField(list, 1));
+    const FieldTexts first = shownTexts(fieldInfo(entryField(list, 1)));
     std::string title = first.group;
     while (title.ends_with(' ')) {
         title.pop_back();
@@ -183,20 +181,20 @@ NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {
     const auto bad = std::find_if(number.begin(), number.end(),
                                   [](char c) { return !(c == '+' || (c >= '0' && c <= '9')); });
     if (!hasDigit(number)) {
-        result.reason = "enthält keine Ziffern";
+        result.reason = text::translate("Import", "enthält keine Ziffern");
     } else if (bad != number.end()) {
-        result.reason = "enthält das Zeichen " +
-                        text::utf8FromCp1252(quotedCp1252(std::string(1, *bad))) +
-                        ", das in keiner Telefonnummer steht";
+        result.reason = text::fillIn(
+            text::translate("Import", "enthält das Zeichen „%1“, das in keiner Telefonnummer steht"),
+            {text::utf8FromCp1252(std::string(1, *bad))});
     } else if (number.size() > static_cast<std::size_t>(kNumberLimit)) {
-        result.reason = "ist mit " + std::to_string(number.size()) +
-                        " Zeichen zu lang, ein Eintrag fasst " + std::to_string(kNumberLimit);
+        result.reason = text::fillIn(
+            text::translate("Import", "ist mit %1 Zeichen zu lang, ein Eintrag fasst %2"),
+            {std::to_string(number.size()), std::to_string(kNumberLimit)});
     } else {
         result.verdict = NumberVerdict::Taken;
         result.number = std::move(number);
         return result;
     }
-    result.reason = text::cp1252FromUtf8(result.reason);
     return result;
 }
 
@@ -273,9 +271,12 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
         // An entry behind the first empty one is greyed; nothing can be written there.
         entry = std::clamp(firstEntry, 1, used + 1);
     }
-    std::map<std::string, std::string> seen; // number -> where it stands already (UTF-8)
+    // number -> why it is a duplicate, where it stands already (UTF-8)
+    std::map<std::string, std::string> seen;
     for (int k = 1; k < entry; ++k) {
-        seen.emplace(config.text(entryField(list, k)), "Eintrag " + std::to_string(k));
+        seen.emplace(config.text(entryField(list, k)),
+                     text::fillIn(text::translate("Import", "steht schon in Eintrag %1"),
+                                  {std::to_string(k)}));
     }
     for (const PhoneCell& cell : cells) {
         const NormalisedNumber n = normalisePhoneNumber(cell.text);
@@ -289,7 +290,7 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
         }
         if (const auto it = seen.find(n.number); it != seen.end()) {
             line.outcome = LineOutcome::Duplicate;
-            line.reason = text::cp1252FromUtf8("steht schon in " + it->second);
+            line.reason = it->second;
         } else if (entry > size) {
             line.outcome = LineOutcome::LeftOut;
             line.reason.clear();
@@ -299,7 +300,9 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
             line.reason.clear();
             line.entry = entry;
             config.setText(entryField(list, entry), n.number);
-            seen.emplace(n.number, "Zeile " + std::to_string(cell.line));
+            seen.emplace(n.number,
+                         text::fillIn(text::translate("Import", "steht schon in Zeile %1"),
+                                      {std::to_string(cell.line)}));
             ++entry;
         }
         report.lines.push_back(std::move(line));
@@ -311,32 +314,34 @@ ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<
 }
 
 std::string describeUnreadableLine(int line) {
-    return text::cp1252FromUtf8("Zeile " + std::to_string(line) +
-                                " kann nicht gelesen werden: ein Anführungszeichen wird nicht "
-                                "geschlossen");
+    return text::fillIn(text::translate("Import", "Zeile %1 kann nicht gelesen werden: ein "
+                                                  "Anführungszeichen wird nicht geschlossen"),
+                        {std::to_string(line)});
 }
 
 std::string describeLine(const LineResult& line, ListId list) {
-    std::string out = text::cp1252FromUtf8("Zeile " + std::to_string(line.line) + " ") +
-                      quotedCp1252(shownText(line.text)) + " ";
+    const std::string number = std::to_string(line.line);
+    const std::string shown = text::utf8FromCp1252(shownText(line.text));
     switch (line.outcome) {
     case LineOutcome::Taken:
-        out += text::cp1252FromUtf8("in Eintrag " + std::to_string(line.entry));
-        break;
+        return text::fillIn(text::translate("Import", "Zeile %1 „%2“ in Eintrag %3"),
+                            {number, shown, std::to_string(line.entry)});
     case LineOutcome::Changed:
-        out += text::cp1252FromUtf8("als ") + quotedCp1252(line.number) +
-               text::cp1252FromUtf8(" in Eintrag " + std::to_string(line.entry));
-        break;
+        return text::fillIn(text::translate("Import", "Zeile %1 „%2“ als „%3“ in Eintrag %4"),
+                            {number, shown, text::utf8FromCp1252(line.number),
+                             std::to_string(line.entry)});
     case LineOutcome::Refused:
     case LineOutcome::Duplicate:
-        out += line.reason;
-        break;
+        // The reason says what the line does: "enthält keine Ziffern".
+        return text::fillIn(text::translate("Import", "Zeile %1 „%2“ %3"),
+                            {number, shown, line.reason});
     case LineOutcome::LeftOut:
-        out += text::cp1252FromUtf8("hat keinen Platz mehr, die Liste fasst " +
-                                    std::to_string(listSize(list)) + " Nummern");
-        break;
+        return text::fillIn(
+            text::translate("Import", "Zeile %1 „%2“ hat keinen Platz mehr, die Liste fasst %3 "
+                                      "Nummern"),
+            {number, shown, std::to_string(listSize(list))});
     }
-    return out;
+    return {};
 }
 
 } // namespace rtw::config

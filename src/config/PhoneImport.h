@@ -30,7 +30,7 @@ enum class NumberVerdict : std::uint8_t { Empty, Taken, Refused };
 struct NormalisedNumber {
     NumberVerdict verdict = NumberVerdict::Empty;
     std::string number; // when taken, CP1252
-    std::string reason; // when refused: "enthält keine Ziffern", CP1252
+    std::string reason; // when refused: "enthält keine Ziffern", UTF-8, current language
 };
 
 // Blanks, '/', '-', '.' and parentheses go; "(0)" goes too in an international number
@@ -77,7 +77,8 @@ struct LineResult {
     std::string text; // CP1252, as it stood
     std::string
         number; // what went into the list (Taken, Changed), or would have (Duplicate, LeftOut)
-    std::string reason; // Refused: why; Duplicate: the line or entry it repeats. CP1252
+    // Refused: why; Duplicate: the line or entry it repeats. UTF-8, in the current language.
+    std::string reason;
     int entry = 0;      // the entry it went into
 };
 
@@ -108,9 +109,10 @@ enum class FillMode : std::uint8_t {
 ImportReport importNumbers(DeviceConfig& config, ListId list, const std::vector<PhoneCell>& cells,
                            FillMode mode, int firstEntry = 1);
 
-// A line of the report (CP1252), e.g. Zeile 4 „Büro“ enthält keine Ziffern.
+// A line of the report (UTF-8, in the current language), e.g.
+// Zeile 4 „Büro“ enthält keine Ziffern.
 [[nodiscard]] std::string describeLine(const LineResult& line, ListId list);
-// The report's line for a line the CSV reader could not read (CP1252).
+// The report's line for a line the CSV reader could not read (UTF-8).
 [[nodiscard]] std::string describeUnreadableLine(int line);
 
 } // namespace rtw::config

@@ -7,8 +7,8 @@
 
 namespace rtw::config {
 
-// Every problem that keeps the configuration from being sent, one German line each
-// (CP1252), naming the field as the window shows it. Empty when it can be sent: then each
+// Every problem that keeps the configuration from being sent, one line each (UTF-8, in the
+// current language), naming the field as the window shows it. Empty when it can be sent: then each
 // phone entry and DTMF code holds at most 14 bytes, each SMS text at most 127, each
 // number is a whole decimal number inside its field's range (validateForEncoding), and each
 // phone entry holds digits and '+' only, as typing lets through: Open, Read and a paste

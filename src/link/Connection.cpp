@@ -1,6 +1,6 @@
 #include "link/Connection.h"
 
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 #include "wire/ProtocolConstants.h"
 
 #include <string_view>
@@ -8,14 +8,14 @@
 namespace rtw::link {
 namespace {
 
-constexpr std::string_view kNotConnected = "Nicht verbunden Wählgerät!";
-constexpr std::string_view kOpenFailed = "Verbindung vergeblich !";
-constexpr std::string_view kInfoFailed = "Beschädigt Schaltungen !";
-constexpr std::string_view kWrongDevice = "Falsche USB-Gerät !";
-constexpr std::string_view kResetFailed = "reset error?";
+constexpr const char* kNotConnected = RTW_TRANSLATE_NOOP("Connect", "Nicht verbunden Wählgerät!");
+constexpr const char* kOpenFailed = RTW_TRANSLATE_NOOP("Connect", "Verbindung vergeblich !");
+constexpr const char* kInfoFailed = RTW_TRANSLATE_NOOP("Connect", "Beschädigt Schaltungen !");
+constexpr const char* kWrongDevice = RTW_TRANSLATE_NOOP("Connect", "Falsche USB-Gerät !");
+constexpr const char* kResetFailed = RTW_TRANSLATE_NOOP("Connect", "reset error?");
 
-void tell(text::MessageSink& messages, std::string_view utf8) {
-    messages.showMessage(text::cp1252FromUtf8(utf8));
+void tell(text::MessageSink& messages, const char* german) {
+    messages.showMessage(text::translate("Connect", german));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "link/FTDItypes.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 #include "wire/ProtocolConstants.h"
 
 #include <algorithm>
@@ -10,12 +11,20 @@
 namespace rtw::link {
 namespace {
 
-std::string cp(std::string_view utf8) {
-    return text::cp1252FromUtf8(utf8);
+struct Said {
+    std::string german;
+    std::string shown;
+};
+
+// A text of a finding in German, which `rtwctl doctor --json` gives whatever the language
+// so that scripts read one wording, and in the current language, for a person.
+Said say(const char* german, std::initializer_list<std::string_view> values = {}) {
+    return {text::fillIn(german, values), text::fillIn(text::translate("Diagnosis", german), values)};
 }
 
-std::string quoted(const std::string& cp1252) {
-    return cp("„") + cp1252 + cp("“");
+// A text of the surveys (CP1252) as it goes into a finding.
+std::string utf8(const std::string& cp1252) {
+    return text::utf8FromCp1252(cp1252);
 }
 
 std::string hex4(std::uint16_t value) {
@@ -68,41 +77,45 @@ bool usable(const FoundDevice& device) {
            !driverMissing(device);
 }
 
-std::string holderList(const std::vector<NodeHolder>& holders) {
-    std::string list;
+Said holderList(const std::vector<NodeHolder>& holders) {
+    Said list;
     for (const NodeHolder& holder : holders) {
-        if (!list.empty()) {
-            list += ", ";
-        }
-        if (holder.pid <= 0) {
-            list += cp("ein anderes Programm");
-            continue;
-        }
-        list += (holder.name.empty() ? cp("unbekannt") : holder.name) + " (PID " +
-                std::to_string(holder.pid) + ")";
+        Said one = holder.pid <= 0 ? say(RTW_TRANSLATE_NOOP("Diagnosis", "ein anderes Programm"))
+                                   : holder.name.empty()
+                                   ? say(RTW_TRANSLATE_NOOP("Diagnosis", "unbekannt (PID %1)"),
+                                         {std::to_string(holder.pid)})
+                                   : say(RTW_TRANSLATE_NOOP("Diagnosis", "%1 (PID %2)"),
+                                         {utf8(holder.name), std::to_string(holder.pid)});
+        const std::string_view separator = list.german.empty() ? "" : ", ";
+        list.german += std::string(separator) + one.german;
+        list.shown += std::string(separator) + one.shown;
     }
     return list;
 }
 
 // The remedy for a node this user may not open. A terminal goes to the dialout group, the
 // USB device that libusb opens to plugdev; the shipped rule grants both to the seat's user.
-std::string accessRemedy(const FoundDevice& device) {
+Said accessRemedy(const FoundDevice& device) {
     const bool terminal = device.backend == "tty" || device.backend == "serial";
-    return cp("Die mitgelieferte udev-Regel 60-rtw53.rules einrichten (das Paket legt sie nach "
-              "/usr/lib/udev/rules.d; aus den Quellen: sudo cp packaging/60-rtw53.rules "
-              "/etc/udev/rules.d/), dann: sudo udevadm control --reload-rules && sudo udevadm "
-              "trigger. Oder: sudo usermod -aG ") +
-           (terminal ? "dialout" : "plugdev") + cp(" $USER, danach neu anmelden.");
+    return say(RTW_TRANSLATE_NOOP(
+                   "Diagnosis",
+                   "Die mitgelieferte udev-Regel 60-rtw53.rules einrichten (das Paket legt sie "
+                   "nach /usr/lib/udev/rules.d; aus den Quellen: sudo cp packaging/60-rtw53.rules "
+                   "/etc/udev/rules.d/), dann: sudo udevadm control --reload-rules && sudo "
+                   "udevadm trigger. Oder: sudo usermod -aG %1 $USER, danach neu anmelden."),
+               {terminal ? "dialout" : "plugdev"});
 }
 
 class Findings {
 public:
-    void add(ProblemCode code, std::string device, std::string text, std::string remedy) {
+    void add(ProblemCode code, std::string device, Said text, Said remedy) {
         const bool known = std::any_of(m_list.begin(), m_list.end(), [&](const Finding& f) {
             return f.code == code && f.device == device;
         });
         if (!known) {
-            m_list.push_back(Finding{code, std::move(device), std::move(text), std::move(remedy)});
+            m_list.push_back(Finding{code, std::move(device), std::move(text.shown),
+                                     std::move(remedy.shown), std::move(text.german),
+                                     std::move(remedy.german)});
         }
     }
     [[nodiscard]] std::vector<Finding> take() { return std::move(m_list); }
@@ -115,30 +128,40 @@ void judgeIdentity(Findings& findings, const FoundDevice& device) {
     const std::string name = label(device);
     if (isZeroPid(device)) {
         findings.add(ProblemCode::ZeroPid, name,
-                     cp("Der Chip meldet die Produkt-ID 0000 statt 6001: ein Treiber hat sie "
-                        "gelöscht, wie es der Treiber des Herstellers mit nachgemachten Chips "
-                        "tut. So erkennt ihn kein Treiber."),
-                     cp("Die Produkt-ID im EEPROM des Chips wieder auf 6001 setzen (unter Linux "
-                        "mit ftdi_eeprom aus dem Paket ftdi-eeprom) oder den Chip tauschen."));
+                     say(RTW_TRANSLATE_NOOP(
+                         "Diagnosis", "Der Chip meldet die Produkt-ID 0000 statt 6001: ein "
+                                      "Treiber hat sie gelöscht, wie es der Treiber des "
+                                      "Herstellers mit nachgemachten Chips tut. So erkennt ihn "
+                                      "kein Treiber.")),
+                     say(RTW_TRANSLATE_NOOP(
+                         "Diagnosis", "Die Produkt-ID im EEPROM des Chips wieder auf 6001 setzen "
+                                      "(unter Linux mit ftdi_eeprom aus dem Paket ftdi-eeprom) "
+                                      "oder den Chip tauschen.")));
         return;
     }
     if (isOtherProduct(device)) {
         findings.add(ProblemCode::OtherProduct, name,
-                     cp("Der Chip nennt sich ") + quoted(device.description) + cp(" statt ") +
-                         quoted(std::string(wire::kUsbDescription)) +
-                         cp(": das ist nicht der Chip des Wählgeräts."),
-                     cp("Das Wählgerät anschließen. Ist es doch das Wählgerät, wurde der Name im "
-                        "EEPROM seines Chips geändert: ihn wieder auf ") +
-                         quoted(std::string(wire::kUsbDescription)) + cp(" setzen."));
+                     say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip nennt sich „%1“ statt „%2“: "
+                                                         "das ist nicht der Chip des Wählgeräts."),
+                         {utf8(device.description), wire::kUsbDescription}),
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Das Wählgerät anschließen. Ist es doch das "
+                                            "Wählgerät, wurde der Name im EEPROM seines Chips "
+                                            "geändert: ihn wieder auf „%1“ setzen."),
+                         {wire::kUsbDescription}));
     }
     if (isOtherFamily(device)) {
         const auto family = familyName(*device.deviceType);
         findings.add(ProblemCode::OtherFamily, name,
-                     cp("Der Chip ist ") +
-                         (family ? cp("ein FT") + *family : cp("aus keiner bekannten Familie")) +
-                         cp(", das Wählgerät hat einen FT232R."),
-                     cp("Das Wählgerät anschließen; ein anderes FTDI-Gerät mit demselben Namen "
-                        "abziehen."));
+                     family ? say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip ist ein FT%1, das "
+                                                                  "Wählgerät hat einen FT232R."),
+                                  {*family})
+                            : say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                                     "Der Chip ist aus keiner bekannten Familie, "
+                                                     "das Wählgerät hat einen FT232R.")),
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Das Wählgerät anschließen; ein anderes FTDI-Gerät "
+                                            "mit demselben Namen abziehen.")));
     }
 }
 
@@ -146,33 +169,45 @@ void judgeAccess(Findings& findings, const FoundDevice& device) {
     const std::string name = label(device);
     if (driverMissing(device)) {
         findings.add(ProblemCode::NoDriver, name,
-                     cp("An den Chip ist kein Treiber gebunden (ftdi_sio): es gibt kein serielles "
-                        "Gerät für ihn."),
-                     cp("libftdi1 erreicht den Chip auch so. Für das serielle Gerät: sudo "
-                        "modprobe ftdi_sio, dann das Kabel abziehen und wieder anstecken."));
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "An den Chip ist kein Treiber gebunden (ftdi_sio): es "
+                                            "gibt kein serielles Gerät für ihn.")),
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "libftdi1 erreicht den Chip auch so. Für das serielle "
+                                            "Gerät: sudo modprobe ftdi_sio, dann das Kabel "
+                                            "abziehen und wieder anstecken.")));
     }
     if (!device.node.empty() && !device.access) {
         findings.add(ProblemCode::NoAccess, name,
-                     cp("Dieser Benutzer darf ") + device.node + cp(" nicht öffnen."),
+                     say(RTW_TRANSLATE_NOOP("Diagnosis", "Dieser Benutzer darf %1 nicht öffnen."),
+                         {utf8(device.node)}),
                      accessRemedy(device));
     }
     std::vector<NodeHolder> others;
     for (const NodeHolder& holder : device.holders) {
         if (isModemManager(holder)) {
             findings.add(ProblemCode::ModemManager, name,
-                         cp("ModemManager hält ") + device.node +
-                             cp(" offen und fragt den Chip mit AT-Befehlen ab (PID ") +
-                             std::to_string(holder.pid) + ").",
-                         cp("sudo systemctl stop ModemManager. Auf Dauer hält die mitgelieferte "
-                            "udev-Regel 60-rtw53.rules ModemManager vom Wählgerät fern."));
+                         say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                                "ModemManager hält %1 offen und fragt den Chip "
+                                                "mit AT-Befehlen ab (PID %2)."),
+                             {utf8(device.node), std::to_string(holder.pid)}),
+                         say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                                "sudo systemctl stop ModemManager. Auf Dauer hält "
+                                                "die mitgelieferte udev-Regel 60-rtw53.rules "
+                                                "ModemManager vom Wählgerät fern.")));
         } else {
             others.push_back(holder);
         }
     }
     if (!others.empty()) {
+        const Said holders = holderList(others);
+        const char* busy = RTW_TRANSLATE_NOOP("Diagnosis", "%1 ist schon geöffnet von: %2.");
         findings.add(ProblemCode::Busy, name,
-                     device.node + cp(" ist schon geöffnet von: ") + holderList(others) + ".",
-                     cp("Dieses Programm beenden, dann erneut prüfen."));
+                     {text::fillIn(busy, {utf8(device.node), holders.german}),
+                      text::fillIn(text::translate("Diagnosis", busy),
+                                   {utf8(device.node), holders.shown})},
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Dieses Programm beenden, dann erneut prüfen.")));
     }
 }
 
@@ -191,15 +226,20 @@ void judgeGreeting(Findings& findings, Diagnosis& diagnosis, const GreetingOutco
     }
     if (probe.received.empty()) {
         findings.add(ProblemCode::NoGreeting, device,
-                     cp("Das Wählgerät hat sich nach dem Öffnen nicht gemeldet."),
-                     cp("Prüfen, ob das Wählgerät eingeschaltet ist und das Kabel an beiden "
-                        "Enden steckt; dann erneut prüfen."));
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Das Wählgerät hat sich nach dem Öffnen nicht "
+                                            "gemeldet.")),
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Prüfen, ob das Wählgerät eingeschaltet ist und das "
+                                            "Kabel an beiden Enden steckt; dann erneut prüfen.")));
     } else if (probe.received != wire::kGreeting) {
         findings.add(ProblemCode::WrongGreeting, device,
-                     cp("Am Anschluss meldet sich ein anderes Gerät: es sendet nicht den Gruß "
-                        "des Wählgeräts."),
-                     cp("Das Wählgerät anschließen und prüfen, dass kein anderes Gerät an "
-                        "diesem Anschluss hängt."));
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Am Anschluss meldet sich ein anderes Gerät: es "
+                                            "sendet nicht den Gruß des Wählgeräts.")),
+                     say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                            "Das Wählgerät anschließen und prüfen, dass kein "
+                                            "anderes Gerät an diesem Anschluss hängt.")));
     } else {
         diagnosis.reachable = true;
     }
@@ -269,14 +309,20 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
     if (seen.devices.empty()) {
         if (seen.namedPort.empty()) {
             findings.add(ProblemCode::NoDevice, "",
-                         cp("Kein USB-Seriell-Chip von FTDI gefunden: das Wählgerät ist nicht "
-                            "angeschlossen, nicht eingeschaltet oder das Kabel ist defekt."),
-                         cp("Das Wählgerät mit dem USB-Kabel anschließen und einschalten; eine "
-                            "andere USB-Buchse oder ein anderes Kabel versuchen."));
+                         say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                                "Kein USB-Seriell-Chip von FTDI gefunden: das "
+                                                "Wählgerät ist nicht angeschlossen, nicht "
+                                                "eingeschaltet oder das Kabel ist defekt.")),
+                         say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                                "Das Wählgerät mit dem USB-Kabel anschließen und "
+                                                "einschalten; eine andere USB-Buchse oder ein "
+                                                "anderes Kabel versuchen.")));
         } else {
             findings.add(ProblemCode::NoDevice, seen.namedPort,
-                         cp("Das Gerät ") + seen.namedPort + cp(" gibt es nicht."),
-                         cp("Den Namen des Anschlusses prüfen, oder ohne --port suchen lassen."));
+                         say(RTW_TRANSLATE_NOOP("Diagnosis", "Das Gerät %1 gibt es nicht."),
+                             {utf8(seen.namedPort)}),
+                         say(RTW_TRANSLATE_NOOP("Diagnosis", "Den Namen des Anschlusses prüfen, "
+                                                             "oder ohne --port suchen lassen.")));
         }
     }
     for (const FoundDevice& device : seen.devices) {
@@ -289,10 +335,14 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
     if (seen.libraryNeeded && !seen.libraryLoaded) {
         findings.add(
             ProblemCode::NoLibrary, seen.libraryName,
-            cp("Die Bibliothek ") + seen.libraryName +
-                cp(" des Chip-Herstellers lässt sich nicht laden."),
-            cp("Den Treiber des Chip-Herstellers (FTDI, CDM-Paket) installieren: er bringt ") +
-                seen.libraryName + cp(" mit. Bis dahin geht es nur über den COM-Anschluss."));
+            say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                   "Die Bibliothek %1 des Chip-Herstellers lässt sich nicht laden."),
+                {utf8(seen.libraryName)}),
+            say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                   "Den Treiber des Chip-Herstellers (FTDI, CDM-Paket) "
+                                   "installieren: er bringt %1 mit. Bis dahin geht es nur über den "
+                                   "COM-Anschluss."),
+                {utf8(seen.libraryName)}));
     }
     if (diagnosis.probe) {
         judgeGreeting(findings, diagnosis, *diagnosis.probe);

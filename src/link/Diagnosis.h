@@ -69,15 +69,18 @@ struct Survey {
 // What opening the unit as Connect does and waiting for its greeting brought.
 struct GreetingOutcome {
     bool connected = false;
-    std::string connectMessage; // Connect's own message when it failed (CP1252)
+    std::string connectMessage; // Connect's own message when it failed (UTF-8)
     std::string received;       // the bytes that arrived in the wait
 };
 
 struct Finding {
     ProblemCode code{};
-    std::string device; // the device it is about (node or serial number); may be empty
-    std::string text;   // CP1252
-    std::string remedy; // CP1252
+    std::string device; // the device it is about (node or serial number, CP1252); may be empty
+    std::string text;   // UTF-8, in the current language
+    std::string remedy; // UTF-8, in the current language
+    // The same in German, for the JSON that scripts read whatever the language.
+    std::string germanText;
+    std::string germanRemedy;
 };
 
 struct Diagnosis {
@@ -95,9 +98,10 @@ struct Diagnosis {
                                  std::optional<GreetingOutcome> probe = std::nullopt);
 
 // The one JSON object of `rtwctl doctor --json` (UTF-8, keys in a fixed order, no newline).
+// Its texts are German in every language: scripts read it.
 [[nodiscard]] std::string diagnosisJson(const Diagnosis& diagnosis);
 
-// The findings as lines for a person (CP1252): the devices, the problems with their
+// The findings as lines for a person (UTF-8, in the current language): the devices, the problems with their
 // remedies, and the verdict. The window's dialog and `rtwctl doctor` show the same lines.
 [[nodiscard]] std::vector<std::string> diagnosisReport(const Diagnosis& diagnosis);
 

@@ -2,7 +2,7 @@
 
 #include "config/Validation.h"
 #include "protocol/TransferSteps.h"
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -13,17 +13,28 @@
 namespace rtw::protocol {
 namespace {
 
-constexpr std::string_view kSendCaption = "Sende Daten";
-constexpr std::string_view kReadCaption = "Laden Daten";
-constexpr std::string_view kWaitingLabel = "Enwarte ich Antwort...";
-constexpr std::string_view kSendingLabel = "Sende Daten.Bitte warten...";
-constexpr std::string_view kReadingLabel = "Laden Daten.Bitte warten...";
+// The dialog's texts, in the current language when the transfer starts.
+const char* sendCaption() {
+    return text::translate("Transfers", "Sende Daten");
+}
+const char* readCaption() {
+    return text::translate("Transfers", "Laden Daten");
+}
+const char* waitingLabel() {
+    return text::translate("Transfers", "Enwarte ich Antwort...");
+}
+const char* sendingLabel() {
+    return text::translate("Transfers", "Sende Daten.Bitte warten...");
+}
+const char* readingLabel() {
+    return text::translate("Transfers", "Laden Daten.Bitte warten...");
+}
 
 std::string wrongDeviceText() {
-    return text::cp1252FromUtf8("Falsche USB-Gerät !");
+    return text::translate("Transfers", "Falsche USB-Gerät !");
 }
 std::string cannotSendText() {
-    return text::cp1252FromUtf8("Die Konfiguration kann nicht gesendet werden:");
+    return text::translate("Transfers", "Die Konfiguration kann nicht gesendet werden:");
 }
 std::string sendNoAnswerText() {
     return noAnswerText(TransferKind::Send);
@@ -32,9 +43,9 @@ std::string readNoAnswerText() {
     return noAnswerText(TransferKind::Read);
 }
 std::string readOutOfOrderText() {
-    return text::cp1252FromUtf8(
-        "Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
-        "Konfiguration wurde nicht gelesen!");
+    return text::translate("Transfers",
+                           "Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
+                           "Konfiguration wurde nicht gelesen!");
 }
 
 // Everything a transfer holds after a successful Connect, given back on every way out:
@@ -83,7 +94,7 @@ void openDialog(TransferContext& context, std::string_view caption) {
     context.dialog.setCaption(caption);
     context.dialog.setGaugeVisible(false);
     context.dialog.setCancelVisible(true);
-    context.dialog.setLabel(kWaitingLabel);
+    context.dialog.setLabel(waitingLabel());
 }
 
 // Greeting and handshake, shared by both transfers. Returns the result that ends the
@@ -122,13 +133,17 @@ std::string invalidConfigText(const std::vector<std::string>& problems) {
 } // namespace
 
 std::string unfinishedText(TransferKind kind) {
-    return text::cp1252FromUtf8(kind == TransferKind::Send
-                                    ? "Die Konfiguration wurde nicht vollständig gesendet!"
-                                    : "Die Konfiguration wurde nicht gelesen!");
+    return kind == TransferKind::Send
+               ? text::translate("Transfers", "Die Konfiguration wurde nicht vollständig gesendet!")
+               : text::translate("Transfers", "Die Konfiguration wurde nicht gelesen!");
 }
 
 std::string noAnswerText(TransferKind kind) {
-    return text::cp1252FromUtf8("Das Wählgerät antwortet nicht. ") + unfinishedText(kind);
+    return kind == TransferKind::Send
+               ? text::translate("Transfers", "Das Wählgerät antwortet nicht. Die Konfiguration "
+                                              "wurde nicht vollständig gesendet!")
+               : text::translate("Transfers", "Das Wählgerät antwortet nicht. Die Konfiguration "
+                                              "wurde nicht gelesen!");
 }
 
 TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig& config) {
@@ -145,7 +160,7 @@ TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig
         return TransferResult::NotConnected;
     }
     OpenTransfer transfer(context);
-    openDialog(context, kSendCaption);
+    openDialog(context, sendCaption());
     if (auto end = waitForUnit(context, transfer, wire::kSendHandshake, wire::kSendHandshakeAnswer,
                                sendNoAnswerText())) {
         return *end;
@@ -154,7 +169,7 @@ TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig
     context.dialog.setCancelVisible(false);
     context.dialog.setGaugeVisible(true);
     context.dialog.setGaugeValue(0);
-    context.dialog.setLabel(kSendingLabel);
+    context.dialog.setLabel(sendingLabel());
 
     auto noAnswer = [&] {
         transfer.endWith(sendNoAnswerText());
@@ -208,7 +223,7 @@ TransferResult btnReadClick(TransferContext& context, config::DeviceConfig& conf
         return TransferResult::NotConnected;
     }
     OpenTransfer transfer(context);
-    openDialog(context, kReadCaption);
+    openDialog(context, readCaption());
     context.flags.currentAddress = 0;
     if (auto end = waitForUnit(context, transfer, wire::kReadHandshake, wire::kReadHandshakeAnswer,
                                readNoAnswerText())) {
@@ -218,7 +233,7 @@ TransferResult btnReadClick(TransferContext& context, config::DeviceConfig& conf
     context.dialog.setCancelVisible(false);
     context.dialog.setGaugeValue(0);
     context.dialog.setGaugeVisible(true);
-    context.dialog.setLabel(kReadingLabel);
+    context.dialog.setLabel(readingLabel());
 
     // The packets go into a copy, taken over only once the last one is in: an interrupted
     // Read must not leave a mix of old and new settings that a Send would pass on as whole.

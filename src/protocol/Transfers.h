@@ -37,7 +37,7 @@ public:
     [[nodiscard]] virtual bool endRequested() { return false; }
 };
 
-// A progress dialog as a transfer drives it. Texts are CP1252. A dialog only shows; what
+// A progress dialog as a transfer drives it. Texts are UTF-8, in the current language. A dialog only shows; what
 // its Cancel does and when it may close is the transfer's affair and the same for every
 // dialog, so it is said here once.
 class ProgressView {
@@ -93,9 +93,9 @@ enum class TransferResult {
 
 enum class TransferKind : std::uint8_t { Send, Read };
 
-// The end texts, CP1252. unfinishedText: what an end before the last block means ("Die
-// Konfiguration wurde nicht vollständig gesendet!" / "... nicht gelesen!"); noAnswerText:
-// "Das Wählgerät antwortet nicht." followed by it.
+// The end texts, UTF-8 in the current language. unfinishedText: what an end before the last
+// block means ("Die Konfiguration wurde nicht vollständig gesendet!" / "... nicht
+// gelesen!"); noAnswerText: "Das Wählgerät antwortet nicht." followed by it.
 [[nodiscard]] std::string unfinishedText(TransferKind kind);
 [[nodiscard]] std::string noAnswerText(TransferKind kind);
 

@@ -2,6 +2,7 @@
 
 #include "settings/FileAccess.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 #include "text/WideText.h"
 
 #include <algorithm>
@@ -40,18 +41,22 @@ std::optional<RecentProblem> recentFileProblem(const std::string& path) {
 }
 
 std::string describeRecentProblem(RecentProblem problem, const std::string& path) {
-    const std::string name = "„" + path + "“";
     switch (problem) {
     case RecentProblem::Missing:
-        return text::cp1252FromUtf8("Die Datei " + name +
-                                    " gibt es nicht mehr. Sie wird aus der Liste der zuletzt "
-                                    "geöffneten Dateien entfernt.");
+        return text::fillIn(text::translate("Recent files",
+                                            "Die Datei „%1“ gibt es nicht mehr. Sie wird aus der "
+                                            "Liste der zuletzt geöffneten Dateien entfernt."),
+                            {path});
     case RecentProblem::Folder:
-        return text::cp1252FromUtf8(name + " ist jetzt ein Ordner und keine Konfigurationsdatei.");
+        return text::fillIn(
+            text::translate("Recent files", "„%1“ ist jetzt ein Ordner und keine "
+                                            "Konfigurationsdatei."),
+            {path});
     case RecentProblem::Unreadable:
-        return text::cp1252FromUtf8("Die Datei " + name +
-                                    " kann nicht gelesen werden (keine Berechtigung oder kein "
-                                    "gewöhnliches File).");
+        return text::fillIn(text::translate("Recent files",
+                                            "Die Datei „%1“ kann nicht gelesen werden (keine "
+                                            "Berechtigung oder kein gewöhnliches File)."),
+                            {path});
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "settings/LocalTime.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 #include "text/WideText.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ std::string RecoveryStore::ownFile() const {
 
 std::optional<std::string> RecoveryStore::write(const config::DeviceConfig& config) const {
     if (m_folder.empty()) {
-        return text::cp1252FromUtf8("kein Ordner für die Wiederherstellungsdatei");
+        return std::string(
+            text::translate("Recovery", "kein Ordner für die Wiederherstellungsdatei"));
     }
     std::error_code error;
     fs::create_directories(text::pathFromUtf8(m_folder), error);
@@ -141,12 +143,13 @@ void RecoveryStore::adopt(const RecoveryFile& file, const config::DeviceConfig& 
 
 std::string recoveryQuestion(std::chrono::system_clock::time_point written) {
     const std::tm t = localTime(written);
-    char text[128];
-    std::snprintf(text, sizeof text,
-                  "Die Konfiguration vom %02d.%02d.%04d %02d:%02d wurde nicht gespeichert. "
-                  "Wiederherstellen?",
-                  t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
-    return text;
+    char date[64];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+    char time[32];
+    std::snprintf(time, sizeof time, "%02d:%02d", t.tm_hour, t.tm_min);
+    return text::fillIn(text::translate("Recovery", "Die Konfiguration vom %1 %2 wurde nicht "
+                                                    "gespeichert. Wiederherstellen?"),
+                        {date, time});
 }
 
 } // namespace rtw::settings

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::string ownFile() const;
 
     // Writes the configuration whole or not at all (the atomic Save). The reason when it
-    // could not be written (CP1252), else nothing.
+    // could not be written (UTF-8, in the current language), else nothing.
     [[nodiscard]] std::optional<std::string> write(const config::DeviceConfig& config) const;
     // The configuration is saved elsewhere again: the own file goes.
     void discardOwn() const;
@@ -57,7 +57,7 @@ private:
 };
 
 // "Die Konfiguration vom 13.12.2026 14:05 wurde nicht gespeichert. Wiederherstellen?" in
-// local time, CP1252.
+// local time, UTF-8, in the current language.
 [[nodiscard]] std::string recoveryQuestion(std::chrono::system_clock::time_point written);
 
 } // namespace rtw::settings

@@ -5,6 +5,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 #include "text/WideText.h"
 
 #include <filesystem>
@@ -23,7 +24,8 @@ std::string fullName(const std::string& fileName) {
 } // namespace
 
 SettingsWriteError::SettingsWriteError(const std::string& fileName)
-    : std::runtime_error("Unable to write to " + text::cp1252FromUtf8(fullName(fileName))) {}
+    : std::runtime_error(text::fillIn(text::translate("Settings files", "Unable to write to %1"),
+                                      {fullName(fileName)})) {}
 
 void writeSettings(const config::DeviceConfig& config, IniFile& file) {
     for (const SettingsKey& key : settingsKeys()) {
@@ -81,10 +83,10 @@ std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section
         // may seem empty.
-        return text::cp1252FromUtf8("Die Datei " +
-                                    text::utf8FromPath(text::pathFromUtf8(fileName).filename()) +
-                                    " beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird "
-                                    "übergangen.");
+        return text::fillIn(
+            text::translate("Settings files", "Die Datei %1 beginnt mit einer UTF-8-Kennung; der "
+                                              "erste Abschnitt wird übergangen."),
+            {text::utf8FromPath(text::pathFromUtf8(fileName).filename())});
     }
     return std::nullopt;
 }

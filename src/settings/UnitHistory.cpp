@@ -3,6 +3,7 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,9 +46,7 @@ std::string pathText(const fs::path& path) {
     return path.string();
 }
 
-std::string failure(std::string_view reasonUtf8, const fs::path& where) {
-    return text::cp1252FromUtf8(std::string(reasonUtf8) + ": " + pathText(where));
-}
+
 
 // Numbered entries follow those of earlier versions; among themselves they go by number,
 // the others by their local time and their number within the second.
@@ -205,7 +204,7 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
     HistoryRecord result;
     if (m_folder.empty()) {
         result.error =
-            text::cp1252FromUtf8("Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)");
+            text::translate("History", "Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)");
         return result;
     }
     const std::string unitName = unitFolderName(unit, "");
@@ -213,7 +212,9 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) {
-        result.error = failure("Der Ordner für den Verlauf kann nicht angelegt werden", dir);
+        result.error = text::fillIn(
+            text::translate("History", "Der Ordner für den Verlauf kann nicht angelegt werden: %1"),
+            {pathText(dir)});
         return result;
     }
     // The number counts on from the newest entry, whatever the clock says now.

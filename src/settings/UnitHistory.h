@@ -48,7 +48,7 @@ struct HistoryEntry {
 struct HistoryRecord {
     bool kept = false;
     std::string path;  // the new entry, when kept
-    std::string error; // why not, when not: a German reason or Save's own message (CP1252)
+    std::string error; // why not, when not: a reason or Save's own message (UTF-8)
 };
 
 class UnitHistory {

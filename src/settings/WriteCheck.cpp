@@ -2,6 +2,7 @@
 
 #include "settings/FileAccess.h"
 #include "settings/WriteCheckPlatform.h"
+#include "text/Translate.h"
 
 #include <string>
 #include <string_view>
@@ -19,18 +20,20 @@ std::string folderOf(const std::string& path) {
 std::optional<std::string> whyNotWritable(const std::string& path) {
     const std::string target = resolveLinks(path);
     if (target.empty()) {
-        return "its symbolic links form a loop";
+        return std::string(text::translate("Settings files", "its symbolic links form a loop"));
     }
     if (std::string_view(kPathSeparators).find(target.back()) != std::string_view::npos) {
-        return "it names a folder";
+        return std::string(text::translate("Settings files", "it names a folder"));
     }
     if (const auto why = whyTargetNotWritable(target)) {
         return why;
     }
     // Save keeps the lines of the file it replaces, so it must read the file whole first.
     if (readFileBounded(target).state == FileState::TooLarge) {
-        return "it is larger than " + std::to_string(kMaxFileBytes) +
-               " bytes, too large for a settings file";
+        return text::fillIn(text::translate("Settings files",
+                                            "it is larger than %1 bytes, too large for a settings "
+                                            "file"),
+                            {std::to_string(kMaxFileBytes)});
     }
     return std::nullopt;
 }

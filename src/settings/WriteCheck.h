@@ -6,7 +6,7 @@
 
 namespace rtw::settings {
 
-// Why the file cannot be written, in English for a command line; none when it looks
+// Why the file cannot be written, for a command line (UTF-8, in the current language); none when it looks
 // writable: its folder exists and takes new files, and the file is either missing or a
 // regular file that can be read and written. Symbolic links are followed, as Save does.
 [[nodiscard]] std::optional<std::string> whyNotWritable(const std::string& path);

@@ -1,5 +1,6 @@
 #include "settings/WriteCheckPlatform.h"
 
+#include "text/Translate.h"
 #include "text/WideText.h"
 
 #include <windows.h>
@@ -12,15 +13,15 @@ std::optional<std::string> whyTargetNotWritable(const std::string& target) {
     const DWORD attributes = ::GetFileAttributesW(text::wideFromUtf8(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            return "it is a folder";
+            return std::string(text::translate("Settings files", "it is a folder"));
         }
         if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-            return "it cannot be read and written";
+            return std::string(text::translate("Settings files", "it cannot be read and written"));
         }
     }
     const DWORD folder = ::GetFileAttributesW(text::wideFromUtf8(folderOf(target)).c_str());
     if (folder == INVALID_FILE_ATTRIBUTES || (folder & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        return "its folder does not exist";
+        return std::string(text::translate("Settings files", "its folder does not exist"));
     }
     return std::nullopt;
 }

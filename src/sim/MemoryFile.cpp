@@ -2,6 +2,7 @@
 
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,11 +24,14 @@ MemoryBytes readMemoryFile(const std::filesystem::path& path) {
     const settings::FileContent file = settings::readFileBounded(path.string());
     if (file.state == settings::FileState::Missing ||
         file.state == settings::FileState::Unreadable) {
-        throw std::runtime_error("Speicherdatei nicht lesbar: " + path.string());
+        throw std::runtime_error(text::fillIn(
+            text::translate("Emulated unit", "Speicherdatei nicht lesbar: %1"), {path.string()}));
     }
     const auto memory = memoryFromBytes(file.bytes);
     if (file.state != settings::FileState::Read || !memory) {
-        throw std::runtime_error("Speicherdatei hat nicht genau 4096 Bytes: " + path.string());
+        throw std::runtime_error(text::fillIn(
+            text::translate("Emulated unit", "Speicherdatei hat nicht genau 4096 Bytes: %1"),
+            {path.string()}));
     }
     return *memory;
 }
@@ -35,7 +39,9 @@ MemoryBytes readMemoryFile(const std::filesystem::path& path) {
 void writeMemoryFile(const std::filesystem::path& path, const MemoryBytes& memory) {
     const std::string_view bytes(reinterpret_cast<const char*>(memory.data()), memory.size());
     if (!settings::replaceFileAtomically(path.string(), bytes)) {
-        throw std::runtime_error("Speicherdatei nicht schreibbar: " + path.string());
+        throw std::runtime_error(text::fillIn(
+            text::translate("Emulated unit", "Speicherdatei nicht schreibbar: %1"),
+            {path.string()}));
     }
 }
 

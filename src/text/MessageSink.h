@@ -8,7 +8,7 @@ namespace rtw::text {
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    // The text is CP1252.
+    // The text is UTF-8, in the language the user chose (see Translate.h).
     virtual void showMessage(std::string_view text) = 0;
 };
 

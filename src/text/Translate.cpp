@@ -1,11 +1,35 @@
 #include "text/Translate.h"
 
+#include "text/CatalogueTable.h"
+#include "text/Language.h"
+
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace rtw::text {
 
-const char* translate(const char* /*context*/, const char* german) {
-    return german;
+namespace catalogue {
+
+const char* find(std::span<const Entry> table, std::string_view context,
+                 std::string_view german) {
+    using Key = std::tuple<std::string_view, std::string_view>;
+    const auto key = [](const Entry& e) {
+        return Key(std::string_view(e.context), std::string_view(e.german));
+    };
+    const Key wanted(context, german);
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), wanted,
+                         [&key](const Entry& e, const Key& k) { return key(e) < k; });
+    return it != table.end() && key(*it) == wanted ? it->translation : nullptr;
+}
+
+} // namespace catalogue
+
+const char* translate(const char* context, const char* german) {
+    const char* translation =
+        catalogue::find(catalogue::entries(languageCode(currentLanguage())), context, german);
+    return translation != nullptr ? translation : german;
 }
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {

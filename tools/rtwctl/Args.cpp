@@ -1,9 +1,13 @@
 #include "rtwctl/Args.h"
 
 #include "rtwctl/Platform.h"
+#include "text/Language.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <vector>
 #include <ostream>
 
 namespace rtw::cli {
@@ -11,12 +15,24 @@ namespace {
 
 constexpr std::string_view kTool = "rtwctl";
 
+// A text of the command table (a summary, a description, an option's help) in the current
+// language. The table's texts are literals, so each view ends in a NUL.
+const char* shown(std::string_view german) {
+    return german.empty() ? "" : text::translate("rtwctl", german.data());
+}
+
+// The option every command takes besides its own, and the tool before the command.
+const OptionSpec kLanguageOption{
+    "lang", 0, "LANG",
+    RTW_TRANSLATE_NOOP("rtwctl", "speak LANG: de, en or sk (default: the system's language)")};
+
 void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& out) {
-    out << "Usage: " << kTool << " COMMAND [OPTIONS] [OPERANDS]\n"
-        << "       " << kTool << " COMMAND --help\n\n"
-        << "The command-line companion of the programmer, for scripts: settings files (.pff),\n"
-        << "the unit's memory image, Send and Read, and an emulated unit.\n\n"
-        << "Commands:\n";
+    out << text::translate("rtwctl", "Usage: rtwctl COMMAND [OPTIONS] [OPERANDS]\n"
+                                     "       rtwctl COMMAND --help\n\n")
+        << text::translate("rtwctl", "The command-line companion of the programmer, for scripts: "
+                                     "settings files (.pff),\nthe unit's memory image, Send and "
+                                     "Read, and an emulated unit.\n\n")
+        << text::translate("rtwctl", "Commands:\n");
     const auto head = [](const CommandSpec& c) {
         return std::string(c.name) + (c.operands.empty() ? "" : " ") + std::string(c.operands);
     };
@@ -26,13 +42,19 @@ void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& o
     }
     for (const CommandSpec* c : commands) {
         const std::string text = head(*c);
-        out << "  " << text << std::string(width - text.size() + 2, ' ') << c->summary << "\n";
+        out << "  " << text << std::string(width - text.size() + 2, ' ') << shown(c->summary)
+            << "\n";
     }
-    out << "\nOptions:\n  -h, --help     show this help\n      --version  show the version\n\n"
-        << "Exit status: 0 done, 1 problems found, unit unreachable or transfer failed,\n"
-        << "2 bad usage or a file that cannot be read or written.\n";
+    out << text::translate("rtwctl", "\nOptions:\n")
+        << text::fillIn(text::translate("rtwctl", "  -h, --help       show this help\n"
+                                                  "      --version    show the version\n"
+                                                  "      --lang LANG  %1\n\n"),
+                        {shown(kLanguageOption.help)})
+        << text::translate("rtwctl",
+                           "Exit status: 0 done, 1 problems found, unit unreachable or transfer "
+                           "failed,\n2 bad usage or a file that cannot be read or written.\n");
     if (const std::string_view limits = platformLimits(); !limits.empty()) {
-        out << "\n" << limits;
+        out << "\n" << shown(limits);
     }
 }
 
@@ -46,29 +68,54 @@ std::string optionHead(const OptionSpec& o) {
 }
 
 void printCommandHelp(const CommandSpec& c, std::ostream& out) {
-    out << "Usage: " << kTool << " " << c.name << (c.options.empty() ? "" : " [OPTIONS]");
+    std::string head = std::string(c.name) + (c.options.empty() ? "" : " [OPTIONS]");
     if (!c.operands.empty()) {
-        out << " " << c.operands;
+        head += " " + std::string(c.operands);
     }
-    out << "\n\n" << c.description << "\n\nOptions:\n";
-    const OptionSpec help{"help", 'h', {}, "show this help"};
-    std::size_t width = optionHead(help).size();
+    out << text::fillIn(text::translate("rtwctl", "Usage: rtwctl %1"), {head}) << "\n\n"
+        << shown(c.description) << text::translate("rtwctl", "\n\nOptions:\n");
+    const OptionSpec help{"help", 'h', {},
+                          RTW_TRANSLATE_NOOP("rtwctl", "show this help")};
+    std::size_t width = std::max(optionHead(help).size(), optionHead(kLanguageOption).size());
     for (const OptionSpec& o : c.options) {
         width = std::max(width, optionHead(o).size());
     }
     const auto line = [&](const OptionSpec& o) {
-        const std::string head = optionHead(o);
-        out << "  " << head << std::string(width - head.size() + 2, ' ') << o.help << "\n";
+        const std::string optionText = optionHead(o);
+        out << "  " << optionText << std::string(width - optionText.size() + 2, ' ')
+            << shown(o.help) << "\n";
     };
     for (const OptionSpec& o : c.options) {
         line(o);
     }
+    line(kLanguageOption);
     line(help);
 }
 
 int toolUsageError(std::ostream& err, const std::string& message) {
-    err << kTool << ": " << message << "\nTry '" << kTool << " --help'.\n";
+    err << kTool << ": " << message << "\n"
+        << text::translate("rtwctl", "Try 'rtwctl --help'.") << "\n";
     return kExitUsage;
+}
+
+// Where an argument is --lang, the value it gives and how many arguments it takes; nothing
+// when it is another argument.
+struct LanguageArgument {
+    std::optional<std::string> value; // none: the value is missing
+    std::size_t length = 1;
+};
+std::optional<LanguageArgument> languageArgument(std::span<const std::string> argv,
+                                                 std::size_t i) {
+    if (argv[i].starts_with("--lang=")) {
+        return LanguageArgument{argv[i].substr(7), 1};
+    }
+    if (argv[i] != "--lang") {
+        return std::nullopt;
+    }
+    if (i + 1 == argv.size()) {
+        return LanguageArgument{std::nullopt, 1};
+    }
+    return LanguageArgument{argv[i + 1], 2};
 }
 
 const CommandSpec* findCommand(std::span<const CommandSpec* const> commands,
@@ -118,29 +165,35 @@ std::optional<int> parse(const CommandSpec& c, std::span<const std::string> rest
         }
         const OptionSpec* o = findOption(c, name, isLong ? 0 : a[1]);
         if (o == nullptr || (!isLong && inlineValue && o->valueName.empty())) {
-            return args.usageError("unknown option '" + a + "'");
+            return args.usageError(
+                text::fillIn(text::translate("rtwctl", "unknown option '%1'"), {a}));
         }
-        const std::string shown = "--" + std::string(o->name);
+        const std::string optionName = "--" + std::string(o->name);
         if (o->valueName.empty()) {
             if (inlineValue) {
-                return args.usageError("option '" + shown + "' takes no value");
+                return args.usageError(text::fillIn(
+                    text::translate("rtwctl", "option '%1' takes no value"), {optionName}));
             }
             args.addOption(o->name, std::nullopt);
             continue;
         }
         if (!inlineValue) {
             if (i + 1 == rest.size()) {
-                return args.usageError("option '" + shown + "' needs " + std::string(o->valueName));
+                return args.usageError(
+                    text::fillIn(text::translate("rtwctl", "option '%1' needs %2"),
+                                 {optionName, o->valueName}));
             }
             inlineValue = rest[++i];
         }
         args.addOption(o->name, std::move(inlineValue));
     }
     if (args.operands().size() < c.minOperands) {
-        return args.usageError("missing " + std::string(c.operands));
+        return args.usageError(
+            text::fillIn(text::translate("rtwctl", "missing %1"), {c.operands}));
     }
     if (args.operands().size() > c.maxOperands) {
-        return args.usageError("unexpected operand '" + args.operands()[c.maxOperands] + "'");
+        return args.usageError(text::fillIn(text::translate("rtwctl", "unexpected operand '%1'"),
+                                            {args.operands()[c.maxOperands]}));
     }
     return std::nullopt;
 }
@@ -166,8 +219,9 @@ void Args::addOption(std::string_view name, std::optional<std::string> value) {
 }
 
 int Args::usageError(std::string_view message) const {
-    err() << kTool << " " << m_command->name << ": " << message << "\nTry '" << kTool << " "
-          << m_command->name << " --help'.\n";
+    err() << kTool << " " << m_command->name << ": " << message << "\n"
+          << text::fillIn(text::translate("rtwctl", "Try 'rtwctl %1 --help'."), {m_command->name})
+          << "\n";
     return kExitUsage;
 }
 
@@ -176,10 +230,74 @@ int Args::failure(std::string_view message) const {
     return kExitFailure;
 }
 
-int runTool(std::span<const CommandSpec* const> commands, std::span<const std::string> argv,
+namespace {
+
+// Takes --lang out of the arguments, wherever it stands before "--", and speaks the language
+// it names from then on. The value of a command's own option is never taken for --lang.
+// Returns the exit status when the language cannot be chosen.
+std::optional<int> takeLanguage(std::span<const CommandSpec* const> commands,
+                                std::vector<std::string>& argv, std::ostream& err) {
+    const CommandSpec* command = nullptr;
+    std::optional<std::string> chosen;
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a == "--") {
+            break;
+        }
+        if (const auto language = languageArgument(argv, i)) {
+            if (!language->value) {
+                return toolUsageError(
+                    err, text::fillIn(text::translate("rtwctl", "option '%1' needs %2"),
+                                      {"--lang", kLanguageOption.valueName}));
+            }
+            chosen = language->value;
+            const auto at = argv.begin() + static_cast<std::ptrdiff_t>(i);
+            argv.erase(at, at + static_cast<std::ptrdiff_t>(language->length));
+            --i;
+            continue;
+        }
+        if (command == nullptr) {
+            if (a.starts_with('-')) {
+                continue;
+            }
+            command = findCommand(commands, a);
+            if (command == nullptr) {
+                break; // runTool says what is wrong
+            }
+            continue;
+        }
+        if (a.starts_with("--") && a.find('=') == std::string::npos) {
+            const OptionSpec* o = findOption(*command, std::string_view(a).substr(2), 0);
+            i += o != nullptr && !o->valueName.empty() ? 1 : 0;
+        } else if (a.size() == 2 && a[0] == '-' && a[1] != '-') {
+            const OptionSpec* o = findOption(*command, {}, a[1]);
+            i += o != nullptr && !o->valueName.empty() ? 1 : 0;
+        }
+    }
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const auto language = text::languageFromCode(*chosen);
+    if (!language) {
+        return toolUsageError(err, text::fillIn(text::translate("rtwctl",
+                                                                "Die Sprache „%1“ gibt es nicht; "
+                                                                "--lang nimmt de, en oder sk."),
+                                                {*chosen}));
+    }
+    text::setLanguage(*language);
+    return std::nullopt;
+}
+
+} // namespace
+
+int runTool(std::span<const CommandSpec* const> commands, std::span<const std::string> arguments,
             std::ostream& out, std::ostream& err) {
+    std::vector<std::string> argv(arguments.begin(), arguments.end());
+    if (const auto bad = takeLanguage(commands, argv, err)) {
+        return *bad;
+    }
     if (argv.empty()) {
-        return toolUsageError(err, "no command given");
+        return toolUsageError(err, text::translate("rtwctl", "no command given"));
     }
     const std::string& first = argv[0];
     if (first == "-h" || first == "--help") {
@@ -196,17 +314,19 @@ int runTool(std::span<const CommandSpec* const> commands, std::span<const std::s
             printCommandHelp(*c, out);
             return kExitOk;
         }
-        return toolUsageError(err, "help takes one command name");
+        return toolUsageError(err, text::translate("rtwctl", "help takes one command name"));
     }
     if (first.size() > 1 && first[0] == '-') {
-        return toolUsageError(err, "unknown option '" + first + "'");
+        return toolUsageError(
+            err, text::fillIn(text::translate("rtwctl", "unknown option '%1'"), {first}));
     }
     const CommandSpec* command = findCommand(commands, first);
     if (command == nullptr) {
-        return toolUsageError(err, "unknown command '" + first + "'");
+        return toolUsageError(
+            err, text::fillIn(text::translate("rtwctl", "unknown command '%1'"), {first}));
     }
     Args args(*command, out, err);
-    if (const auto status = parse(*command, argv.subspan(1), args)) {
+    if (const auto status = parse(*command, std::span<const std::string>(argv).subspan(1), args)) {
         return *status;
     }
     try {

@@ -2,6 +2,7 @@
 #include "config/Validation.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
+#include "text/Translate.h"
 
 namespace rtw::cli {
 namespace {
@@ -21,10 +22,10 @@ const CommandSpec kCheckCommand{
     "FILE",
     1,
     1,
-    "check that FILE can be sent to the unit",
-    "Opens FILE as the window's Open does and checks it as Send will. Prints each problem\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "check that FILE can be sent to the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE as the window's Open does and checks it as Send will. Prints each problem\n"
     "on a line of its own, naming the field as the window shows it. Exit status 0 when\n"
-    "there is none, 1 otherwise.",
+    "there is none, 1 otherwise."),
     {},
     cmdCheck,
 };

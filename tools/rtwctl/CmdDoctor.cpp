@@ -4,6 +4,7 @@
 #include "link/windows/ComPortChoice.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
+#include "text/Translate.h"
 #include "wire/ProtocolConstants.h"
 
 #include <chrono>
@@ -16,23 +17,28 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
 #ifdef _WIN32
-    {"port", 'p', "PORT", "look at this COM port only (COM3 or \\\\.\\COM12)"},
+    {"port", 'p', "PORT",
+     RTW_TRANSLATE_NOOP("rtwctl", "look at this COM port only (COM3 or \\\\.\\COM12)")},
 #else
-    {"port", 'p', "PATH", "look at this serial device only (a ttyUSB or a pseudo-terminal)"},
+    {"port", 'p', "PATH",
+     RTW_TRANSLATE_NOOP("rtwctl", "look at this serial device only (a ttyUSB or a pseudo-terminal)")},
 #endif
-    {"probe", 0, "", "also open the unit as Send does and wait for its greeting (resets it)"},
-    {"json", 0, "", "print one JSON object instead of the report"},
+    {"probe", 0, "",
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "also open the unit as Send does and wait for its greeting (resets it)")},
+    {"json", 0, "", RTW_TRANSLATE_NOOP("rtwctl", "print one JSON object instead of the report")},
 };
 
 int cmdDoctor(Args& args) {
     const std::string port = args.value("port").value_or("");
     if (args.has("port") && port.empty()) {
-        return args.usageError("--port needs the path of a serial device");
+        return args.usageError(text::translate("rtwctl", "--port needs the path of a serial device"));
     }
 #ifdef _WIN32
     if (!port.empty() && !link::comDevicePath(port)) {
-        return args.usageError("--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '" +
-                               port + "'");
+        return args.usageError(text::fillIn(
+            text::translate("rtwctl", "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
+            {port}));
     }
 #endif
     // The survey comes first: while the probe holds the port, it would count as busy.
@@ -60,8 +66,8 @@ const CommandSpec kDoctorCommand{
     "",
     0,
     0,
-    "say why the unit cannot be reached, and what to do",
-    "Looks for the unit's USB serial chip through every way the programmer reaches it\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "say why the unit cannot be reached, and what to do"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Looks for the unit's USB serial chip through every way the programmer reaches it\n"
     "(the chip maker's library, libftdi1, the kernel driver's serial devices; the COM\n"
     "ports on Windows) and reports each FTDI device found and each problem, with a German\n"
     "sentence and its remedy. Nothing is opened for writing and nothing is reset, unless\n"
@@ -70,7 +76,7 @@ const CommandSpec kDoctorCommand{
     "\"pid\", \"description\", \"serial\", \"family\", \"node\", \"driver\", \"latency_ms\",\n"
     "\"access\"}], \"problems\": [{\"code\", \"device\", \"text\", \"remedy\"}], \"greeting\"}.\n"
     "Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when\n"
-    "not, 2 for bad usage.",
+    "not, 2 for bad usage."),
     kOptions,
     cmdDoctor,
 };

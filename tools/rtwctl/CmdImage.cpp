@@ -3,6 +3,7 @@
 #include "image/ConfigImage.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
+#include "text/Translate.h"
 
 #include <cstdio>
 #include <ostream>
@@ -42,11 +43,11 @@ const CommandSpec kImageCommand{
     "FILE",
     1,
     1,
-    "print the memory image FILE gives the unit",
-    "Opens FILE as the window's Open does and prints the 254 blocks Send writes into the\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "print the memory image FILE gives the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE as the window's Open does and prints the 254 blocks Send writes into the\n"
     "unit, in Send order, one line each: the address as four hex digits, \": \", then the\n"
     "16 bytes in hex. A configuration that cannot be sent prints its problems on the\n"
-    "error output instead, with exit status 1. The clock block is not printed.",
+    "error output instead, with exit status 1. The clock block is not printed."),
     {},
     cmdImage,
 };

@@ -2,7 +2,7 @@
 #include "config/DeviceConfig.h"
 #include "rtwctl/Commands.h"
 #include "settings/SettingsFile.h"
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <ostream>
 
@@ -16,7 +16,7 @@ int cmdNew(Args& args) {
         settings::SaveSettingsFile(config, args.operand(0));
     } catch (const settings::SettingsWriteError& e) {
         // A file that cannot be written is the caller's to mend, as for every command.
-        args.err() << "rtwctl new: " << text::utf8FromCp1252(e.what()) << '\n';
+        args.err() << "rtwctl new: " << e.what() << '\n';
         return kExitUsage;
     }
     return kExitOk;
@@ -29,11 +29,11 @@ const CommandSpec kNewCommand{
     "FILE",
     1,
     1,
-    "write the default configuration into FILE",
-    "Writes the default configuration (every field as Clear leaves it) into FILE, as the\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "write the default configuration into FILE"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Writes the default configuration (every field as Clear leaves it) into FILE, as the\n"
     "window's Save does right after Clear. An existing FILE keeps its other sections,\n"
     "keys and comments; the file is replaced whole or not at all. Exit status 0 when it\n"
-    "is written, 2 for bad usage or when FILE cannot be written.",
+    "is written, 2 for bad usage or when FILE cannot be written."),
     {},
     cmdNew,
 };

@@ -7,7 +7,7 @@
 #include "settings/FileLock.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,14 +18,17 @@ namespace rtw::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {"column", 'c', "N", "import: take the numbers from column N (from 1)"},
-    {"append", 'a', "", "import: add after the list's last number instead of replacing it"},
+    {"column", 'c', "N", RTW_TRANSLATE_NOOP("rtwctl", "import: take the numbers from column N (from 1)")},
+    {"append", 'a', "",
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "import: add after the list's last number instead of replacing it")},
 };
 
 int exportNumbers(const Args& args, const config::DeviceConfig& config, config::ListId list) {
     // One column under a header, CR LF as spreadsheets on Windows write it. A number the
     // entry takes is plain ASCII and goes as it is; anything else a file brought in is made
-    // safe for a spreadsheet (config::csvCell).
+    // safe for a spreadsheet (config::csvCell). The header is the same in every language, so
+    // that any import reads the file back.
     std::string csv = "Nummer\r\n";
     for (int k = 1; k <= config::listSize(list); ++k) {
         const std::string& number = config.text(config::entryField(list, k));
@@ -38,7 +41,9 @@ int exportNumbers(const Args& args, const config::DeviceConfig& config, config::
         return kExitOk;
     }
     if (!settings::replaceFileAtomically(args.operand(3), csv)) {
-        args.err() << "rtwctl numbers: cannot write " << args.operand(3) << '\n';
+        args.err() << "rtwctl numbers: "
+                   << text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(3)})
+                   << '\n';
         return kExitUsage;
     }
     return kExitOk;
@@ -46,14 +51,14 @@ int exportNumbers(const Args& args, const config::DeviceConfig& config, config::
 
 int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId list) {
     if (args.operands().size() < 4) {
-        return args.usageError("import needs the CSV file to read");
+        return args.usageError(text::translate("rtwctl", "import needs the CSV file to read"));
     }
     std::optional<int> column;
     if (const auto text = args.value("column")) {
         int n = 0;
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
         if (error != std::errc{} || end != text->data() + text->size() || n < 1) {
-            return args.usageError("--column needs a column number from 1");
+            return args.usageError(text::translate("rtwctl", "--column needs a column number from 1"));
         }
         column = n;
     }
@@ -63,14 +68,19 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     case settings::FileState::Read:
         break;
     case settings::FileState::TooLarge:
-        args.err() << "rtwctl numbers: " << csvFile << " is too large: a CSV file may hold at most "
-                   << settings::kMaxFileBytes << " bytes\n";
+        args.err() << "rtwctl numbers: "
+                   << text::fillIn(text::translate("rtwctl", "%1 is too large: a CSV file may hold "
+                                                             "at most %2 bytes"),
+                                   {csvFile, std::to_string(settings::kMaxFileBytes)})
+                   << '\n';
         return kExitUsage;
     case settings::FileState::Missing:
-        args.err() << "rtwctl numbers: " << csvFile << " does not exist\n";
+        args.err() << "rtwctl numbers: "
+                   << text::fillIn(text::translate("rtwctl", "%1 does not exist"), {csvFile}) << '\n';
         return kExitUsage;
     case settings::FileState::Unreadable:
-        args.err() << "rtwctl numbers: cannot read " << csvFile << '\n';
+        args.err() << "rtwctl numbers: "
+                   << text::fillIn(text::translate("rtwctl", "cannot read %1"), {csvFile}) << '\n';
         return kExitUsage;
     }
     const config::CsvTable table = config::parseCsv(config::cp1252FromFileText(content.bytes));
@@ -79,7 +89,8 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         columns = std::max(columns, record.cells.size());
     }
     if (column && static_cast<std::size_t>(*column) > columns) {
-        return args.usageError(csvFile + " has no column " + std::to_string(*column));
+        return args.usageError(text::fillIn(text::translate("rtwctl", "%1 has no column %2"),
+                                            {csvFile, std::to_string(*column)}));
     }
     const config::PhoneColumn cells = phoneColumn(table, column);
     config::ImportReport report = rtw::config::importNumbers(
@@ -88,15 +99,17 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     report.unreadable = table.unreadable;
 
     std::ostream& out = args.out();
-    out << config::listAlias(list) << " (" << config::listTitle(list) << "), Spalte "
-        << cells.column << " von " << csvFile;
-    if (cells.choice == config::ColumnChoice::Content) {
-        out << " (die Spalte mit den meisten Telefonnummern)";
-    }
-    out << ":\n";
+    out << text::fillIn(cells.choice == config::ColumnChoice::Content
+                            ? text::translate("rtwctl", "%1 (%2), Spalte %3 von %4 (die Spalte "
+                                                        "mit den meisten Telefonnummern):")
+                            : text::translate("rtwctl", "%1 (%2), Spalte %3 von %4:"),
+                        {config::listAlias(list), config::listTitle(list),
+                         std::to_string(cells.column), csvFile})
+        << '\n';
     if (cells.headerLine != 0) {
-        out << "Zeile " << cells.headerLine << " „" << terminalText(cells.header)
-            << "“ ist die Kopfzeile\n";
+        out << text::fillIn(text::translate("rtwctl", "Zeile %1 „%2“ ist die Kopfzeile"),
+                            {std::to_string(cells.headerLine), terminalText(cells.header)})
+            << '\n';
     }
     for (const int line : report.unreadable) {
         printLine(out, config::describeUnreadableLine(line));
@@ -106,28 +119,39 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
             printLine(out, describeLine(line, list));
         }
     }
-    out << "Übernommen: " << report.taken() << " (davon "
-        << report.count(config::LineOutcome::Changed)
-        << " umgeschrieben), nicht übernommen: " << report.count(config::LineOutcome::Refused)
-        << ", doppelt: " << report.count(config::LineOutcome::Duplicate)
-        << ", ohne Platz: " << report.count(config::LineOutcome::LeftOut);
-    if (!report.unreadable.empty()) {
-        out << ", nicht lesbar: " << report.unreadable.size();
-    }
-    out << ".\n";
+    out << text::fillIn(
+               report.unreadable.empty()
+                   ? text::translate("rtwctl", "Übernommen: %1 (davon %2 umgeschrieben), nicht "
+                                               "übernommen: %3, doppelt: %4, ohne Platz: %5.")
+                   : text::translate("rtwctl", "Übernommen: %1 (davon %2 umgeschrieben), nicht "
+                                               "übernommen: %3, doppelt: %4, ohne Platz: %5, "
+                                               "nicht lesbar: %6."),
+               {std::to_string(report.taken()),
+                std::to_string(report.count(config::LineOutcome::Changed)),
+                std::to_string(report.count(config::LineOutcome::Refused)),
+                std::to_string(report.count(config::LineOutcome::Duplicate)),
+                std::to_string(report.count(config::LineOutcome::LeftOut)),
+                std::to_string(report.unreadable.size())})
+        << '\n';
 
     const std::string& file = args.operand(1);
     if (report.taken() == 0) {
-        out << file << " bleibt, wie sie war: keine Nummer wurde übernommen.\n";
+        out << text::fillIn(text::translate("rtwctl",
+                                            "%1 bleibt, wie sie war: keine Nummer wurde übernommen."),
+                            {file})
+            << '\n';
     } else {
         try {
             settings::SaveSettingsFile(config, file);
         } catch (const settings::SettingsWriteError& e) {
-            args.err() << "rtwctl numbers: " << text::utf8FromCp1252(e.what()) << '\n';
+            args.err() << "rtwctl numbers: " << e.what() << '\n';
             return kExitUsage;
         }
-        out << "Die Liste steht jetzt in " << file << " (" << config.usedEntries(list) << " von "
-            << config::listSize(list) << " Einträgen belegt).\n";
+        out << text::fillIn(text::translate("rtwctl", "Die Liste steht jetzt in %1 (%2 von %3 "
+                                                      "Einträgen belegt)."),
+                            {file, std::to_string(config.usedEntries(list)),
+                             std::to_string(config::listSize(list))})
+            << '\n';
     }
     return report.notTaken() == 0 ? kExitOk : kExitFailure;
 }
@@ -135,12 +159,14 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
 int cmdNumbers(Args& args) {
     const std::string& action = args.operand(0);
     if (action != "export" && action != "import") {
-        return args.usageError("the first operand is export or import, not '" + action + "'");
+        return args.usageError(text::fillIn(
+            text::translate("rtwctl", "the first operand is export or import, not '%1'"), {action}));
     }
     const std::optional<config::ListId> list = config::findList(args.operand(2));
     if (!list) {
-        return args.usageError("no list '" + args.operand(2) +
-                               "'; rtwctl numbers --help names them");
+        return args.usageError(
+            text::fillIn(text::translate("rtwctl", "no list '%1'; rtwctl numbers --help names them"),
+                         {args.operand(2)}));
     }
     // export reads FILE.pff and writes CSV; import reads CSV and writes FILE.pff.
     if (args.operands().size() == 4) {
@@ -158,9 +184,12 @@ int cmdNumbers(Args& args) {
     if (action == "import") {
         lock.emplace(args.operand(1));
         if (lock->busy()) {
-            args.err() << "rtwctl numbers: " << args.operand(1)
-                       << " wird gerade von einem anderen Programm geschrieben; nichts wurde "
-                          "verändert.\n";
+            args.err() << "rtwctl numbers: "
+                       << text::fillIn(text::translate("rtwctl",
+                                                       "%1 wird gerade von einem anderen Programm "
+                                                       "geschrieben; nichts wurde verändert."),
+                                       {args.operand(1)})
+                       << '\n';
             return kExitUsage;
         }
     }
@@ -179,8 +208,8 @@ const CommandSpec kNumbersCommand{
     "export|import FILE.pff LIST [CSV]",
     3,
     4,
-    "export a phone list as CSV, or import one from CSV",
-    "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "export a phone list as CSV, or import one from CSV"),
+    RTW_TRANSLATE_NOOP("rtwctl", "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
     "number a line) into the file CSV, or onto the standard output without it.\n"
     "import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written\n"
     "by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted\n"
@@ -204,7 +233,7 @@ const CommandSpec kNumbersCommand{
     "  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)\n"
     "  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)\n"
     "  POO1     editPOO1_      8 numbers that switch output 1 by SMS\n"
-    "  POO2     editPOO2_      8 numbers that switch output 2 by SMS",
+    "  POO2     editPOO2_      8 numbers that switch output 2 by SMS"),
     kOptions,
     cmdNumbers,
 };

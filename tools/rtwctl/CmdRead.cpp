@@ -4,7 +4,7 @@
 #include "rtwctl/TransferRun.h"
 #include "settings/SettingsFile.h"
 #include "settings/WriteCheck.h"
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <ostream>
 #include <string>
@@ -19,9 +19,8 @@ int cmdRead(Args& args) {
     const std::string& file = args.operand(0);
     // A Read takes seconds of the unit's time; a file it could never write is said first.
     if (const auto why = settings::whyNotWritable(file)) {
-        args.err() << "rtwctl read: "
-                   << text::utf8FromCp1252(settings::SettingsWriteError(file).what()) << ": "
-                   << *why << '\n';
+        args.err() << "rtwctl read: " << settings::SettingsWriteError(file).what() << ": " << *why
+                   << '\n';
         return kExitUsage;
     }
     config::DeviceConfig config; // the defaults, for fields whose blocks do not arrive
@@ -41,7 +40,7 @@ int cmdRead(Args& args) {
     try {
         settings::SaveSettingsFile(config, file);
     } catch (const settings::SettingsWriteError& e) {
-        args.err() << "rtwctl read: " << text::utf8FromCp1252(e.what()) << '\n';
+        args.err() << "rtwctl read: " << e.what() << '\n';
         return kExitUsage;
     }
     return kExitOk;
@@ -54,15 +53,15 @@ const CommandSpec kReadCommand{
     "FILE",
     1,
     1,
-    "read the unit's configuration into FILE",
-    "Reads the unit's configuration as the window's Read does, starting from the\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "read the unit's configuration into FILE"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Reads the unit's configuration as the window's Read does, starting from the\n"
     "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
     "when the whole memory arrived; a FILE that could not be written is refused before\n"
     "the unit is asked. The configuration is kept in the unit's history too (see rtwctl\n"
     "history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read\n"
     "cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit\n"
     "could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
-    "FILE cannot be written.",
+    "FILE cannot be written."),
     transferOptions(),
     cmdRead,
 };

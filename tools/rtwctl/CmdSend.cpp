@@ -6,7 +6,7 @@
 #include "rtwctl/TransferRun.h"
 #include "settings/SettingsFile.h"
 #include "settings/WriteCheck.h"
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <ostream>
 #include <vector>
@@ -16,8 +16,10 @@ namespace {
 
 const std::vector<OptionSpec> kSendOptions = [] {
     std::vector<OptionSpec> options(transferOptions().begin(), transferOptions().end());
-    options.push_back({"backup", 'b', "FILE",
-                       "first read the unit into FILE (and its history); no Send if that fails"});
+    options.push_back(
+        {"backup", 'b', "FILE",
+         RTW_TRANSLATE_NOOP("rtwctl",
+                            "first read the unit into FILE (and its history); no Send if that fails")});
     return options;
 }();
 
@@ -27,14 +29,15 @@ int cmdSend(Args& args) {
     }
     const std::optional<std::string> backup = args.value("backup");
     if (backup && backup->empty()) {
-        return args.usageError("--backup needs a file name");
+        return args.usageError(text::translate("rtwctl", "--backup needs a file name"));
     }
     // The Read for the backup takes seconds of the unit's time; a file it could never write
     // is said first.
     if (const auto why = backup ? settings::whyNotWritable(*backup) : std::nullopt) {
         args.err() << "rtwctl send: "
-                   << text::utf8FromCp1252(settings::SettingsWriteError(*backup).what()) << ": "
-                   << *why << "; nothing was sent\n";
+                   << text::fillIn(text::translate("rtwctl", "%1: %2; nothing was sent"),
+                                   {settings::SettingsWriteError(*backup).what(), *why})
+                   << '\n';
         return kExitUsage;
     }
     const std::string& file = args.operand(0);
@@ -60,8 +63,10 @@ int cmdSend(Args& args) {
                 try {
                     settings::SaveSettingsFile(unit, *backup);
                 } catch (const settings::SettingsWriteError& e) {
-                    args.err() << "rtwctl send: " << text::utf8FromCp1252(e.what())
-                               << "; nothing was sent\n";
+                    args.err() << "rtwctl send: "
+                               << text::fillIn(text::translate("rtwctl", "%1; nothing was sent"),
+                                               {e.what()})
+                               << '\n';
                     backupUnwritable = true;
                     return protocol::TransferResult::Done;
                 }
@@ -82,8 +87,8 @@ const CommandSpec kSendCommand{
     "FILE",
     1,
     1,
-    "send the configuration in FILE to the unit",
-    "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "send the configuration in FILE to the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
     "does: the greeting, the handshake, all 254 blocks and the clock. The dialog's texts\n"
     "and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is\n"
     "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at\n"
@@ -92,7 +97,7 @@ const CommandSpec kSendCommand{
     "what it held is saved into that file and the history; the Send starts only when\n"
     "that worked. Exit status 0 when the unit took the whole configuration, 1 when it\n"
     "could not be reached, the transfer failed or was ended, 2 for bad usage, an\n"
-    "unreadable FILE or a backup file that cannot be written.",
+    "unreadable FILE or a backup file that cannot be written."),
     kSendOptions,
     cmdSend,
 };

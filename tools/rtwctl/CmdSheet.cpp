@@ -5,6 +5,7 @@
 #include "settings/FileAccess.h"
 #include "settings/FileReplace.h"
 #include "settings/LocalTime.h"
+#include "text/Translate.h"
 
 #include <ctime>
 #include <ostream>
@@ -22,7 +23,7 @@ std::string localDate() {
 int cmdSheet(Args& args) {
     const std::string& file = args.operand(0);
     if (args.operands().size() > 1 && settings::namesSameFile(args.operand(1), file)) {
-        return args.usageError("OUT.html is FILE.pff itself");
+        return args.usageError(text::translate("rtwctl", "OUT.html is FILE.pff itself"));
     }
     config::DeviceConfig config;
     if (!openExisting(args, file, config)) {
@@ -39,14 +40,15 @@ int cmdSheet(Args& args) {
     }
     if (!settings::replaceFileAtomically(args.operand(1), html)) {
         // A file that cannot be written is a usage fault, as for every other command.
-        static_cast<void>(args.failure("cannot write " + args.operand(1)));
+        static_cast<void>(
+            args.failure(text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(1)})));
         return kExitUsage;
     }
     return kExitOk;
 }
 
 constexpr OptionSpec kSheetOptions[] = {
-    {"show-codes", 0, "", "print the DTMF codes instead of \"••••\""},
+    {"show-codes", 0, "", RTW_TRANSLATE_NOOP("rtwctl", "print the DTMF codes instead of \"••••\"")},
 };
 
 } // namespace
@@ -56,15 +58,15 @@ const CommandSpec kSheetCommand{
     "FILE.pff [OUT.html]",
     1,
     2,
-    "write the configuration sheet of FILE.pff as HTML",
-    "Opens FILE.pff as the window's Open does and writes its configuration sheet as an\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "write the configuration sheet of FILE.pff as HTML"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE.pff as the window's Open does and writes its configuration sheet as an\n"
     "HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the\n"
     "file's name and the date, then every group of the window in its order with its\n"
     "captions; phone lists with their filled entries only (entry numbers kept), SMS texts\n"
     "whole, numbers with their units, the contact types. DTMF codes show as \"••••\" unless\n"
     "--show-codes is given. The window prints the same sheet (Datei > Drucken) and\n"
     "`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff\n"
-    "cannot be read or OUT.html cannot be written.",
+    "cannot be read or OUT.html cannot be written."),
     kSheetOptions,
     cmdSheet,
 };

@@ -2,6 +2,7 @@
 #include "rtwctl/Platform.h"
 #include "sim/MemoryFile.h"
 #include "sim/PtyServer.h"
+#include "text/Translate.h"
 
 #include <memory>
 #include <ostream>
@@ -36,29 +37,34 @@ public:
     StopOnSignals& operator=(const StopOnSignals&) = delete;
 };
 
-std::string_view eventText(sim::PtyEvent event) {
+const char* eventText(sim::PtyEvent event) {
     switch (event) {
     case sim::PtyEvent::Connected:
-        return "connected";
+        return text::translate("rtwctl", "connected");
     case sim::PtyEvent::Disconnected:
-        return "disconnected";
+        return text::translate("rtwctl", "disconnected");
     case sim::PtyEvent::SendCompleted:
-        return "send completed";
+        return text::translate("rtwctl", "send completed");
     case sim::PtyEvent::ReadCompleted:
-        return "read completed";
+        return text::translate("rtwctl", "read completed");
     case sim::PtyEvent::MemoryDumped:
-        return "memory dumped";
+        return text::translate("rtwctl", "memory dumped");
     case sim::PtyEvent::LockedOut:
-        return "a client left the terminal in exclusive mode; only root can open it until "
-               "rtwctl sim is restarted";
+        return text::translate("rtwctl",
+                               "a client left the terminal in exclusive mode; only root can open "
+                               "it until rtwctl sim is restarted");
     }
     return "event";
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"no-pace", 0, "", "move every byte at once instead of at 9600 baud"},
-    {"memory", 0, "FILE", "start with the 4096 bytes of memory in FILE (zeros otherwise)"},
-    {"dump", 0, "FILE", "write the 4096 bytes of memory into FILE now and after each transfer"},
+    {"no-pace", 0, "",
+     RTW_TRANSLATE_NOOP("rtwctl", "move every byte at once instead of at 9600 baud")},
+    {"memory", 0, "FILE",
+     RTW_TRANSLATE_NOOP("rtwctl", "start with the 4096 bytes of memory in FILE (zeros otherwise)")},
+    {"dump", 0, "FILE",
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "write the 4096 bytes of memory into FILE now and after each transfer")},
 };
 
 int cmdSim(Args& args) {
@@ -113,11 +119,11 @@ const CommandSpec kSimCommand{
     "",
     0,
     0,
-    "run an emulated unit on a pseudo-terminal",
-    "Runs an emulated unit on a new pseudo-terminal and prints the terminal's path as the\n"
+    RTW_TRANSLATE_NOOP("rtwctl", "run an emulated unit on a pseudo-terminal"),
+    RTW_TRANSLATE_NOOP("rtwctl", "Runs an emulated unit on a new pseudo-terminal and prints the terminal's path as the\n"
     "first line. Each time a program opens the terminal the unit greets and serves one\n"
     "connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or\n"
-    "SIGTERM). Give the path to send and read with --port.",
+    "SIGTERM). Give the path to send and read with --port."),
     kOptions,
     cmdSim,
 };

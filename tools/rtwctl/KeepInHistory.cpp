@@ -1,6 +1,6 @@
 #include "rtwctl/KeepInHistory.h"
 
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <ostream>
 
@@ -12,8 +12,11 @@ void keepInHistory(const Args& args, const link::DeviceLink& link,
     const settings::HistoryRecord record =
         history.record(settings::unitFolderName(link.serialNumber, link.portName), config, kind);
     if (!record.kept) {
-        args.err() << "rtwctl " << args.command().name << ": note: not kept in the unit's history: "
-                   << text::utf8FromCp1252(record.error) << '\n';
+        args.err() << "rtwctl " << args.command().name << ": "
+                   << text::fillIn(text::translate("rtwctl",
+                                                   "note: not kept in the unit's history: %1"),
+                                   {record.error})
+                   << '\n';
     }
 }
 

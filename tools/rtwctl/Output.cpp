@@ -4,6 +4,7 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "text/Translate.h"
 
 #include <ostream>
 
@@ -37,12 +38,12 @@ std::string terminalText(std::string_view cp1252) {
     return terminalTextOfUtf8(text::utf8FromCp1252(cp1252));
 }
 
-void printLine(std::ostream& out, std::string_view cp1252) {
-    out << terminalText(cp1252) << '\n';
+void printLine(std::ostream& out, std::string_view utf8) {
+    out << terminalTextOfUtf8(utf8) << '\n';
 }
 
-void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines) {
-    for (const std::string& line : cp1252Lines) {
+void printLines(std::ostream& out, const std::vector<std::string>& utf8Lines) {
+    for (const std::string& line : utf8Lines) {
         printLine(out, line);
     }
 }
@@ -52,26 +53,36 @@ namespace {
 // Opens the file into config and prints what Open has to say about it.
 void openWithNote(const Args& args, const std::string& file, config::DeviceConfig& config) {
     if (const auto note = settings::OpenSettingsFile(config, file)) {
-        args.err() << "rtwctl " << args.command().name << ": note: " << text::utf8FromCp1252(*note)
-                   << '\n';
+        args.err() << "rtwctl " << args.command().name << ": "
+                   << text::fillIn(text::translate("rtwctl", "note: %1"), {*note}) << '\n';
     }
 }
 
 } // namespace
 
 void openForCommand(const Args& args, const std::string& file, config::DeviceConfig& config) {
+    const std::string prefix = "rtwctl " + std::string(args.command().name) + ": ";
     switch (settings::readFileBounded(file).state) {
     case settings::FileState::Missing:
-        args.err() << "rtwctl " << args.command().name << ": note: " << file
-                   << " does not exist; it opens as an empty file\n";
+        args.err() << prefix
+                   << text::fillIn(text::translate(
+                                       "rtwctl", "note: %1 does not exist; it opens as an empty file"),
+                                   {file})
+                   << '\n';
         break;
     case settings::FileState::Unreadable:
-        args.err() << "rtwctl " << args.command().name << ": note: " << file
-                   << " cannot be read; it opens as an empty file\n";
+        args.err() << prefix
+                   << text::fillIn(text::translate(
+                                       "rtwctl", "note: %1 cannot be read; it opens as an empty file"),
+                                   {file})
+                   << '\n';
         break;
     case settings::FileState::TooLarge:
-        args.err() << "rtwctl " << args.command().name << ": note: " << file << " is larger than "
-                   << settings::kMaxFileBytes << " bytes; only its beginning is read\n";
+        args.err() << prefix
+                   << text::fillIn(text::translate("rtwctl", "note: %1 is larger than %2 bytes; "
+                                                             "only its beginning is read"),
+                                   {file, std::to_string(settings::kMaxFileBytes)})
+                   << '\n';
         break;
     case settings::FileState::Read:
         break;
@@ -82,9 +93,13 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
 std::optional<int> refuseSharedFiles(const Args& args, const std::vector<NamedFile>& inputs,
                                      const std::vector<NamedFile>& outputs) {
     const auto refuse = [&](const NamedFile& output, const NamedFile& other) {
-        args.err() << "rtwctl " << args.command().name << ": " << output.role << " " << output.path
-                   << " ist dieselbe Datei wie " << other.role << " " << other.path
-                   << "; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.\n";
+        args.err() << "rtwctl " << args.command().name << ": "
+                   << text::fillIn(text::translate("rtwctl",
+                                                   "%1 %2 ist dieselbe Datei wie %3 %4; jede "
+                                                   "Ausgabe braucht eine eigene Datei. Nichts "
+                                                   "wurde verändert."),
+                                   {output.role, output.path, other.role, other.path})
+                   << '\n';
         return kExitUsage;
     };
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -109,16 +124,16 @@ bool openExisting(const Args& args, const std::string& file, config::DeviceConfi
         openWithNote(args, file, config);
         return true;
     case settings::FileState::Missing:
-        why = "does not exist";
+        why = text::translate("rtwctl", "%1 does not exist");
         break;
     case settings::FileState::TooLarge:
-        why = "is too large for a settings file";
+        why = text::translate("rtwctl", "%1 is too large for a settings file");
         break;
     case settings::FileState::Unreadable:
-        why = "cannot be read";
+        why = text::translate("rtwctl", "%1 cannot be read");
         break;
     }
-    args.err() << "rtwctl " << args.command().name << ": " << file << ' ' << why << '\n';
+    args.err() << "rtwctl " << args.command().name << ": " << text::fillIn(why, {file}) << '\n';
     return false;
 }
 

@@ -12,15 +12,15 @@ namespace rtw::cli {
 
 class Args;
 
-// Texts of the core are CP1252; the terminal speaks UTF-8. A text from a file may hold
-// characters a terminal takes as commands (ESC, BEL, NUL, a line break, the C1 controls):
-// they are shown escaped, \xNN and \u00NN, and nothing reaches the terminal raw.
+// A value of a configuration is CP1252; the terminal speaks UTF-8. A text from a file may
+// hold characters a terminal takes as commands (ESC, BEL, NUL, a line break, the C1
+// controls): they are shown escaped, \xNN and \u00NN, and nothing reaches the terminal raw.
 [[nodiscard]] std::string terminalText(std::string_view cp1252);
-// The same for a text that is UTF-8 already (a file or folder name).
+// The same for a text that is UTF-8 already (a file or folder name, a message of the core).
 [[nodiscard]] std::string terminalTextOfUtf8(std::string_view utf8);
-// One line of terminalText.
-void printLine(std::ostream& out, std::string_view cp1252);
-void printLines(std::ostream& out, const std::vector<std::string>& cp1252Lines);
+// One line of the core's messages (UTF-8, in the current language), shown safely.
+void printLine(std::ostream& out, std::string_view utf8);
+void printLines(std::ostream& out, const std::vector<std::string>& utf8Lines);
 
 // Opens FILE as the window's Open does. A file that cannot be read opens as an empty one;
 // a note on the error output says so, since every field then reads as empty.
@@ -39,7 +39,7 @@ struct NamedFile {
 
 // A command must never write one file into another it reads or writes: whatever the paths
 // look like ("..", a symbolic or hard link), an output that reaches the same file as an
-// input or as another output is refused before anything is touched. Says so (German) on the
+// input or as another output is refused before anything is touched. Says so on the
 // error output and returns kExitUsage; nothing when every output has a file of its own.
 [[nodiscard]] std::optional<int> refuseSharedFiles(const Args& args,
                                                    const std::vector<NamedFile>& inputs,

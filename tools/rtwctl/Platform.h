@@ -1,6 +1,8 @@
 #pragma once
 // What rtwctl needs of its platform beyond standard C++: the console, Ctrl+C, file names
 // in UTF-8. One implementation for POSIX, one for Windows.
+#include "text/Translate.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -43,12 +45,15 @@ void restoreInterrupts();
 void routeEndEvents(InterruptHandler handler);
 void restoreEndEvents();
 
-// What this platform's rtwctl cannot do, for the tool's help; empty where it lacks nothing.
+// What this platform's rtwctl cannot do, for the tool's help (the catalogue's key);
+// empty where it lacks nothing.
 [[nodiscard]] constexpr std::string_view platformLimits() {
 #ifdef _WIN32
-    return "On Windows the unit is reached through the chip maker's library (FTD2XX.DLL) or\n"
-           "its COM port (--port COM3); libftdi1 and the pseudo-terminal of 'sim' are not\n"
-           "available there, so there is no 'sim' command.\n";
+    return RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "On Windows the unit is reached through the chip maker's library (FTD2XX.DLL) or\n"
+        "its COM port (--port COM3); libftdi1 and the pseudo-terminal of 'sim' are not\n"
+        "available there, so there is no 'sim' command.\n");
 #else
     return {};
 #endif

@@ -1,7 +1,7 @@
 #include "rtwctl/TerminalTransfer.h"
 
 #include "rtwctl/Platform.h"
-#include "text/Cp1252.h"
+#include "text/Translate.h"
 #include "wire/ProtocolConstants.h"
 
 #include <algorithm>
@@ -86,13 +86,13 @@ void TerminalView::setCancelVisible(bool visible) {
 }
 
 std::string TerminalView::lineText() const {
-    std::string line = text::utf8FromCp1252(m_caption) + ": " + text::utf8FromCp1252(m_label);
+    std::string line = m_caption + ": " + m_label;
     if (m_gaugeVisible) {
         // Whole percent, rounded down, as the dialog's gauge shows it.
         line += " " + std::to_string(m_gauge * 100 / kGaugeMaximum) + "%";
     }
     if (m_cancelVisible) {
-        line += " (Ctrl+C: cancel)";
+        line += " " + std::string(text::translate("rtwctl", "(Ctrl+C: cancel)"));
     }
     return line;
 }
@@ -141,8 +141,10 @@ void TerminalHost::processEvents() {
                 m_view->btnCancelClick();
             } else {
                 m_view->clearLine();
-                m_out << "Ctrl+C ignored: the blocks are moving and a transfer cannot be "
-                         "stopped half-way; it ends by itself.\n"
+                m_out << text::translate("rtwctl",
+                                         "Ctrl+C ignored: the blocks are moving and a transfer "
+                                         "cannot be stopped half-way; it ends by itself.")
+                      << '\n'
                       << std::flush;
             }
         }
@@ -173,7 +175,7 @@ void TerminalSink::showMessage(std::string_view text) {
     if (m_view != nullptr) {
         m_view->clearLine();
     }
-    m_out << text::utf8FromCp1252(text) << '\n' << std::flush;
+    m_out << text << '\n' << std::flush;
 }
 
 } // namespace rtw::cli

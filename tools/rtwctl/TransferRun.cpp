@@ -9,6 +9,7 @@
 #include "rtwctl/TraceApi.h"
 #include "settings/FileAccess.h"
 #include "sim/EmulatedLink.h"
+#include "text/Translate.h"
 
 #include <cerrno>
 #include <charconv>
@@ -30,16 +31,20 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
 #ifdef _WIN32
-    {"port", 'p', "PORT", "the unit's COM port (COM3 or \\\\.\\COM12)"},
+    {"port", 'p', "PORT", RTW_TRANSLATE_NOOP("rtwctl", "the unit's COM port (COM3 or \\\\.\\COM12)")},
 #else
-    {"port", 'p', "PATH", "the unit's serial device (a ttyUSB or a pseudo-terminal)"},
+    {"port", 'p', "PATH",
+     RTW_TRANSLATE_NOOP("rtwctl", "the unit's serial device (a ttyUSB or a pseudo-terminal)")},
 #endif
-    {"simulate", 0, "", "use an emulated unit inside rtwctl instead of a real one"},
+    {"simulate", 0, "",
+     RTW_TRANSLATE_NOOP("rtwctl", "use an emulated unit inside rtwctl instead of a real one")},
     {"timeout", 't', "SECONDS",
-     "longest wait for the handshake (default: 30, none on a terminal; 0: none)"},
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "longest wait for the handshake (default: 30, none on a terminal; 0: none)")},
     {"trace", 0, "FILE",
-     "log every byte written and read, time-stamped, in hex into FILE (appended)"},
-    {"quiet", 'q', "", "show no progress line"},
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "log every byte written and read, time-stamped, in hex into FILE (appended)")},
+    {"quiet", 'q', "", RTW_TRANSLATE_NOOP("rtwctl", "show no progress line")},
 };
 
 using FileCloser = int (*)(std::FILE*);
@@ -76,18 +81,18 @@ std::optional<std::chrono::milliseconds> handshakeLimit(const Args& args) {
     return kUnattendedHandshakeLimit;
 }
 
-std::string_view signalName(int signal) {
+std::string stoppedText(int signal) {
     switch (signal) {
     case SIGTERM:
 #ifdef _WIN32
-        return "closing the console";
+        return text::translate("rtwctl", "stopped by closing the console");
 #else
-        return "SIGTERM";
+        return text::fillIn(text::translate("rtwctl", "stopped by %1"), {"SIGTERM"});
     case SIGHUP:
-        return "SIGHUP";
+        return text::fillIn(text::translate("rtwctl", "stopped by %1"), {"SIGHUP"});
 #endif
     default:
-        return "a signal";
+        return text::translate("rtwctl", "stopped by a signal");
     }
 }
 
@@ -99,15 +104,17 @@ std::span<const OptionSpec> transferOptions() {
 
 std::optional<int> transferUsageError(const Args& args) {
     if (args.has("port") && args.has("simulate")) {
-        return args.usageError("--port and --simulate cannot be used together");
+        return args.usageError(
+            text::translate("rtwctl", "--port and --simulate cannot be used together"));
     }
     if (const auto port = args.value("port"); port && port->empty()) {
-        return args.usageError("--port needs the path of a serial device");
+        return args.usageError(text::translate("rtwctl", "--port needs the path of a serial device"));
     }
 #ifdef _WIN32
     if (const auto port = args.value("port"); port && !link::comDevicePath(*port)) {
-        return args.usageError("--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '" +
-                               *port + "'");
+        return args.usageError(text::fillIn(
+            text::translate("rtwctl", "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
+            {*port}));
     }
 #endif
     // What the command reads and what it writes: no output may take another file's place.
@@ -119,7 +126,7 @@ std::optional<int> transferUsageError(const Args& args) {
     }
     if (const auto trace = args.value("trace")) {
         if (trace->empty()) {
-            return args.usageError("--trace needs a file name");
+            return args.usageError(text::translate("rtwctl", "--trace needs a file name"));
         }
         outputs.push_back({"--trace", *trace});
     }
@@ -130,7 +137,8 @@ std::optional<int> transferUsageError(const Args& args) {
         return shared;
     }
     if (const auto timeout = args.value("timeout"); timeout && !parseSeconds(*timeout)) {
-        return args.usageError("--timeout needs a number of seconds, 0 or more");
+        return args.usageError(
+            text::translate("rtwctl", "--timeout needs a number of seconds, 0 or more"));
     }
     return std::nullopt;
 }
@@ -151,8 +159,11 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
         // An earlier trace is evidence too: the new one goes after it, below its own header.
         traceFile.reset(openTextForAppending(*path));
         if (!traceFile) {
-            args.err() << "rtwctl " << args.command().name << ": cannot write the trace file "
-                       << *path << ": " << std::strerror(errno) << '\n';
+            const int error = errno;
+            args.err() << "rtwctl " << args.command().name << ": "
+                       << text::fillIn(text::translate("rtwctl", "cannot write the trace file %1: %2"),
+                                       {*path, std::strerror(error)})
+                       << '\n';
             return kExitUsage;
         }
         if (std::fseek(traceFile.get(), 0, SEEK_END) == 0 && std::ftell(traceFile.get()) > 0) {
@@ -180,9 +191,11 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     // still decides, and a transfer that went well ends as trouble with the trace.
     const bool traceLost = trace && trace->writeError() != 0;
     if (traceLost) {
-        args.err() << "rtwctl " << args.command().name << ": the trace file "
-                   << *args.value("trace")
-                   << " could not be written: " << std::strerror(trace->writeError()) << '\n';
+        args.err() << "rtwctl " << args.command().name << ": "
+                   << text::fillIn(text::translate("rtwctl",
+                                                   "the trace file %1 could not be written: %2"),
+                                   {*args.value("trace"), std::strerror(trace->writeError())})
+                   << '\n';
     }
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
@@ -192,7 +205,7 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
         if (result == protocol::TransferResult::Done) {
             sink.showMessage(protocol::unfinishedText(kind));
         }
-        return args.failure("stopped by " + std::string(signalName(signal)));
+        return args.failure(stoppedText(signal));
     }
     switch (result) {
     case protocol::TransferResult::Done:
@@ -203,7 +216,7 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
             return kExitFailure;
         }
         // The dialog shows nothing on Cancel; a terminal should still say why it stopped.
-        return args.failure("cancelled");
+        return args.failure(text::translate("rtwctl", "cancelled"));
     case protocol::TransferResult::Invalid:
     case protocol::TransferResult::NotConnected:
     case protocol::TransferResult::WrongDevice:

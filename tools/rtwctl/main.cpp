@@ -3,6 +3,9 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/Platform.h"
 
+#include "text/Language.h"
+#include "text/Translate.h"
+
 #ifdef _WIN32
 #include "text/WideText.h"
 #endif
@@ -32,6 +35,8 @@ int run(const std::vector<std::string>& args) {
         return std::cout.good() ? rtw::cli::kExitOk : rtw::cli::kExitFailure;
     }
     const rtw::cli::ConsoleSession console;
+    // The system's language, unless --lang names another (runTool).
+    rtw::text::setLanguage(rtw::text::systemLanguage());
     errno = 0;
     const int status = rtw::cli::runTool(kCommands, args, std::cout, std::cerr);
     std::cout.flush();
@@ -40,8 +45,14 @@ int run(const std::vector<std::string>& args) {
     }
     // Output that was lost is trouble, never an outcome ("diff" would say "they differ").
     const int error = errno;
-    std::cerr << "rtwctl: the standard output could not be written"
-              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    std::cerr << "rtwctl: "
+              << (error != 0 ? rtw::text::fillIn(rtw::text::translate(
+                                                     "rtwctl",
+                                                     "the standard output could not be written: %1"),
+                                                 {std::strerror(error)})
+                             : std::string(rtw::text::translate(
+                                   "rtwctl", "the standard output could not be written")))
+              << '\n';
     return rtw::cli::kExitUsage;
 }
 

@@ -1,0 +1,1361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de">
+<context>
+    <name>Connect</name>
+    <message>
+        <source>Nicht verbunden Wählgerät!</source>
+        <translation>Dialer not connected!</translation>
+    </message>
+    <message>
+        <source>Verbindung vergeblich !</source>
+        <translation>Connection failed!</translation>
+    </message>
+    <message>
+        <source>Beschädigt Schaltungen !</source>
+        <translation>Damaged circuits!</translation>
+    </message>
+    <message>
+        <source>Falsche USB-Gerät !</source>
+        <translation>Wrong USB device!</translation>
+    </message>
+    <message>
+        <source>reset error?</source>
+        <translation>reset error?</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>ein anderes Programm</source>
+        <translation>another program</translation>
+    </message>
+    <message>
+        <source>unbekannt (PID %1)</source>
+        <translation>unknown (PID %1)</translation>
+    </message>
+    <message>
+        <source>%1 (PID %2)</source>
+        <translation>%1 (PID %2)</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferte udev-Regel 60-rtw53.rules einrichten (das Paket legt sie nach /usr/lib/udev/rules.d; aus den Quellen: sudo cp packaging/60-rtw53.rules /etc/udev/rules.d/), dann: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger. Oder: sudo usermod -aG %1 $USER, danach neu anmelden.</source>
+        <translation>Install the supplied udev rule 60-rtw53.rules (the package puts it into /usr/lib/udev/rules.d; from the sources: sudo cp packaging/60-rtw53.rules /etc/udev/rules.d/), then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger. Or: sudo usermod -aG %1 $USER, then log in again.</translation>
+    </message>
+    <message>
+        <source>Der Chip meldet die Produkt-ID 0000 statt 6001: ein Treiber hat sie gelöscht, wie es der Treiber des Herstellers mit nachgemachten Chips tut. So erkennt ihn kein Treiber.</source>
+        <translation>The chip reports the product ID 0000 instead of 6001: a driver has erased it, as the maker&apos;s driver does with counterfeit chips. No driver recognises the chip like this.</translation>
+    </message>
+    <message>
+        <source>Die Produkt-ID im EEPROM des Chips wieder auf 6001 setzen (unter Linux mit ftdi_eeprom aus dem Paket ftdi-eeprom) oder den Chip tauschen.</source>
+        <translation>Set the product ID in the chip&apos;s EEPROM back to 6001 (on Linux with ftdi_eeprom from the package ftdi-eeprom) or replace the chip.</translation>
+    </message>
+    <message>
+        <source>Der Chip nennt sich „%1“ statt „%2“: das ist nicht der Chip des Wählgeräts.</source>
+        <translation>The chip calls itself “%1” instead of “%2”: this is not the dialer&apos;s chip.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät anschließen. Ist es doch das Wählgerät, wurde der Name im EEPROM seines Chips geändert: ihn wieder auf „%1“ setzen.</source>
+        <translation>Connect the dialer. If it is the dialer after all, the name in its chip&apos;s EEPROM was changed: set it back to “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Chip ist ein FT%1, das Wählgerät hat einen FT232R.</source>
+        <translation>The chip is an FT%1; the dialer has an FT232R.</translation>
+    </message>
+    <message>
+        <source>Der Chip ist aus keiner bekannten Familie, das Wählgerät hat einen FT232R.</source>
+        <translation>The chip belongs to no known family; the dialer has an FT232R.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät anschließen; ein anderes FTDI-Gerät mit demselben Namen abziehen.</source>
+        <translation>Connect the dialer; unplug any other FTDI device with the same name.</translation>
+    </message>
+    <message>
+        <source>An den Chip ist kein Treiber gebunden (ftdi_sio): es gibt kein serielles Gerät für ihn.</source>
+        <translation>No driver is bound to the chip (ftdi_sio): there is no serial device for it.</translation>
+    </message>
+    <message>
+        <source>libftdi1 erreicht den Chip auch so. Für das serielle Gerät: sudo modprobe ftdi_sio, dann das Kabel abziehen und wieder anstecken.</source>
+        <translation>libftdi1 reaches the chip anyway. For the serial device: sudo modprobe ftdi_sio, then unplug the cable and plug it in again.</translation>
+    </message>
+    <message>
+        <source>Dieser Benutzer darf %1 nicht öffnen.</source>
+        <translation>This user may not open %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager hält %1 offen und fragt den Chip mit AT-Befehlen ab (PID %2).</source>
+        <translation>ModemManager holds %1 open and queries the chip with AT commands (PID %2).</translation>
+    </message>
+    <message>
+        <source>sudo systemctl stop ModemManager. Auf Dauer hält die mitgelieferte udev-Regel 60-rtw53.rules ModemManager vom Wählgerät fern.</source>
+        <translation>sudo systemctl stop ModemManager. For good, the supplied udev rule 60-rtw53.rules keeps ModemManager away from the dialer.</translation>
+    </message>
+    <message>
+        <source>%1 ist schon geöffnet von: %2.</source>
+        <translation>%1 is already open in: %2.</translation>
+    </message>
+    <message>
+        <source>Dieses Programm beenden, dann erneut prüfen.</source>
+        <translation>Quit that program, then check again.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät hat sich nach dem Öffnen nicht gemeldet.</source>
+        <translation>The dialer did not answer after it was opened.</translation>
+    </message>
+    <message>
+        <source>Prüfen, ob das Wählgerät eingeschaltet ist und das Kabel an beiden Enden steckt; dann erneut prüfen.</source>
+        <translation>Check that the dialer is switched on and the cable is plugged in at both ends; then check again.</translation>
+    </message>
+    <message>
+        <source>Am Anschluss meldet sich ein anderes Gerät: es sendet nicht den Gruß des Wählgeräts.</source>
+        <translation>Another device answers on the port: it does not send the dialer&apos;s greeting.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät anschließen und prüfen, dass kein anderes Gerät an diesem Anschluss hängt.</source>
+        <translation>Connect the dialer and check that no other device is on this port.</translation>
+    </message>
+    <message>
+        <source>Kein USB-Seriell-Chip von FTDI gefunden: das Wählgerät ist nicht angeschlossen, nicht eingeschaltet oder das Kabel ist defekt.</source>
+        <translation>No FTDI USB serial chip found: the dialer is not connected, not switched on, or the cable is faulty.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät mit dem USB-Kabel anschließen und einschalten; eine andere USB-Buchse oder ein anderes Kabel versuchen.</source>
+        <translation>Connect the dialer with the USB cable and switch it on; try another USB socket or another cable.</translation>
+    </message>
+    <message>
+        <source>Das Gerät %1 gibt es nicht.</source>
+        <translation>The device %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Den Namen des Anschlusses prüfen, oder ohne --port suchen lassen.</source>
+        <translation>Check the name of the port, or let it search without --port.</translation>
+    </message>
+    <message>
+        <source>Die Bibliothek %1 des Chip-Herstellers lässt sich nicht laden.</source>
+        <translation>The chip maker&apos;s library %1 cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Den Treiber des Chip-Herstellers (FTDI, CDM-Paket) installieren: er bringt %1 mit. Bis dahin geht es nur über den COM-Anschluss.</source>
+        <translation>Install the chip maker&apos;s driver (FTDI, CDM package): it brings %1. Until then only the COM port works.</translation>
+    </message>
+    <message>
+        <source>(ohne USB-Angaben)</source>
+        <translation>(no USB details)</translation>
+    </message>
+    <message>
+        <source>Seriennummer %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <source>Familie %1</source>
+        <translation>family %1</translation>
+    </message>
+    <message>
+        <source>Familie unbekannt</source>
+        <translation>family unknown</translation>
+    </message>
+    <message>
+        <source>kein Gerät zum Öffnen</source>
+        <translation>no device to open</translation>
+    </message>
+    <message>
+        <source>Treiber keiner</source>
+        <translation>driver none</translation>
+    </message>
+    <message>
+        <source>Treiber %1</source>
+        <translation>driver %1</translation>
+    </message>
+    <message>
+        <source>Latenz %1 ms</source>
+        <translation>latency %1 ms</translation>
+    </message>
+    <message>
+        <source>Zugriff ja</source>
+        <translation>access yes</translation>
+    </message>
+    <message>
+        <source>Zugriff nein</source>
+        <translation>access no</translation>
+    </message>
+    <message>
+        <source>Gefundene Geräte:</source>
+        <translation>Devices found:</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Bibliothek des Chip-Herstellers: %1 geladen</source>
+        <translation>Chip maker&apos;s library: %1 loaded</translation>
+    </message>
+    <message>
+        <source>Bibliothek des Chip-Herstellers: %1 fehlt</source>
+        <translation>Chip maker&apos;s library: %1 missing</translation>
+    </message>
+    <message>
+        <source>ModemManager läuft (PID %1).</source>
+        <translation>ModemManager is running (PID %1).</translation>
+    </message>
+    <message>
+        <source>Welche Programme anderer Benutzer (etwa ModemManager) ein Gerät offen halten, sieht nur root: sudo rtwctl doctor.</source>
+        <translation>Only root sees which programs of other users (such as ModemManager) hold a device open: sudo rtwctl doctor.</translation>
+    </message>
+    <message>
+        <source>Öffnen wie beim Senden: %1</source>
+        <translation>Opening as Send does: %1</translation>
+    </message>
+    <message>
+        <source>Gruß des Wählgeräts: keiner</source>
+        <translation>Greeting of the dialer: none</translation>
+    </message>
+    <message>
+        <source>Gruß des Wählgeräts: „%1“</source>
+        <translation>Greeting of the dialer: “%1”</translation>
+    </message>
+    <message>
+        <source>Probleme:</source>
+        <translation>Problems:</translation>
+    </message>
+    <message>
+        <source>Abhilfe: %1</source>
+        <translation>Remedy: %1</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Das Wählgerät ist erreichbar.</source>
+        <translation>Result: The dialer can be reached.</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Das Wählgerät ist nicht erreichbar.</source>
+        <translation>Result: The dialer cannot be reached.</translation>
+    </message>
+</context>
+<context>
+    <name>Differences</name>
+    <message>
+        <source>ausgewählt</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>nicht ausgewählt</source>
+        <translation>not selected</translation>
+    </message>
+    <message>
+        <source>%1: %2 | %3 (ab Zeichen %4)</source>
+        <translation>%1: %2 | %3 (from character %4)</translation>
+    </message>
+</context>
+<context>
+    <name>Emulated unit</name>
+    <message>
+        <source>Speicherdatei nicht lesbar: %1</source>
+        <translation>Memory file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Speicherdatei hat nicht genau 4096 Bytes: %1</source>
+        <translation>Memory file does not hold exactly 4096 bytes: %1</translation>
+    </message>
+    <message>
+        <source>Speicherdatei nicht schreibbar: %1</source>
+        <translation>Memory file cannot be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Tel. Nr. für SMS-Versand</source>
+        <translation>Tel. no. for sending SMS</translation>
+    </message>
+    <message>
+        <source>Tel. Nr. für Status-SMS </source>
+        <translation>Tel. no. for status SMS </translation>
+    </message>
+    <message>
+        <source>Text Nachricht mit Status-Meldungen an folgende Nummern</source>
+        <translation>Text message with status reports to the following numbers</translation>
+    </message>
+    <message>
+        <source>SMS für Ausgang Fernsteuerung</source>
+        <translation>SMS for output remote control</translation>
+    </message>
+    <message>
+        <source>Telefon Nummern für Ausgang Fernsteuerung</source>
+        <translation>Phone numbers for output remote control</translation>
+    </message>
+    <message>
+        <source>{n}. Eingang</source>
+        <translation>Input {n}</translation>
+    </message>
+    <message>
+        <source>{n}.Ausgang</source>
+        <translation>Output {n}</translation>
+    </message>
+    <message>
+        <source>SMS für {n}.Ausgang Fernsteuerung</source>
+        <translation>SMS for remote control of output {n}</translation>
+    </message>
+    <message>
+        <source>{n}.Ausgang - Empfang</source>
+        <translation>Output {n} - reception</translation>
+    </message>
+    <message>
+        <source>Telefon Nummern für {n}.Ausgang Empfang-Fernsteuerung</source>
+        <translation>Phone numbers that switch output {n} by calling</translation>
+    </message>
+    <message>
+        <source>{n}.Ausgang - SMS</source>
+        <translation>Output {n} - SMS</translation>
+    </message>
+    <message>
+        <source>Telefon Nummern für {n}.Ausgang SMS-Fernsteuerung</source>
+        <translation>Phone numbers that switch output {n} by SMS</translation>
+    </message>
+    <message>
+        <source>{k}.Nummer</source>
+        <translation>Number {k}</translation>
+    </message>
+    <message>
+        <source>Telefon Nummer an welche Info bei Statusänderung der Eingänge versendet wird</source>
+        <translation>Phone number that is told when an input changes state</translation>
+    </message>
+    <message>
+        <source>Text SMS
+bei Eingang
+Auslösen</source>
+        <translation>SMS text
+when the input
+triggers</translation>
+    </message>
+    <message>
+        <source>Text Nachricht, welche bei einer Zustandsänderung gesendet wird</source>
+        <translation>Text message sent when the state changes</translation>
+    </message>
+    <message>
+        <source>Text SMS
+bei Eingang
+Rücksetzen</source>
+        <translation>SMS text
+when the input
+resets</translation>
+    </message>
+    <message>
+        <source>Text SMS
+- einschalten</source>
+        <translation>SMS text
+- switch on</translation>
+    </message>
+    <message>
+        <source>Text SMS für {n}.Ausgang einschalten</source>
+        <translation>SMS text that switches output {n} on</translation>
+    </message>
+    <message>
+        <source>Text SMS
+- auschalten</source>
+        <translation>SMS text
+- switch off</translation>
+    </message>
+    <message>
+        <source>Text SMS für {n}.Ausgang auschalten</source>
+        <translation>SMS text that switches output {n} off</translation>
+    </message>
+    <message>
+        <source>DTMF-Code einschalten</source>
+        <translation>DTMF code to switch on</translation>
+    </message>
+    <message>
+        <source>DTMF-Code auschalten</source>
+        <translation>DTMF code to switch off</translation>
+    </message>
+    <message>
+        <source>{k}.Num.</source>
+        <translation>No. {k}</translation>
+    </message>
+    <message>
+        <source>Tel. Nr. für Sprachnachrichten</source>
+        <translation>Tel. no. for voice messages</translation>
+    </message>
+    <message>
+        <source>Telefon Nummern welche zum Empfang der Sprachnachrichten berechtigt sind</source>
+        <translation>Phone numbers allowed to receive the voice messages</translation>
+    </message>
+    <message>
+        <source>Senden Alle:</source>
+        <translation>Send every:</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>In welchen Abständen (in Tagen) wird die Status-SMS versendet</source>
+        <translation>How often (in days) the status SMS is sent</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>00:Uhr</source>
+        <translation>o&apos;clock</translation>
+    </message>
+    <message>
+        <source>Zeit, wann eine autom. Status-SMS versendet wird</source>
+        <translation>Time when an automatic status SMS is sent</translation>
+    </message>
+    <message>
+        <source>Einschaltdauer (sek.)</source>
+        <translation>On time (sec.)</translation>
+    </message>
+    <message>
+        <source>Einschaltdauer {n}. Ausgang</source>
+        <translation>How long output {n} stays on</translation>
+    </message>
+    <message>
+        <source>Verzögerung (sek.)</source>
+        <translation>Delay (sec.)</translation>
+    </message>
+    <message>
+        <source>Mindestdauer des Trigger-Impuls aktiviert den Eintrag in Sekunden</source>
+        <translation>Shortest trigger pulse, in seconds, that activates the input</translation>
+    </message>
+    <message>
+        <source>Kredit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Art der Eingang</source>
+        <translation>Input type</translation>
+    </message>
+    <message>
+        <source>5 Nummer</source>
+        <translation>Number 5</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)</source>
+        <translation>No folder for the history is known (HOME is not set)</translation>
+    </message>
+    <message>
+        <source>Der Ordner für den Verlauf kann nicht angelegt werden: %1</source>
+        <translation>The folder for the history cannot be created: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>enthält keine Ziffern</source>
+        <translation>holds no digits</translation>
+    </message>
+    <message>
+        <source>enthält das Zeichen „%1“, das in keiner Telefonnummer steht</source>
+        <translation>holds the character “%1”, which no phone number has</translation>
+    </message>
+    <message>
+        <source>ist mit %1 Zeichen zu lang, ein Eintrag fasst %2</source>
+        <translation>is too long with %1 characters; an entry holds %2</translation>
+    </message>
+    <message>
+        <source>steht schon in Eintrag %1</source>
+        <translation>is already in entry %1</translation>
+    </message>
+    <message>
+        <source>steht schon in Zeile %1</source>
+        <translation>is already on line %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 kann nicht gelesen werden: ein Anführungszeichen wird nicht geschlossen</source>
+        <translation>Line %1 cannot be read: a quotation mark is not closed</translation>
+    </message>
+    <message>
+        <source>Zeile %1 „%2“ in Eintrag %3</source>
+        <translation>Line %1 “%2” in entry %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 „%2“ als „%3“ in Eintrag %4</source>
+        <translation>Line %1 “%2” as “%3” in entry %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1 „%2“ %3</source>
+        <translation>Line %1 “%2” %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 „%2“ hat keinen Platz mehr, die Liste fasst %3 Nummern</source>
+        <translation>Line %1 “%2” has no room left; the list holds %3 numbers</translation>
+    </message>
+</context>
+<context>
+    <name>Recent files</name>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien entfernt.</source>
+        <translation>The file “%1” no longer exists. It is removed from the list of recently opened files.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist jetzt ein Ordner und keine Konfigurationsdatei.</source>
+        <translation>“%1” is now a folder, not a configuration file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden (keine Berechtigung oder kein gewöhnliches File).</source>
+        <translation>The file “%1” cannot be read (no permission, or not a regular file).</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>kein Ordner für die Wiederherstellungsdatei</source>
+        <translation>no folder for the recovery file</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration vom %1 %2 wurde nicht gespeichert. Wiederherstellen?</source>
+        <translation>The configuration of %1 %2 was not saved. Restore it?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings files</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 beginnt mit einer UTF-8-Kennung; der erste Abschnitt wird übergangen.</source>
+        <translation>The file %1 begins with a UTF-8 mark; its first section is skipped.</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop</source>
+        <translation>its symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation>it names a folder</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, too large for a settings file</source>
+        <translation>it is larger than %1 bytes, too large for a settings file</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>it is no regular file</translation>
+    </message>
+    <message>
+        <source>it cannot be read and written</source>
+        <translation>it cannot be read and written</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>its folder does not exist</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written</source>
+        <translation>its folder cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Konfiguration des Wählgeräts</source>
+        <translation>Configuration of the dialer</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Wählgerät</source>
+        <translation>Dialer</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>Transfers</name>
+    <message>
+        <source>Sende Daten</source>
+        <translation>Sending data</translation>
+    </message>
+    <message>
+        <source>Laden Daten</source>
+        <translation>Reading data</translation>
+    </message>
+    <message>
+        <source>Enwarte ich Antwort...</source>
+        <translation>Waiting for an answer...</translation>
+    </message>
+    <message>
+        <source>Sende Daten.Bitte warten...</source>
+        <translation>Sending data. Please wait...</translation>
+    </message>
+    <message>
+        <source>Laden Daten.Bitte warten...</source>
+        <translation>Reading data. Please wait...</translation>
+    </message>
+    <message>
+        <source>Falsche USB-Gerät !</source>
+        <translation>Wrong USB device!</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration kann nicht gesendet werden:</source>
+        <translation>The configuration cannot be sent:</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die Konfiguration wurde nicht gelesen!</source>
+        <translation>The dialer did not send the whole configuration. The configuration was not read!</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration wurde nicht vollständig gesendet!</source>
+        <translation>The configuration was not sent completely!</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration wurde nicht gelesen!</source>
+        <translation>The configuration was not read!</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht vollständig gesendet!</source>
+        <translation>The dialer does not answer. The configuration was not sent completely!</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!</source>
+        <translation>The dialer does not answer. The configuration was not read!</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>%1 (in der Datei: %2): %3</source>
+        <translation>%1 (in the file: %2): %3</translation>
+    </message>
+    <message>
+        <source>Es ist keine Zahl eingetragen.</source>
+        <translation>No number is entered.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine ganze Zahl.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 liegt nicht zwischen %2 und %3.</source>
+        <translation>The value %1 is not between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Der Text ist %1 Zeichen lang, höchstens %2 sind möglich.</source>
+        <translation>The text is %1 characters long; at most %2 are possible.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Telefonnummer: erlaubt sind nur Ziffern und +.</source>
+        <translation>&quot;%1&quot; is not a phone number: only digits and + are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>rtwctl</name>
+    <message>
+        <source>speak LANG: de, en or sk (default: the system&apos;s language)</source>
+        <translation>speak LANG: de, en or sk (default: the system&apos;s language)</translation>
+    </message>
+    <message>
+        <source>Usage: rtwctl COMMAND [OPTIONS] [OPERANDS]
+       rtwctl COMMAND --help
+
+</source>
+        <translation>Usage: rtwctl COMMAND [OPTIONS] [OPERANDS]
+       rtwctl COMMAND --help
+
+</translation>
+    </message>
+    <message>
+        <source>The command-line companion of the programmer, for scripts: settings files (.pff),
+the unit&apos;s memory image, Send and Read, and an emulated unit.
+
+</source>
+        <translation>The command-line companion of the programmer, for scripts: settings files (.pff),
+the unit&apos;s memory image, Send and Read, and an emulated unit.
+
+</translation>
+    </message>
+    <message>
+        <source>Commands:
+</source>
+        <translation>Commands:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Options:
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help
+      --version    show the version
+      --lang LANG  %1
+
+</source>
+        <translation>  -h, --help       show this help
+      --version    show the version
+      --lang LANG  %1
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 problems found, unit unreachable or transfer failed,
+2 bad usage or a file that cannot be read or written.
+</source>
+        <translation>Exit status: 0 done, 1 problems found, unit unreachable or transfer failed,
+2 bad usage or a file that cannot be read or written.
+</translation>
+    </message>
+    <message>
+        <source>Usage: rtwctl %1</source>
+        <translation>Usage: rtwctl %1</translation>
+    </message>
+    <message>
+        <source>
+
+Options:
+</source>
+        <translation>
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>Try &apos;rtwctl --help&apos;.</source>
+        <translation>Try &apos;rtwctl --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>option &apos;%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs %2</source>
+        <translation>option &apos;%1&apos; needs %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>missing %1</translation>
+    </message>
+    <message>
+        <source>unexpected operand &apos;%1&apos;</source>
+        <translation>unexpected operand &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;rtwctl %1 --help&apos;.</source>
+        <translation>Try &apos;rtwctl %1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; --lang nimmt de, en oder sk.</source>
+        <translation>There is no language “%1”; --lang takes de, en or sk.</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>help takes one command name</source>
+        <translation>help takes one command name</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>check that FILE can be sent to the unit</source>
+        <translation>check that FILE can be sent to the unit</translation>
+    </message>
+    <message>
+        <source>Opens FILE as the window&apos;s Open does and checks it as Send will. Prints each problem
+on a line of its own, naming the field as the window shows it. Exit status 0 when
+there is none, 1 otherwise.</source>
+        <translation>Opens FILE as the window&apos;s Open does and checks it as Send will. Prints each problem
+on a line of its own, naming the field as the window shows it. Exit status 0 when
+there is none, 1 otherwise.</translation>
+    </message>
+    <message>
+        <source>compare FILE with the unit, or two files, not both</source>
+        <translation>compare FILE with the unit, or two files, not both</translation>
+    </message>
+    <message>
+        <source>give two files, or one and --port or --simulate</source>
+        <translation>give two files, or one and --port or --simulate</translation>
+    </message>
+    <message>
+        <source>compare two settings files, or a file with the unit</source>
+        <translation>compare two settings files, or a file with the unit</translation>
+    </message>
+    <message>
+        <source>Opens both files as the window&apos;s Open does and prints one line for each field whose
+value differs, in the window&apos;s order: the field named as the window shows it (group /
+page / label), then its value in A and in B. Lists compare entry by entry; for an SMS
+text the first differing character is named. With --port or --simulate instead of B,
+A is compared with what the unit holds: the unit is read as the window&apos;s Read does
+(and kept in the unit&apos;s history), nothing is written into it.
+Exit status 0 when they are equal, 1 when they differ, 2 for bad usage, a file that
+cannot be read, or a unit that cannot be read.</source>
+        <translation>Opens both files as the window&apos;s Open does and prints one line for each field whose
+value differs, in the window&apos;s order: the field named as the window shows it (group /
+page / label), then its value in A and in B. Lists compare entry by entry; for an SMS
+text the first differing character is named. With --port or --simulate instead of B,
+A is compared with what the unit holds: the unit is read as the window&apos;s Read does
+(and kept in the unit&apos;s history), nothing is written into it.
+Exit status 0 when they are equal, 1 when they differ, 2 for bad usage, a file that
+cannot be read, or a unit that cannot be read.</translation>
+    </message>
+    <message>
+        <source>look at this COM port only (COM3 or \\.\COM12)</source>
+        <translation>look at this COM port only (COM3 or \\.\COM12)</translation>
+    </message>
+    <message>
+        <source>look at this serial device only (a ttyUSB or a pseudo-terminal)</source>
+        <translation>look at this serial device only (a ttyUSB or a pseudo-terminal)</translation>
+    </message>
+    <message>
+        <source>also open the unit as Send does and wait for its greeting (resets it)</source>
+        <translation>also open the unit as Send does and wait for its greeting (resets it)</translation>
+    </message>
+    <message>
+        <source>print one JSON object instead of the report</source>
+        <translation>print one JSON object instead of the report</translation>
+    </message>
+    <message>
+        <source>--port needs the path of a serial device</source>
+        <translation>--port needs the path of a serial device</translation>
+    </message>
+    <message>
+        <source>--port takes a COM port on Windows (COM3 or \\.\COM12), not &apos;%1&apos;</source>
+        <translation>--port takes a COM port on Windows (COM3 or \\.\COM12), not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>say why the unit cannot be reached, and what to do</source>
+        <translation>say why the unit cannot be reached, and what to do</translation>
+    </message>
+    <message>
+        <source>Looks for the unit&apos;s USB serial chip through every way the programmer reaches it
+(the chip maker&apos;s library, libftdi1, the kernel driver&apos;s serial devices; the COM
+ports on Windows) and reports each FTDI device found and each problem, with a German
+sentence and its remedy. Nothing is opened for writing and nothing is reset, unless
+--probe is given: it opens the unit as Send does, which resets it, and waits for its
+greeting. --json prints one object: {&quot;reachable&quot;, &quot;devices&quot;: [{&quot;backend&quot;, &quot;vid&quot;,
+&quot;pid&quot;, &quot;description&quot;, &quot;serial&quot;, &quot;family&quot;, &quot;node&quot;, &quot;driver&quot;, &quot;latency_ms&quot;,
+&quot;access&quot;}], &quot;problems&quot;: [{&quot;code&quot;, &quot;device&quot;, &quot;text&quot;, &quot;remedy&quot;}], &quot;greeting&quot;}.
+Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when
+not, 2 for bad usage.</source>
+        <translation>Looks for the unit&apos;s USB serial chip through every way the programmer reaches it
+(the chip maker&apos;s library, libftdi1, the kernel driver&apos;s serial devices; the COM
+ports on Windows) and reports each FTDI device found and each problem, with a
+sentence and its remedy (German in the JSON). Nothing is opened for writing and
+nothing is reset, unless --probe is given: it opens the unit as Send does, which
+resets it, and waits for its greeting. --json prints one object: {&quot;reachable&quot;,
+&quot;devices&quot;: [{&quot;backend&quot;, &quot;vid&quot;, &quot;pid&quot;, &quot;description&quot;, &quot;serial&quot;, &quot;family&quot;, &quot;node&quot;,
+&quot;driver&quot;, &quot;latency_ms&quot;, &quot;access&quot;}], &quot;problems&quot;: [{&quot;code&quot;, &quot;device&quot;, &quot;text&quot;,
+&quot;remedy&quot;}], &quot;greeting&quot;}.
+Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when
+not, 2 for bad usage.</translation>
+    </message>
+    <message>
+        <source>write the unit&apos;s newest entry into FILE</source>
+        <translation>write the unit&apos;s newest entry into FILE</translation>
+    </message>
+    <message>
+        <source>no unit has a history in %1 yet</source>
+        <translation>no unit has a history in %1 yet</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entries</translation>
+    </message>
+    <message>
+        <source>%1 entry, newest %2 %3</source>
+        <translation>%1 entry, newest %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 entries, newest %2 %3</source>
+        <translation>%1 entries, newest %2 %3</translation>
+    </message>
+    <message>
+        <source>no folder for the history: HOME is not set</source>
+        <translation>no folder for the history: HOME is not set</translation>
+    </message>
+    <message>
+        <source>--last needs UNIT and the FILE to write</source>
+        <translation>--last needs UNIT and the FILE to write</translation>
+    </message>
+    <message>
+        <source>no history of a unit &apos;%1&apos; in %2</source>
+        <translation>no history of a unit &apos;%1&apos; in %2</translation>
+    </message>
+    <message>
+        <source>the history of %1 holds no entry</source>
+        <translation>the history of %1 holds no entry</translation>
+    </message>
+    <message>
+        <source>der neueste Eintrag</source>
+        <translation>the newest entry</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>list the units&apos; history, or fetch a unit&apos;s newest entry</source>
+        <translation>list the units&apos; history, or fetch a unit&apos;s newest entry</translation>
+    </message>
+    <message>
+        <source>Every successful Read and Send, of rtwctl and of the window, keeps the configuration
+as a settings file in the unit&apos;s history, a folder per unit under
+$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by
+its USB chip&apos;s serial number, or by its serial device where the chip tells none. Each
+unit keeps its newest 100 entries.
+Without operands, lists the units with the number of entries and the newest one.
+With UNIT, lists that unit&apos;s entries, oldest first: time, read or send, and the file.
+With --last UNIT FILE, writes the unit&apos;s newest entry into FILE, as it is.
+Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE
+that cannot be written.</source>
+        <translation>Every successful Read and Send, of rtwctl and of the window, keeps the configuration
+as a settings file in the unit&apos;s history, a folder per unit under
+$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by
+its USB chip&apos;s serial number, or by its serial device where the chip tells none. Each
+unit keeps its newest 100 entries.
+Without operands, lists the units with the number of entries and the newest one.
+With UNIT, lists that unit&apos;s entries, oldest first: time, read or send, and the file.
+With --last UNIT FILE, writes the unit&apos;s newest entry into FILE, as it is.
+Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE
+that cannot be written.</translation>
+    </message>
+    <message>
+        <source>print the memory image FILE gives the unit</source>
+        <translation>print the memory image FILE gives the unit</translation>
+    </message>
+    <message>
+        <source>Opens FILE as the window&apos;s Open does and prints the 254 blocks Send writes into the
+unit, in Send order, one line each: the address as four hex digits, &quot;: &quot;, then the
+16 bytes in hex. A configuration that cannot be sent prints its problems on the
+error output instead, with exit status 1. The clock block is not printed.</source>
+        <translation>Opens FILE as the window&apos;s Open does and prints the 254 blocks Send writes into the
+unit, in Send order, one line each: the address as four hex digits, &quot;: &quot;, then the
+16 bytes in hex. A configuration that cannot be sent prints its problems on the
+error output instead, with exit status 1. The clock block is not printed.</translation>
+    </message>
+    <message>
+        <source>write the default configuration into FILE</source>
+        <translation>write the default configuration into FILE</translation>
+    </message>
+    <message>
+        <source>Writes the default configuration (every field as Clear leaves it) into FILE, as the
+window&apos;s Save does right after Clear. An existing FILE keeps its other sections,
+keys and comments; the file is replaced whole or not at all. Exit status 0 when it
+is written, 2 for bad usage or when FILE cannot be written.</source>
+        <translation>Writes the default configuration (every field as Clear leaves it) into FILE, as the
+window&apos;s Save does right after Clear. An existing FILE keeps its other sections,
+keys and comments; the file is replaced whole or not at all. Exit status 0 when it
+is written, 2 for bad usage or when FILE cannot be written.</translation>
+    </message>
+    <message>
+        <source>import: take the numbers from column N (from 1)</source>
+        <translation>import: take the numbers from column N (from 1)</translation>
+    </message>
+    <message>
+        <source>import: add after the list&apos;s last number instead of replacing it</source>
+        <translation>import: add after the list&apos;s last number instead of replacing it</translation>
+    </message>
+    <message>
+        <source>import needs the CSV file to read</source>
+        <translation>import needs the CSV file to read</translation>
+    </message>
+    <message>
+        <source>--column needs a column number from 1</source>
+        <translation>--column needs a column number from 1</translation>
+    </message>
+    <message>
+        <source>%1 is too large: a CSV file may hold at most %2 bytes</source>
+        <translation>%1 is too large: a CSV file may hold at most %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 has no column %2</source>
+        <translation>%1 has no column %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), Spalte %3 von %4 (die Spalte mit den meisten Telefonnummern):</source>
+        <translation>%1 (%2), column %3 of %4 (the column with the most phone numbers):</translation>
+    </message>
+    <message>
+        <source>%1 (%2), Spalte %3 von %4:</source>
+        <translation>%1 (%2), column %3 of %4:</translation>
+    </message>
+    <message>
+        <source>Zeile %1 „%2“ ist die Kopfzeile</source>
+        <translation>Line %1 “%2” is the header</translation>
+    </message>
+    <message>
+        <source>Übernommen: %1 (davon %2 umgeschrieben), nicht übernommen: %3, doppelt: %4, ohne Platz: %5.</source>
+        <translation>Taken: %1 (%2 of them rewritten), not taken: %3, duplicates: %4, no room: %5.</translation>
+    </message>
+    <message>
+        <source>Übernommen: %1 (davon %2 umgeschrieben), nicht übernommen: %3, doppelt: %4, ohne Platz: %5, nicht lesbar: %6.</source>
+        <translation>Taken: %1 (%2 of them rewritten), not taken: %3, duplicates: %4, no room: %5, unreadable: %6.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt, wie sie war: keine Nummer wurde übernommen.</source>
+        <translation>%1 stays as it was: no number was taken.</translation>
+    </message>
+    <message>
+        <source>Die Liste steht jetzt in %1 (%2 von %3 Einträgen belegt).</source>
+        <translation>The list is now in %1 (%2 of %3 entries used).</translation>
+    </message>
+    <message>
+        <source>the first operand is export or import, not &apos;%1&apos;</source>
+        <translation>the first operand is export or import, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no list &apos;%1&apos;; rtwctl numbers --help names them</source>
+        <translation>no list &apos;%1&apos;; rtwctl numbers --help names them</translation>
+    </message>
+    <message>
+        <source>%1 wird gerade von einem anderen Programm geschrieben; nichts wurde verändert.</source>
+        <translation>%1 is being written by another program just now; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>export a phone list as CSV, or import one from CSV</source>
+        <translation>export a phone list as CSV, or import one from CSV</translation>
+    </message>
+    <message>
+        <source>export writes the numbers of LIST in FILE.pff as CSV (a header line &quot;Nummer&quot;, then one
+number a line) into the file CSV, or onto the standard output without it.
+import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written
+by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted
+cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.
+The first column that holds phone numbers is taken, or the one given by --column.
+Blanks, &apos;/&apos;, &apos;-&apos;, &apos;.&apos; and parentheses are dropped, and &quot;(0)&quot; too in a number that
+begins with + or 00 (&quot;+49 (0) 30&quot;); a leading + or 00 stays. A line that is then
+not a phone number of at most 14 digits and &apos;+&apos; is refused, a number already taken
+is dropped, and what does not fit into the list is left out. The list is replaced
+from its first entry (--append: continued). A report names every line that was
+changed, refused, dropped or left out. FILE.pff is saved only when at least one
+number was taken.
+Exit status 0 when every line was taken (duplicates dropped), 1 when a line was
+refused or left out, 2 for bad usage or a file that cannot be read or written.
+
+LIST, by its short name or its key in the settings file:
+  TCV1     editTCV1_      8 numbers texted when input 1 changes state
+  TCV2     editTCV2_      8 numbers texted when input 2 changes state
+  PZS1     editPZS1_      8 numbers for the voice messages of input 1
+  PZS2     editPZS2_      8 numbers for the voice messages of input 2
+  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS
+  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)
+  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)
+  POO1     editPOO1_      8 numbers that switch output 1 by SMS
+  POO2     editPOO2_      8 numbers that switch output 2 by SMS</source>
+        <translation>export writes the numbers of LIST in FILE.pff as CSV (a header line &quot;Nummer&quot;, then one
+number a line) into the file CSV, or onto the standard output without it.
+import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written
+by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted
+cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.
+The first column that holds phone numbers is taken, or the one given by --column.
+Blanks, &apos;/&apos;, &apos;-&apos;, &apos;.&apos; and parentheses are dropped, and &quot;(0)&quot; too in a number that
+begins with + or 00 (&quot;+49 (0) 30&quot;); a leading + or 00 stays. A line that is then
+not a phone number of at most 14 digits and &apos;+&apos; is refused, a number already taken
+is dropped, and what does not fit into the list is left out. The list is replaced
+from its first entry (--append: continued). A report names every line that was
+changed, refused, dropped or left out. FILE.pff is saved only when at least one
+number was taken.
+Exit status 0 when every line was taken (duplicates dropped), 1 when a line was
+refused or left out, 2 for bad usage or a file that cannot be read or written.
+
+LIST, by its short name or its key in the settings file:
+  TCV1     editTCV1_      8 numbers texted when input 1 changes state
+  TCV2     editTCV2_      8 numbers texted when input 2 changes state
+  PZS1     editPZS1_      8 numbers for the voice messages of input 1
+  PZS2     editPZS2_      8 numbers for the voice messages of input 2
+  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS
+  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)
+  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)
+  POO1     editPOO1_      8 numbers that switch output 1 by SMS
+  POO2     editPOO2_      8 numbers that switch output 2 by SMS</translation>
+    </message>
+    <message>
+        <source>read the unit&apos;s configuration into FILE</source>
+        <translation>read the unit&apos;s configuration into FILE</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s configuration as the window&apos;s Read does, starting from the
+defaults, and saves it into FILE as the window&apos;s Save does. FILE is written only
+when the whole memory arrived; a FILE that could not be written is refused before
+the unit is asked. The configuration is kept in the unit&apos;s history too (see rtwctl
+history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read
+cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit
+could not be reached, the transfer failed or was ended, 2 for bad usage or when
+FILE cannot be written.</source>
+        <translation>Reads the unit&apos;s configuration as the window&apos;s Read does, starting from the
+defaults, and saves it into FILE as the window&apos;s Save does. FILE is written only
+when the whole memory arrived; a FILE that could not be written is refused before
+the unit is asked. The configuration is kept in the unit&apos;s history too (see rtwctl
+history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read
+cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit
+could not be reached, the transfer failed or was ended, 2 for bad usage or when
+FILE cannot be written.</translation>
+    </message>
+    <message>
+        <source>first read the unit into FILE (and its history); no Send if that fails</source>
+        <translation>first read the unit into FILE (and its history); no Send if that fails</translation>
+    </message>
+    <message>
+        <source>--backup needs a file name</source>
+        <translation>--backup needs a file name</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was sent</source>
+        <translation>%1: %2; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1; nothing was sent</translation>
+    </message>
+    <message>
+        <source>send the configuration in FILE to the unit</source>
+        <translation>send the configuration in FILE to the unit</translation>
+    </message>
+    <message>
+        <source>Opens FILE as the window&apos;s Open does and sends it to the unit as the window&apos;s Send
+does: the greeting, the handshake, all 254 blocks and the clock. The dialog&apos;s texts
+and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is
+awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at
+any point (after the block under way once blocks move). What was sent is kept in
+the unit&apos;s history (see rtwctl history). With --backup the unit is read first and
+what it held is saved into that file and the history; the Send starts only when
+that worked. Exit status 0 when the unit took the whole configuration, 1 when it
+could not be reached, the transfer failed or was ended, 2 for bad usage, an
+unreadable FILE or a backup file that cannot be written.</source>
+        <translation>Opens FILE as the window&apos;s Open does and sends it to the unit as the window&apos;s Send
+does: the greeting, the handshake, all 254 blocks and the clock. The dialog&apos;s texts
+and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is
+awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at
+any point (after the block under way once blocks move). What was sent is kept in
+the unit&apos;s history (see rtwctl history). With --backup the unit is read first and
+what it held is saved into that file and the history; the Send starts only when
+that worked. Exit status 0 when the unit took the whole configuration, 1 when it
+could not be reached, the transfer failed or was ended, 2 for bad usage, an
+unreadable FILE or a backup file that cannot be written.</translation>
+    </message>
+    <message>
+        <source>OUT.html is FILE.pff itself</source>
+        <translation>OUT.html is FILE.pff itself</translation>
+    </message>
+    <message>
+        <source>print the DTMF codes instead of &quot;••••&quot;</source>
+        <translation>print the DTMF codes instead of &quot;••••&quot;</translation>
+    </message>
+    <message>
+        <source>write the configuration sheet of FILE.pff as HTML</source>
+        <translation>write the configuration sheet of FILE.pff as HTML</translation>
+    </message>
+    <message>
+        <source>Opens FILE.pff as the window&apos;s Open does and writes its configuration sheet as an
+HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the
+file&apos;s name and the date, then every group of the window in its order with its
+captions; phone lists with their filled entries only (entry numbers kept), SMS texts
+whole, numbers with their units, the contact types. DTMF codes show as &quot;••••&quot; unless
+--show-codes is given. The window prints the same sheet (Datei &gt; Drucken) and
+`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff
+cannot be read or OUT.html cannot be written.</source>
+        <translation>Opens FILE.pff as the window&apos;s Open does and writes its configuration sheet as an
+HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the
+file&apos;s name and the date, then every group of the window in its order with its
+captions; phone lists with their filled entries only (entry numbers kept), SMS texts
+whole, numbers with their units, the contact types. DTMF codes show as &quot;••••&quot; unless
+--show-codes is given. The window prints the same sheet (Datei &gt; Drucken) and
+`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff
+cannot be read or OUT.html cannot be written.</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>send completed</source>
+        <translation>send completed</translation>
+    </message>
+    <message>
+        <source>read completed</source>
+        <translation>read completed</translation>
+    </message>
+    <message>
+        <source>memory dumped</source>
+        <translation>memory dumped</translation>
+    </message>
+    <message>
+        <source>a client left the terminal in exclusive mode; only root can open it until rtwctl sim is restarted</source>
+        <translation>a client left the terminal in exclusive mode; only root can open it until rtwctl sim is restarted</translation>
+    </message>
+    <message>
+        <source>move every byte at once instead of at 9600 baud</source>
+        <translation>move every byte at once instead of at 9600 baud</translation>
+    </message>
+    <message>
+        <source>start with the 4096 bytes of memory in FILE (zeros otherwise)</source>
+        <translation>start with the 4096 bytes of memory in FILE (zeros otherwise)</translation>
+    </message>
+    <message>
+        <source>write the 4096 bytes of memory into FILE now and after each transfer</source>
+        <translation>write the 4096 bytes of memory into FILE now and after each transfer</translation>
+    </message>
+    <message>
+        <source>run an emulated unit on a pseudo-terminal</source>
+        <translation>run an emulated unit on a pseudo-terminal</translation>
+    </message>
+    <message>
+        <source>Runs an emulated unit on a new pseudo-terminal and prints the terminal&apos;s path as the
+first line. Each time a program opens the terminal the unit greets and serves one
+connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or
+SIGTERM). Give the path to send and read with --port.</source>
+        <translation>Runs an emulated unit on a new pseudo-terminal and prints the terminal&apos;s path as the
+first line. Each time a program opens the terminal the unit greets and serves one
+connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or
+SIGTERM). Give the path to send and read with --port.</translation>
+    </message>
+    <message>
+        <source>note: not kept in the unit&apos;s history: %1</source>
+        <translation>note: not kept in the unit&apos;s history: %1</translation>
+    </message>
+    <message>
+        <source>the standard output could not be written: %1</source>
+        <translation>the standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>the standard output could not be written</source>
+        <translation>the standard output could not be written</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>note: %1 does not exist; it opens as an empty file</source>
+        <translation>note: %1 does not exist; it opens as an empty file</translation>
+    </message>
+    <message>
+        <source>note: %1 cannot be read; it opens as an empty file</source>
+        <translation>note: %1 cannot be read; it opens as an empty file</translation>
+    </message>
+    <message>
+        <source>note: %1 is larger than %2 bytes; only its beginning is read</source>
+        <translation>note: %1 is larger than %2 bytes; only its beginning is read</translation>
+    </message>
+    <message>
+        <source>%1 %2 ist dieselbe Datei wie %3 %4; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.</source>
+        <translation>%1 %2 is the same file as %3 %4; every output needs a file of its own. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a settings file</source>
+        <translation>%1 is too large for a settings file</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>On Windows the unit is reached through the chip maker&apos;s library (FTD2XX.DLL) or
+its COM port (--port COM3); libftdi1 and the pseudo-terminal of &apos;sim&apos; are not
+available there, so there is no &apos;sim&apos; command.
+</source>
+        <translation>On Windows the unit is reached through the chip maker&apos;s library (FTD2XX.DLL) or
+its COM port (--port COM3); libftdi1 and the pseudo-terminal of &apos;sim&apos; are not
+available there, so there is no &apos;sim&apos; command.
+</translation>
+    </message>
+    <message>
+        <source>(Ctrl+C: cancel)</source>
+        <translation>(Ctrl+C: cancel)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C ignored: the blocks are moving and a transfer cannot be stopped half-way; it ends by itself.</source>
+        <translation>Ctrl+C ignored: the blocks are moving and a transfer cannot be stopped half-way; it ends by itself.</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s COM port (COM3 or \\.\COM12)</source>
+        <translation>the unit&apos;s COM port (COM3 or \\.\COM12)</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s serial device (a ttyUSB or a pseudo-terminal)</source>
+        <translation>the unit&apos;s serial device (a ttyUSB or a pseudo-terminal)</translation>
+    </message>
+    <message>
+        <source>use an emulated unit inside rtwctl instead of a real one</source>
+        <translation>use an emulated unit inside rtwctl instead of a real one</translation>
+    </message>
+    <message>
+        <source>longest wait for the handshake (default: 30, none on a terminal; 0: none)</source>
+        <translation>longest wait for the handshake (default: 30, none on a terminal; 0: none)</translation>
+    </message>
+    <message>
+        <source>log every byte written and read, time-stamped, in hex into FILE (appended)</source>
+        <translation>log every byte written and read, time-stamped, in hex into FILE (appended)</translation>
+    </message>
+    <message>
+        <source>show no progress line</source>
+        <translation>show no progress line</translation>
+    </message>
+    <message>
+        <source>stopped by closing the console</source>
+        <translation>stopped by closing the console</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>stopped by %1</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>stopped by a signal</translation>
+    </message>
+    <message>
+        <source>--port and --simulate cannot be used together</source>
+        <translation>--port and --simulate cannot be used together</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace needs a file name</translation>
+    </message>
+    <message>
+        <source>--timeout needs a number of seconds, 0 or more</source>
+        <translation>--timeout needs a number of seconds, 0 or more</translation>
+    </message>
+    <message>
+        <source>cannot write the trace file %1: %2</source>
+        <translation>cannot write the trace file %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace file %1 could not be written: %2</source>
+        <translation>the trace file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+</TS>
