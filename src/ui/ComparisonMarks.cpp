@@ -138,7 +138,7 @@ void ComparisonMarks::show(const std::vector<config::FieldDifference>& differenc
     }
     m_list->list().clear();
     for (const config::FieldDifference& d : differences) {
-        auto* item = new QListWidgetItem(qStringFromCp1252(config::describeDifference(d)));
+        auto* item = new QListWidgetItem(QString::fromStdString(config::describeDifference(d)));
         item->setData(Qt::UserRole, static_cast<unsigned>(d.field));
         m_list->list().addItem(item);
         QWidget* control = m_control(d.field);

@@ -14,8 +14,8 @@
 namespace rtw::ui {
 namespace {
 
-QString html(const std::string& cp1252) {
-    return qStringFromCp1252(cp1252).toHtmlEscaped();
+QString html(const std::string& utf8) {
+    return QString::fromStdString(utf8).toHtmlEscaped();
 }
 
 QString hex4(std::uint16_t value) {
@@ -142,7 +142,7 @@ void ConnectionCheckDialog::present(const link::Diagnosis& diagnosis) {
 QString ConnectionCheckDialog::reportText() const {
     QStringList lines;
     for (const std::string& line : link::diagnosisReport(m_diagnosis)) {
-        lines << qStringFromCp1252(line);
+        lines << QString::fromStdString(line);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -91,14 +91,15 @@ void HistoryDialog::take(HistoryAction action) {
     QTreeWidgetItem* item = chosenEntry();
     if (item == nullptr) {
         MessageBoxSink(*this).showMessage(
-            cp1252FromQString(QStringLiteral("Bitte einen Eintrag wählen.")));
+            QStringLiteral("Bitte einen Eintrag wählen.").toStdString());
         return;
     }
     const QString path = item->data(0, kPathRole).toString();
     if (!QFileInfo(path).isFile()) {
         MessageBoxSink(*this).showMessage(
-            cp1252FromQString(QStringLiteral("Der Eintrag %1 ist nicht mehr vorhanden.")
-                                  .arg(QFileInfo(path).fileName())));
+            QStringLiteral("Der Eintrag %1 ist nicht mehr vorhanden.")
+                .arg(QFileInfo(path).fileName())
+                .toStdString());
         fill();
         return;
     }

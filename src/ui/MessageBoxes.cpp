@@ -26,19 +26,20 @@ void runBox(QWidget& owner, QMessageBox::Icon icon, const QString& text) {
 } // namespace
 
 void MessageBoxSink::showMessage(std::string_view text) {
-    runBox(m_owner, QMessageBox::NoIcon, qStringFromCp1252(text));
+    runBox(m_owner, QMessageBox::NoIcon, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-QString errorBoxText(std::string_view cp1252Message) {
-    QString text = qStringFromCp1252(cp1252Message);
-    if (!cp1252Message.empty() && static_cast<unsigned char>(cp1252Message.back()) > '.') {
+QString errorBoxText(std::string_view utf8Message) {
+    QString text =
+        QString::fromUtf8(utf8Message.data(), static_cast<qsizetype>(utf8Message.size()));
+    if (!utf8Message.empty() && static_cast<unsigned char>(utf8Message.back()) > '.') {
         text += QLatin1Char('.');
     }
     return text;
 }
 
-void showErrorBox(QWidget& owner, std::string_view cp1252Message) {
-    runBox(owner, QMessageBox::Critical, errorBoxText(cp1252Message));
+void showErrorBox(QWidget& owner, std::string_view utf8Message) {
+    runBox(owner, QMessageBox::Critical, errorBoxText(utf8Message));
 }
 
 } // namespace rtw::ui

@@ -24,8 +24,8 @@ private:
 
 // The error box's text: the message, with a full stop appended when its last character
 // sorts after ".".
-[[nodiscard]] QString errorBoxText(std::string_view cp1252Message);
-void showErrorBox(QWidget& owner, std::string_view cp1252Message);
+[[nodiscard]] QString errorBoxText(std::string_view utf8Message);
+void showErrorBox(QWidget& owner, std::string_view utf8Message);
 
 // Runs a command handler; an exception that escapes it ends the command and is shown in
 // the error box, and the program goes on.

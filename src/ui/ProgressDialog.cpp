@@ -72,11 +72,11 @@ void ProgressDialog::hide() {
 }
 
 void ProgressDialog::setCaption(std::string_view caption) {
-    setWindowTitle(qStringFromCp1252(caption));
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void ProgressDialog::setLabel(std::string_view text) {
-    Label1->setText(qStringFromCp1252(text));
+    Label1->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     Label1->adjustSize();
 }
 

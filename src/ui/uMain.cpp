@@ -248,7 +248,7 @@ protocol::TransferContext TfMain::transferContext(ProgressDialog& dialog) {
 
 void TfMain::TransferSink::showMessage(std::string_view text) {
     if (m_window.m_ending) {
-        std::fprintf(stderr, "rtwprog: %s\n", text::utf8FromCp1252(text).c_str());
+        std::fprintf(stderr, "rtwprog: %.*s\n", static_cast<int>(text.size()), text.data());
     } else {
         m_window.m_messages.showMessage(text);
     }

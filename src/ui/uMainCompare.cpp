@@ -52,7 +52,7 @@ void TfMain::showComparison(const config::DeviceConfig& other, const QString& ot
         config::compareConfigs(m_config, other);
     if (differences.empty()) {
         clearComparison();
-        m_messages.showMessage(cp1252FromQString(QStringLiteral("Keine Unterschiede.")));
+        m_messages.showMessage(QStringLiteral("Keine Unterschiede.").toStdString());
         return;
     }
     comparison().show(differences, otherName);
@@ -61,8 +61,8 @@ void TfMain::showComparison(const config::DeviceConfig& other, const QString& ot
 void TfMain::compareWithFile(const QString& fileName) {
     const settings::FileContent content = settings::readFileBounded(localName(fileName));
     if (content.state != settings::FileState::Read) {
-        m_messages.showMessage(cp1252FromQString(
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(fileName)));
+        m_messages.showMessage(
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(fileName).toStdString());
         return;
     }
     config::DeviceConfig other;
@@ -150,9 +150,10 @@ config::ConfigSheet TfMain::sheet(const QString& date) const {
 
 void TfMain::printClick() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        m_messages.showMessage(cp1252FromQString(QStringLiteral(
-            "Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF speichern…“ "
-            "gesichert werden.")));
+        m_messages.showMessage(
+            QStringLiteral("Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF "
+                           "speichern…“ gesichert werden.")
+                .toStdString());
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -177,7 +178,7 @@ void TfMain::saveSheetPdfClick() {
     const QString date = sheetDate();
     const QString error = writeSheetPdf(fileName, sheet(date), date, QPageSize::A4);
     if (!error.isEmpty()) {
-        m_messages.showMessage(cp1252FromQString(error));
+        m_messages.showMessage(error.toStdString());
     }
 }
 

@@ -22,7 +22,7 @@ void TfMain::keepInHistory(settings::HistoryKind kind, const config::DeviceConfi
     QMessageBox box(QMessageBox::Information, windowTitle(),
                     QStringLiteral("Die Übertragung ist gelungen, aber sie konnte nicht im "
                                    "Verlauf des Geräts gesichert werden:\n") +
-                        qStringFromCp1252(record.error),
+                        QString::fromStdString(record.error),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

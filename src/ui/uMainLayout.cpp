@@ -104,7 +104,7 @@ QLabel* TfMain::addCaption(QWidget* parent, std::string_view utf8, QRect room,
 void TfMain::registerControl(FieldControl* control) {
     control->widget()->setToolTip(u8(control->info().hint));
     // Screen readers and UI tests find a field by the name messages and `rtwctl diff` use.
-    control->widget()->setAccessibleName(qStringFromCp1252(config::displayName(control->info())));
+    control->widget()->setAccessibleName(u8(config::displayName(control->info())));
     control->widget()->setAccessibleDescription(u8(control->info().hint));
     if (control->info().hidden) {
         control->widget()->setFocusPolicy(Qt::NoFocus);

@@ -22,7 +22,7 @@ QString refusedText(const config::ImportReport& report) {
             text += QStringLiteral("\n… und %1 weitere").arg(count - kLinesShown);
             return text;
         }
-        text += QLatin1Char('\n') + qStringFromCp1252(config::describeUnreadableLine(line));
+        text += QLatin1Char('\n') + QString::fromStdString(config::describeUnreadableLine(line));
     }
     for (const config::LineResult& line : report.lines) {
         if (line.outcome != config::LineOutcome::Refused &&
@@ -33,7 +33,7 @@ QString refusedText(const config::ImportReport& report) {
             text += QStringLiteral("\n… und %1 weitere").arg(count - kLinesShown);
             break;
         }
-        text += QLatin1Char('\n') + qStringFromCp1252(describeLine(line, report.list));
+        text += QLatin1Char('\n') + QString::fromStdString(describeLine(line, report.list));
     }
     return text;
 }

@@ -43,7 +43,7 @@ void TfMain::keepRecovery() {
         // Worth a note, never a box: the work goes on without the copy.
         m_recoveryNoteShown = true;
         StatusBar->setNote(QStringLiteral("Wiederherstellungsdatei nicht schreibbar: ") +
-                           qStringFromCp1252(*error));
+                           QString::fromStdString(*error));
     } else if (!error && m_recoveryNoteShown) {
         StatusBar->setNote({});
         m_recoveryNoteShown = false;
@@ -56,7 +56,7 @@ void TfMain::offerRecovery() {
     }
     for (const settings::RecoveryFile& file : m_recovery->leftBehind()) {
         QMessageBox box(QMessageBox::Question, windowTitle(),
-                        qStringFromCp1252(settings::recoveryQuestion(file.written)),
+                        QString::fromStdString(settings::recoveryQuestion(file.written)),
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(QStringLiteral("recoveryOffer"));
         box.setTextFormat(Qt::PlainText);

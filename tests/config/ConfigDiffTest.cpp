@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> describe(const config::DeviceConfig& a, const config::DeviceConfig& b) {
     std::vector<std::string> lines;
     for (const config::FieldDifference& d : compareConfigs(a, b)) {
-        lines.push_back(text::utf8FromCp1252(describeDifference(d)));
+        lines.push_back(describeDifference(d));
     }
     return lines;
 }

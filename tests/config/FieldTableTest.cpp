@@ -77,7 +77,7 @@ TEST(FieldTable, ListsAndTheirWindowTexts) {
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCV2, 5)).label, "5 Nummer");
     EXPECT_EQ(config::fieldInfo(config::fieldId("editTCV2_1")).page, "2. Eingang");
     EXPECT_EQ(
-        text::utf8FromCp1252(config::displayName(config::fieldInfo(config::fieldId("editTCV1_3")))),
+        config::displayName(config::fieldInfo(config::fieldId("editTCV1_3"))),
         "Tel. Nr. für SMS-Versand / 1. Eingang / 3.Nummer");
     EXPECT_EQ(config::fieldInfo(config::fieldId("MemoDTMFZAP2")).hint,
               "DTMF kód, ktorým sa bude zapínať 2.výstup");
@@ -200,7 +200,7 @@ TEST(FieldTable, DisplayNamesFollowTheWindow) {
         {config::field::spinDELAY(2), "Tel. Nr. für SMS-Versand / 2. Eingang / Verzögerung (sek.)"},
     };
     for (const auto& [id, shown] : cases) {
-        EXPECT_EQ(text::utf8FromCp1252(config::displayName(config::fieldInfo(id))), shown);
+        EXPECT_EQ(config::displayName(config::fieldInfo(id)), shown);
     }
 }
 

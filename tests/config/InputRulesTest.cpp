@@ -129,7 +129,7 @@ TEST(Validation, NamesEveryFieldThatCannotBeSent) {
     };
     ASSERT_EQ(problems.size(), std::size(expected));
     for (std::size_t i = 0; i < problems.size(); ++i) {
-        EXPECT_EQ(text::utf8FromCp1252(problems[i]), expected[i]);
+        EXPECT_EQ(problems[i], expected[i]);
     }
 }
 
@@ -151,7 +151,7 @@ TEST(Validation, APhoneEntryHoldsDigitsAndPlusOnly) {
         EXPECT_EQ(problems.empty(), c.sendable);
         if (!c.sendable) {
             ASSERT_EQ(problems.size(), 1u);
-            EXPECT_NE(text::utf8FromCp1252(problems.front()).find("ist keine Telefonnummer"),
+            EXPECT_NE(problems.front().find("ist keine Telefonnummer"),
                       std::string::npos);
         }
     }

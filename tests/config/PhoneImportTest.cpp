@@ -21,7 +21,7 @@ std::string fixtureBytes(const std::string& name) {
 std::vector<std::string> reportLines(const config::ImportReport& report) {
     std::vector<std::string> lines;
     for (const config::LineResult& line : report.lines) {
-        lines.push_back(text::utf8FromCp1252(describeLine(line, report.list)));
+        lines.push_back(describeLine(line, report.list));
     }
     return lines;
 }
@@ -74,7 +74,7 @@ TEST(PhoneNumberText, NormalisesWhatContactsHoldAndRefusesWhatTheFilterRefuses) 
         const config::NormalisedNumber n = config::normalisePhoneNumber(text::cp1252FromUtf8(c.in));
         EXPECT_EQ(n.verdict, c.verdict) << c.in;
         EXPECT_EQ(
-            text::utf8FromCp1252(n.verdict == config::NumberVerdict::Refused ? n.reason : n.number),
+            n.verdict == config::NumberVerdict::Refused ? n.reason : text::utf8FromCp1252(n.number),
             c.out)
             << c.in;
     }
@@ -147,8 +147,8 @@ TEST(CsvText, AnUnclosedQuoteLosesItsLineNotTheRest) {
     ASSERT_EQ(column.records.size(), 2u);
     EXPECT_EQ(column.records[1].cells.front(), "0303");
     EXPECT_EQ(config::describeUnreadableLine(2),
-              text::cp1252FromUtf8("Zeile 2 kann nicht gelesen werden: ein Anführungszeichen wird "
-                                   "nicht geschlossen"));
+              "Zeile 2 kann nicht gelesen werden: ein Anführungszeichen wird "
+              "nicht geschlossen");
 }
 
 // The header names the phone column first; without one, the column with the most cells
@@ -296,7 +296,7 @@ TEST(PhoneImport, StopsAtTheListsLengthAndReplacesOrAppends) {
     EXPECT_EQ(full.taken(), 8);
     EXPECT_EQ(full.count(config::LineOutcome::LeftOut), 2);
     EXPECT_EQ(full.notTaken(), 2);
-    EXPECT_EQ(text::utf8FromCp1252(config::describeLine(full.lines[9], config::ListId::POO1)),
+    EXPECT_EQ(config::describeLine(full.lines[9], config::ListId::POO1),
               "Zeile 10 „030100010“ hat keinen Platz mehr, die Liste fasst 8 Nummern");
     EXPECT_EQ(config.usedEntries(config::ListId::POO1), 8);
 

@@ -104,7 +104,7 @@ TEST(Connect, MessagesAreCp1252) {
     bench.chip.attached = false;
     link::Connect(bench.link, bench.messages);
     ASSERT_EQ(bench.messages.shown.size(), 1U);
-    EXPECT_EQ(bench.messages.shown[0].text, "Nicht verbunden W\xE4hlger\xE4t!");
+    EXPECT_EQ(bench.messages.shown[0].text, "Nicht verbunden W\xC3\xA4hlger\xC3\xA4t!");
 }
 
 TEST(Connect, FailedResetIsToldAndTheConnectionGoesOn) {

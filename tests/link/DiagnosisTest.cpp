@@ -50,10 +50,6 @@ std::vector<std::string> codesOf(const Diagnosis& diagnosis) {
     return codes;
 }
 
-std::string utf8(const std::string& cp1252) {
-    return text::utf8FromCp1252(cp1252);
-}
-
 GreetingOutcome greeted(std::string bytes) {
     return GreetingOutcome{true, "", std::move(bytes)};
 }
@@ -238,29 +234,29 @@ Finding onlyFinding(const FoundDevice& device) {
 
 TEST(Diagnosis, RemediesNameTheCommandForTheCause) {
     const Finding tty = onlyFinding(changed(unitTty(), [](FoundDevice& d) { d.access = false; }));
-    EXPECT_NE(utf8(tty.text).find("/dev/ttyUSB0"), std::string::npos);
-    EXPECT_NE(utf8(tty.remedy).find("sudo usermod -aG dialout $USER"), std::string::npos);
-    EXPECT_NE(utf8(tty.remedy).find("60-rtw53.rules"), std::string::npos);
-    EXPECT_EQ(utf8(tty.remedy).find("ModemManager"), std::string::npos);
+    EXPECT_NE(tty.text.find("/dev/ttyUSB0"), std::string::npos);
+    EXPECT_NE(tty.remedy.find("sudo usermod -aG dialout $USER"), std::string::npos);
+    EXPECT_NE(tty.remedy.find("60-rtw53.rules"), std::string::npos);
+    EXPECT_EQ(tty.remedy.find("ModemManager"), std::string::npos);
 
     const Finding bus = onlyFinding(changed(unitOnBus(), [](FoundDevice& d) { d.access = false; }));
-    EXPECT_NE(utf8(bus.remedy).find("sudo usermod -aG plugdev $USER"), std::string::npos);
+    EXPECT_NE(bus.remedy.find("sudo usermod -aG plugdev $USER"), std::string::npos);
 
     const Finding modem = onlyFinding(changed(unitTty(), [](FoundDevice& d) {
         d.holders = {{812, "ModemManager"}};
     }));
-    EXPECT_NE(utf8(modem.remedy).find("sudo systemctl stop ModemManager"), std::string::npos);
+    EXPECT_NE(modem.remedy.find("sudo systemctl stop ModemManager"), std::string::npos);
 
     // Only ModemManager is stopped by its command; another holder is named instead.
     const Finding busy = onlyFinding(changed(unitTty(), [](FoundDevice& d) {
         d.holders = {{4711, "picocom"}, {4712, ""}};
     }));
-    EXPECT_NE(utf8(busy.text).find("picocom (PID 4711), unbekannt (PID 4712)"), std::string::npos);
-    EXPECT_EQ(utf8(busy.remedy).find("systemctl"), std::string::npos);
+    EXPECT_NE(busy.text.find("picocom (PID 4711), unbekannt (PID 4712)"), std::string::npos);
+    EXPECT_EQ(busy.remedy.find("systemctl"), std::string::npos);
 
     const Finding other = onlyFinding(
         changed(unitTty(), [](FoundDevice& d) { d.description = "USB <-> Serial Cable"; }));
-    EXPECT_NE(utf8(other.text).find("„USB <-> Serial Cable“"), std::string::npos);
+    EXPECT_NE(other.text.find("„USB <-> Serial Cable“"), std::string::npos);
     EXPECT_EQ(other.device, "A50285BI");
 }
 
@@ -273,7 +269,7 @@ TEST(Diagnosis, TheReportShowsDevicesProblemsAndVerdict) {
     const Diagnosis diagnosis = diagnose(survey);
     std::string report;
     for (const std::string& line : diagnosisReport(diagnosis)) {
-        report += utf8(line) + "\n";
+        report += line + "\n";
     }
     EXPECT_EQ(report,
               "Gefundene Geräte:\n"
@@ -284,7 +280,7 @@ TEST(Diagnosis, TheReportShowsDevicesProblemsAndVerdict) {
               "Probleme:\n"
               "  no-access (A50285BI): Dieser Benutzer darf /dev/ttyUSB0 nicht öffnen.\n"
               "      Abhilfe: " +
-                  utf8(diagnosis.problems.at(0).remedy) +
+                  diagnosis.problems.at(0).remedy +
                   "\n"
                   "Ergebnis: Das Wählgerät ist nicht erreichbar.\n");
 }
@@ -295,7 +291,7 @@ TEST(Diagnosis, AUserIsToldThatOthersHoldersAreHiddenFromThem) {
     const auto hint = [](const Survey& s) {
         std::string report;
         for (const std::string& line : diagnosisReport(diagnose(s))) {
-            report += utf8(line) + "\n";
+            report += line + "\n";
         }
         return report.find("sieht nur root: sudo rtwctl doctor") != std::string::npos;
     };
@@ -348,7 +344,7 @@ TEST(DiagnosisJson, ParsesBackWithEveryFieldInItsPlace) {
         EXPECT_EQ(problem.keys(), (std::vector<std::string>{"code", "device", "text", "remedy"}));
     }
     EXPECT_EQ(problems[0].find("code")->text, "other-product");
-    EXPECT_EQ(problems[0].find("text")->text, utf8(diagnosis.problems[0].text));
+    EXPECT_EQ(problems[0].find("text")->text, diagnosis.problems[0].germanText);
 }
 
 TEST(DiagnosisJson, NullsWhereNothingIsKnown) {

@@ -24,9 +24,9 @@ struct KindRig : TransferRig {
     }
     protocol::TransferResult run() { return kind == Kind::Send ? send(sendable) : read(target); }
     [[nodiscard]] std::string noAnswerText() const {
-        return kind == Kind::Send ? cp("Das Wählgerät antwortet nicht. Die Konfiguration "
+        return kind == Kind::Send ? std::string("Das Wählgerät antwortet nicht. Die Konfiguration "
                                        "wurde nicht vollständig gesendet!")
-                                  : cp("Das Wählgerät antwortet nicht. Die Konfiguration "
+                                  : std::string("Das Wählgerät antwortet nicht. Die Konfiguration "
                                        "wurde nicht gelesen!");
     }
     // A Read that did not complete must not have touched the configuration at all.
@@ -110,7 +110,7 @@ TEST_P(BothTransfers, MissingWrongOrSplitGreetingIsTheWrongDevice) {
         EXPECT_EQ(r.run(), protocol::TransferResult::WrongDevice);
         ASSERT_EQ(r.messages.shown.size(), 1U);
         const auto& m = r.messages.shown[0];
-        EXPECT_EQ(m.text, cp("Falsche USB-Gerät !"));
+        EXPECT_EQ(m.text, std::string("Falsche USB-Gerät !"));
         // The dialog's Cancel action ran (dialog hidden, window enabled), then the end of the
         // transfer closed the port and did both again, then the message came.
         EXPECT_FALSE(m.portHeld);
@@ -183,7 +183,7 @@ TEST_P(BothTransfers, CancelWhileWaitingForTheGreetingIsTheWrongDevice) {
     };
     EXPECT_EQ(rig.run(), protocol::TransferResult::WrongDevice);
     ASSERT_EQ(rig.messages.shown.size(), 1U);
-    EXPECT_EQ(rig.messages.shown[0].text, cp("Falsche USB-Gerät !"));
+    EXPECT_EQ(rig.messages.shown[0].text, std::string("Falsche USB-Gerät !"));
     EXPECT_FALSE(rig.messages.shown[0].portHeld);
     EXPECT_TRUE(rig.endedClean());
     EXPECT_LT(rig.elapsed(), 1500ms);
@@ -248,8 +248,8 @@ TEST_P(BothTransfers, AnEndOfTheProgramStopsAfterTheStepUnderWay) {
     EXPECT_EQ(rig.run(), protocol::TransferResult::Stopped);
     ASSERT_EQ(rig.messages.shown.size(), 1U);
     EXPECT_EQ(rig.messages.shown[0].text,
-              rig.kind == Kind::Send ? cp("Die Konfiguration wurde nicht vollständig gesendet!")
-                                     : cp("Die Konfiguration wurde nicht gelesen!"));
+              rig.kind == Kind::Send ? std::string("Die Konfiguration wurde nicht vollständig gesendet!")
+                                     : std::string("Die Konfiguration wurde nicht gelesen!"));
     EXPECT_FALSE(rig.messages.shown[0].portHeld);
     EXPECT_TRUE(rig.endedClean());
     rig.expectTargetUntouched();
@@ -307,7 +307,7 @@ TEST_P(BothTransfers, UnpluggedPortEndsAtOnce) {
         EXPECT_EQ(r.run(), c.result);
         ASSERT_EQ(r.messages.shown.size(), 1U);
         EXPECT_EQ(r.messages.shown[0].text, c.result == protocol::TransferResult::WrongDevice
-                                                ? cp("Falsche USB-Gerät !")
+                                                ? std::string("Falsche USB-Gerät !")
                                                 : r.noAnswerText());
         EXPECT_FALSE(r.messages.shown[0].portHeld);
         EXPECT_TRUE(r.endedClean());

@@ -12,7 +12,7 @@ namespace rtw::test {
 namespace {
 
 std::string readNoAnswer() {
-    return cp("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!");
+    return std::string("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!");
 }
 
 // The unit's memory as a Send of config leaves it.
@@ -228,7 +228,7 @@ TEST(ReadTransfer, RefusesPacketsThatAreNotTheNextBlock) {
         EXPECT_EQ(rig.script.acks, 1 + static_cast<int>(t.accepted));
         ASSERT_EQ(rig.messages.shown.size(), 1U);
         EXPECT_EQ(rig.messages.shown[0].text,
-                  cp("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
+                  std::string("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
                      "Konfiguration wurde nicht gelesen!"));
         EXPECT_FALSE(rig.messages.shown[0].portHeld);
         EXPECT_TRUE(rig.endedClean());

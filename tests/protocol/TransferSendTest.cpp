@@ -22,7 +22,7 @@ std::array<std::uint8_t, wire::kMemorySize> memoryOf(const config::DeviceConfig&
 }
 
 std::string sendNoAnswer() {
-    return cp("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht vollständig "
+    return std::string("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht vollständig "
               "gesendet!");
 }
 
@@ -99,7 +99,7 @@ TEST(SendTransfer, InvalidConfigurationIsRefusedBeforeConnecting) {
 
     ASSERT_EQ(rig.messages.shown.size(), 1U);
     const std::string& text = rig.messages.shown[0].text;
-    const std::string header = cp("Die Konfiguration kann nicht gesendet werden:");
+    const std::string header = std::string("Die Konfiguration kann nicht gesendet werden:");
     EXPECT_EQ(text.substr(0, header.size()), header);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text; // one line per problem
     EXPECT_EQ(rig.backend.operationCount(), 0);

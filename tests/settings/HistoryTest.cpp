@@ -132,8 +132,8 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
         blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(record.kept);
     EXPECT_EQ(record.error,
-              text::cp1252FromUtf8("Der Ordner für den Verlauf kann nicht angelegt werden: " +
-                                   (dir.path() / "blocked" / "U1").string()));
+              "Der Ordner für den Verlauf kann nicht angelegt werden: " +
+                  (dir.path() / "blocked" / "U1").string());
 
     // The unit's folder there, but the entry's name taken by a folder: the next number.
     SteppingClock clock;

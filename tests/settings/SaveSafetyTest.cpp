@@ -70,7 +70,7 @@ void expectSaveFails(const FailureCase& c) {
         settings::SaveSettingsFile(config::DeviceConfig(), file);
         ADD_FAILURE() << c.what << ": saved";
     } catch (const settings::SettingsWriteError& e) {
-        EXPECT_EQ(e.what(), "Unable to write to " + text::cp1252FromUtf8(file)) << c.what;
+        EXPECT_EQ(e.what(), "Unable to write to " + file) << c.what;
     }
     if (fileExisted) {
         EXPECT_EQ(modeOf(file), oldMode) << c.what;
@@ -155,7 +155,7 @@ TEST(SaveSafety, TheMessageNamesTheFullFileName) {
         ADD_FAILURE() << "saved";
     } catch (const settings::SettingsWriteError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Unable to write to " + dir.path().string() + "/fehlt/\xFC.pff"); // CP1252
+                  "Unable to write to " + dir.path().string() + "/fehlt/\xC3\xBC.pff");
     }
     fs::current_path(old);
 }

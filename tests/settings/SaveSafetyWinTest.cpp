@@ -111,7 +111,7 @@ TEST(SaveSafetyWin, AFailedSaveLeavesTheOldFile) {
             SaveSettingsFile(sample(), file);
             ADD_FAILURE() << c.what << ": saved";
         } catch (const SettingsWriteError& e) {
-            EXPECT_EQ(e.what(), "Unable to write to " + cp1252FromUtf8(fullName)) << c.what;
+            EXPECT_EQ(e.what(), "Unable to write to " + fullName) << c.what;
         }
         if (held != INVALID_HANDLE_VALUE) {
             ::CloseHandle(held);

@@ -343,7 +343,7 @@ TEST(SettingsFile, AUtf8MarkIsReadAsWindowsReadsItAndNoted) {
     config::DeviceConfig marked;
     const auto note = settings::OpenSettingsFile(marked, dir.file("marked.pff"));
     ASSERT_TRUE(note.has_value());
-    EXPECT_EQ(text::utf8FromCp1252(*note),
+    EXPECT_EQ(*note,
               "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
               "erste Abschnitt wird übergangen.");
     // The first section is lost to the mark, as on Windows; the rest reads.

@@ -19,7 +19,7 @@ struct NothingNoted {};
 template <typename Moment = NothingNoted> class CollectingSink final : public text::MessageSink {
 public:
     struct Shown : Moment {
-        std::string text; // CP1252, as shown
+        std::string text; // UTF-8, as shown
     };
     // Runs as each message comes, with its text in UTF-8; gives what to keep with it.
     using Note = std::function<Moment(std::string_view utf8)>;
@@ -29,16 +29,16 @@ public:
 
     void showMessage(std::string_view text) override {
         shown.push_back(
-            Shown{m_note ? m_note(text::utf8FromCp1252(text)) : Moment{}, std::string(text)});
+            Shown{m_note ? m_note(text) : Moment{}, std::string(text)});
     }
 
-    // The messages in UTF-8, to compare with the texts as the source spells them.
+    // The messages, to compare with the texts as the source spells them.
     [[nodiscard]] std::vector<std::string> texts() const {
-        std::vector<std::string> utf8;
+        std::vector<std::string> all;
         for (const Shown& message : shown) {
-            utf8.push_back(text::utf8FromCp1252(message.text));
+            all.push_back(message.text);
         }
-        return utf8;
+        return all;
     }
 
     std::vector<Shown> shown;

@@ -222,10 +222,6 @@ struct TransferRig : EmulatedLine, TransferSurroundings {
     image::LocalDateTime localTime{2024, 3, 5, 7, 9};
 };
 
-inline std::string cp(std::string_view utf8) {
-    return text::cp1252FromUtf8(utf8);
-}
-
 // A configuration that touches every kind of block: long and full lists, texts at their
 // limits, line breaks, numbers at their edges and an NC input.
 inline config::DeviceConfig sampleConfig() {
@@ -244,7 +240,7 @@ inline config::DeviceConfig sampleConfig() {
     config.setText("MemoDTMFZAP1", "1234");
     config.setText("MemoDTMFVYP2", "99");
     config.setText("memoSMSV1", std::string(127, 'a'));
-    config.setText("memoSMSNV2", cp("Eingang 2 zurück\r\nalles OK"));
+    config.setText("memoSMSNV2", text::cp1252FromUtf8("Eingang 2 zurück\r\nalles OK"));
     config.setText("memoSMSZAP1", "sixteen chars!!!");
     config.setText("spinINTERVAL", "180");
     config.setText("spinCAS", "23");

@@ -325,8 +325,8 @@ void CommandsTest::errorTextEndsWithAFullStop_data() {
                             << "tftdichip.closeDevice: Not open.";
     QTest::newRow("full stop") << QByteArray("Done.") << "Done.";
     QTest::newRow("blank and mark")
-        << QByteArray("Falsche USB-Ger\xE4t !") << u("Falsche USB-Gerät !");
-    QTest::newRow("umlaut last") << QByteArray("Ger\xE4") << u("Gerä.");
+        << QByteArray("Falsche USB-Ger\xC3\xA4t !") << u("Falsche USB-Gerät !");
+    QTest::newRow("umlaut last") << QByteArray("Ger\xC3\xA4") << u("Gerä.");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 

@@ -103,7 +103,7 @@ void ComparisonTest::fieldsOfEveryKindAreMarkedAndListedAsDiffNamesThem() {
     QVERIFY(marks.active());
     QStringList expected;
     for (const config::FieldDifference& d : config::compareConfigs(w.config(), other)) {
-        expected << qStringFromCp1252(config::describeDifference(d));
+        expected << QString::fromStdString(config::describeDifference(d));
     }
     QCOMPARE(listLines(marks), expected);
     QVERIFY(!expected.isEmpty());

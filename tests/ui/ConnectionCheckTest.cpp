@@ -63,9 +63,9 @@ private Q_SLOTS:
         QCOMPARE(dialog.verdict->text(), QStringLiteral("Das Wählgerät ist nicht erreichbar."));
         const QString shown = dialog.findings->toPlainText();
         for (const link::Finding& finding : dialog.diagnosis().problems) {
-            QVERIFY2(shown.contains(qStringFromCp1252(finding.text)), qPrintable(shown));
+            QVERIFY2(shown.contains(QString::fromStdString(finding.text)), qPrintable(shown));
             QVERIFY2(
-                shown.contains(QStringLiteral("Abhilfe: ") + qStringFromCp1252(finding.remedy)),
+                shown.contains(QStringLiteral("Abhilfe: ") + QString::fromStdString(finding.remedy)),
                 qPrintable(shown));
         }
         QVERIFY(shown.contains(QStringLiteral("Dieser Benutzer darf /dev/ttyUSB0 nicht öffnen.")));
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(copied, dialog.reportText());
         QString expected;
         for (const std::string& line : link::diagnosisReport(dialog.diagnosis())) {
-            expected += qStringFromCp1252(line) + QLatin1Char('\n');
+            expected += QString::fromStdString(line) + QLatin1Char('\n');
         }
         QCOMPARE(copied, expected);
         QVERIFY(copied.contains(QStringLiteral("no-access (A50285BI)")));

@@ -238,7 +238,7 @@ void DesktopWindowTest::everyFieldHasAUniqueAccessibleName() {
     for (const config::FieldInfo& f : config::allFields()) {
         QWidget* control = w.control(f.name);
         const QString name = control->accessibleName();
-        QCOMPARE(name, qStringFromCp1252(config::displayName(f)));
+        QCOMPARE(name, QString::fromStdString(config::displayName(f)));
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
         QCOMPARE(control->accessibleDescription(), control->toolTip());
