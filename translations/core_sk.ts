@@ -916,7 +916,7 @@ nesprávnom použití.</translation>
     </message>
     <message>
         <source>list the units&apos; history, or fetch a unit&apos;s newest entry</source>
-        <translation>vypísať históriu vytáčačov alebo vybrať najnovší záznam vytáčača</translation>
+        <translation>vypísať históriu vytáčačov alebo vybrať najnovší záznam</translation>
     </message>
     <message>
         <source>Every successful Read and Send, of rtwctl and of the window, keeps the configuration
@@ -1039,7 +1039,7 @@ nesprávnom použití alebo ak sa do FILE nedá zapisovať.</translation>
     </message>
     <message>
         <source>export a phone list as CSV, or import one from CSV</source>
-        <translation>exportovať zoznam telefónnych čísel ako CSV alebo ho importovať z CSV</translation>
+        <translation>exportovať zoznam čísel do CSV alebo ho importovať z CSV</translation>
     </message>
     <message>
         <source>export writes the numbers of LIST in FILE.pff as CSV (a header line &quot;Nummer&quot;, then one
