@@ -65,6 +65,11 @@ inline HANDLE inheritableFile(const std::string& path) {
 inline int spawnWindows(const char* program, const std::vector<std::string>& args,
                         const std::string& outFile, const std::string& errFile) {
     std::wstring commandLine = quoted(program);
+    // The tests read German; Wine's user speaks the language of its locale (English for
+    // C.UTF-8). A test's own --lang comes later and wins.
+    if (args.empty() || args.front() != "--version") {
+        commandLine += L" --lang de";
+    }
     for (const std::string& a : args) {
         commandLine += L" " + quoted(a);
     }

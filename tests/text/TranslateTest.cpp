@@ -88,17 +88,21 @@ protected:
 };
 
 TEST_F(TranslateTest, TheCurrentLanguageChoosesTheCatalogueAndGermanIsTheFallback) {
-    // A text every catalogue has (rtwctl's help line).
-    const char* german = "Hilfe zu diesem Befehl anzeigen";
+    // A text every catalogue has.
+    const char* german = "Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht gelesen!";
     setLanguage(Language::German);
-    EXPECT_EQ(translate("rtwctl", german), german);
+    EXPECT_EQ(translate("Transfers", german), german);
     setLanguage(Language::English);
-    EXPECT_STREQ(translate("rtwctl", german), "show this help");
+    EXPECT_STREQ(translate("Transfers", german),
+                 "The dialer does not answer. The configuration was not read!");
     setLanguage(Language::Slovak);
-    EXPECT_STREQ(translate("rtwctl", german), "zobraziť tohto pomocníka");
+    EXPECT_STREQ(translate("Transfers", german),
+                 "Vytáčač neodpovedá. Konfigurácia nebola prečítaná!");
+    // The context is part of the key.
+    EXPECT_EQ(translate("rtwctl", german), german);
     // A text no catalogue has comes back as it is, the same pointer.
     const char* unknown = "Kein Eintrag im Katalog";
-    EXPECT_EQ(translate("rtwctl", unknown), unknown);
+    EXPECT_EQ(translate("Transfers", unknown), unknown);
 }
 
 struct FillInCase {

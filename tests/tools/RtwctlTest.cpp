@@ -19,10 +19,10 @@
 namespace rtw::test {
 namespace {
 
-std::string utf8Lines(const std::vector<std::string>& cp1252Lines) {
+std::string joinedLines(const std::vector<std::string>& lines) {
     std::string out;
-    for (const std::string& line : cp1252Lines) {
-        out += text::utf8FromCp1252(line) + "\n";
+    for (const std::string& line : lines) {
+        out += line + "\n";
     }
     return out;
 }
@@ -61,7 +61,7 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
     settings::OpenSettingsFile(expected, dir.file("bad.pff"));
     const Outcome bad = rtwctl(dir, {"check", dir.file("bad.pff")});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, utf8Lines(config::validateForSend(expected)));
+    EXPECT_EQ(bad.out, joinedLines(config::validateForSend(expected)));
     EXPECT_NE(bad.out.find("Tel. Nr. für Status-SMS / Zeitpunkt: (00:Uhr): Der Wert 24 liegt "
                            "nicht zwischen 0 und 23.\n"),
               std::string::npos)
@@ -124,7 +124,7 @@ TEST(Rtwctl, ImageOfAConfigurationThatCannotBeSentPrintsItsProblems) {
     const Outcome run = rtwctl(dir, {"image", dir.file("bad.pff")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, utf8Lines(config::validateForSend(expected)));
+    EXPECT_EQ(run.err, joinedLines(config::validateForSend(expected)));
 }
 
 TEST(Rtwctl, FollowsTheCommandLineConventions) {

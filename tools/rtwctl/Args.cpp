@@ -233,13 +233,15 @@ int Args::failure(std::string_view message) const {
 namespace {
 
 // Takes --lang out of the arguments, wherever it stands before "--", and speaks the language
-// it names from then on. The value of a command's own option is never taken for --lang.
-// Returns the exit status when the language cannot be chosen.
+// it names from then on; the last one given wins. The value of a command's own option is
+// never taken for --lang. Returns the exit status when a language cannot be chosen, said in
+// the language chosen so far.
 std::optional<int> takeLanguage(std::span<const CommandSpec* const> commands,
                                 std::vector<std::string>& argv, std::ostream& err) {
     const CommandSpec* command = nullptr;
-    std::optional<std::string> chosen;
-    for (std::size_t i = 0; i < argv.size(); ++i) {
+    bool help = false; // "help COMMAND": operands only
+    std::size_t i = 0;
+    while (i < argv.size()) {
         const std::string& a = argv[i];
         if (a == "--") {
             break;
@@ -250,41 +252,38 @@ std::optional<int> takeLanguage(std::span<const CommandSpec* const> commands,
                     err, text::fillIn(text::translate("rtwctl", "option '%1' needs %2"),
                                       {"--lang", kLanguageOption.valueName}));
             }
-            chosen = language->value;
+            const auto chosen = text::languageFromCode(*language->value);
+            if (!chosen) {
+                return toolUsageError(
+                    err, text::fillIn(text::translate("rtwctl", "Die Sprache „%1“ gibt es nicht; "
+                                                                "--lang nimmt de, en oder sk."),
+                                      {*language->value}));
+            }
+            text::setLanguage(*chosen);
             const auto at = argv.begin() + static_cast<std::ptrdiff_t>(i);
             argv.erase(at, at + static_cast<std::ptrdiff_t>(language->length));
-            --i;
             continue;
         }
+        ++i;
         if (command == nullptr) {
-            if (a.starts_with('-')) {
-                continue;
-            }
-            command = findCommand(commands, a);
-            if (command == nullptr) {
-                break; // runTool says what is wrong
+            if (!help && !a.starts_with('-')) {
+                help = a == "help";
+                command = findCommand(commands, a);
+                if (command == nullptr && !help) {
+                    break; // runTool says what is wrong
+                }
             }
             continue;
         }
-        if (a.starts_with("--") && a.find('=') == std::string::npos) {
-            const OptionSpec* o = findOption(*command, std::string_view(a).substr(2), 0);
-            i += o != nullptr && !o->valueName.empty() ? 1 : 0;
-        } else if (a.size() == 2 && a[0] == '-' && a[1] != '-') {
-            const OptionSpec* o = findOption(*command, {}, a[1]);
-            i += o != nullptr && !o->valueName.empty() ? 1 : 0;
+        const bool isLong = a.starts_with("--") && a.find('=') == std::string::npos;
+        const bool isShort = a.size() == 2 && a[0] == '-' && a[1] != '-';
+        const OptionSpec* o = isLong    ? findOption(*command, std::string_view(a).substr(2), 0)
+                              : isShort ? findOption(*command, {}, a[1])
+                                        : nullptr;
+        if (o != nullptr && !o->valueName.empty()) {
+            ++i; // its value
         }
     }
-    if (!chosen) {
-        return std::nullopt;
-    }
-    const auto language = text::languageFromCode(*chosen);
-    if (!language) {
-        return toolUsageError(err, text::fillIn(text::translate("rtwctl",
-                                                                "Die Sprache „%1“ gibt es nicht; "
-                                                                "--lang nimmt de, en oder sk."),
-                                                {*chosen}));
-    }
-    text::setLanguage(*language);
     return std::nullopt;
 }
 
