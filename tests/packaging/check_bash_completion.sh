@@ -43,6 +43,13 @@ expect "rtwctl <TAB>" "$commands help" "$(complete_line rtwctl '')"
 expect "rtwctl -<TAB>" "$("$rtwctl" --help | help_options)" "$(complete_line rtwctl -)"
 expect "rtwctl help <TAB>" "$commands" "$(complete_line rtwctl help '')"
 [[ $(complete_line rtwctl se) == send ]] || fail "rtwctl se<TAB> does not give send alone"
+# --lang takes a language, is no command, and the help is read the same in every language.
+expect "rtwctl --lang <TAB>" "de en sk" "$(complete_line rtwctl --lang '')"
+expect "rtwctl --lang sk <TAB>" "$commands help" "$(complete_line rtwctl --lang sk '')"
+expect "rtwctl check --lang <TAB>" "de en sk" "$(complete_line rtwctl check --lang '')"
+expect "rtwctl <TAB> in Slovak" "$commands help" "$(LANG=sk_SK.UTF-8 complete_line rtwctl '')"
+expect "rtwctl check -<TAB> in Slovak" "--lang --help" \
+    "$(LANG=sk_SK.UTF-8 complete_line rtwctl check -)"
 for command in $commands; do
     expect "rtwctl $command -<TAB>" "$("$rtwctl" "$command" --help | help_options)" \
         "$(complete_line rtwctl "$command" -)"
