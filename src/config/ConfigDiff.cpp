@@ -71,9 +71,9 @@ std::string describeDifference(const FieldDifference& difference) {
     const std::string left = shown(field, difference.left);
     const std::string right = shown(field, difference.right);
     if (difference.firstDifference) {
-        return text::fillIn(text::translate("Differences", "%1: %2 | %3 (ab Zeichen %4)"),
-                            {displayName(field), left, right,
-                             std::to_string(*difference.firstDifference)});
+        return text::fillIn(
+            text::translate("Differences", "%1: %2 | %3 (ab Zeichen %4)"),
+            {displayName(field), left, right, std::to_string(*difference.firstDifference)});
     }
     return displayName(field) + ": " + left + " | " + right;
 }

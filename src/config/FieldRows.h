@@ -38,7 +38,8 @@ struct PageText {
 // marked and are shown as they are in every language.
 inline constexpr std::array<GroupText, 4> kGroupTexts = {{
     {RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für SMS-Versand"), ""},
-    {RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für Status-SMS "), RTW_TRANSLATE_NOOP("Fields", "Text Nachricht mit Status-Meldungen an folgende Nummern")},
+    {RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für Status-SMS "),
+     RTW_TRANSLATE_NOOP("Fields", "Text Nachricht mit Status-Meldungen an folgende Nummern")},
     {RTW_TRANSLATE_NOOP("Fields", "SMS für Ausgang Fernsteuerung"), ""},
     {RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für Ausgang Fernsteuerung"), ""},
 }};
@@ -46,9 +47,12 @@ inline constexpr std::array<GroupText, 4> kGroupTexts = {{
 inline constexpr std::array<PageText, 5> kPageTexts = {{
     {"", ""},
     {RTW_TRANSLATE_NOOP("Fields", "{n}. Eingang"), ""},
-    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang"), RTW_TRANSLATE_NOOP("Fields", "SMS für {n}.Ausgang Fernsteuerung")},
-    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang - Empfang"), RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für {n}.Ausgang Empfang-Fernsteuerung")},
-    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang - SMS"), RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für {n}.Ausgang SMS-Fernsteuerung")},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang"),
+     RTW_TRANSLATE_NOOP("Fields", "SMS für {n}.Ausgang Fernsteuerung")},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang - Empfang"),
+     RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für {n}.Ausgang Empfang-Fernsteuerung")},
+    {RTW_TRANSLATE_NOOP("Fields", "{n}.Ausgang - SMS"),
+     RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern für {n}.Ausgang SMS-Fernsteuerung")},
 }};
 
 // The rows by name, for the typed field identifiers; named after the group codes.
@@ -133,15 +137,18 @@ inline constexpr std::array<FieldRow, kFieldRowCount> kFieldRows = {{
     //     window: group, page, heading, label, unit, hint
     {TCV, "TCV", "editTCV{n}_{k}", PhoneEntry, 2, 8, {kNumberLimit}, "", false,
         {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "",
-         RTW_TRANSLATE_NOOP("Fields", "Telefon Nummer an welche Info bei Statusänderung der Eingänge versendet wird")}},
+         RTW_TRANSLATE_NOOP("Fields", "Telefon Nummer an welche Info bei Statusänderung der "
+                                      "Eingänge versendet wird")}},
     {POO, "POO{n}_", "editPOO{n}_{k}", PhoneEntry, 2, 8, {kNumberLimit}, "", false,
         {OutputNumbers, SmsControl, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "", ""}},
     {SMSV, "SMSV", "memoSMSV{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
         {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\nbei Eingang\nAuslösen"), "",
-         RTW_TRANSLATE_NOOP("Fields", "Text Nachricht, welche bei einer Zustandsänderung gesendet wird")}},
+         RTW_TRANSLATE_NOOP("Fields", "Text Nachricht, welche bei einer Zustandsänderung "
+                                      "gesendet wird")}},
     {SMSNV, "SMSNV", "memoSMSNV{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
         {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\nbei Eingang\nRücksetzen"), "",
-         RTW_TRANSLATE_NOOP("Fields", "Text Nachricht, welche bei einer Zustandsänderung gesendet wird")}},
+         RTW_TRANSLATE_NOOP("Fields", "Text Nachricht, welche bei einer Zustandsänderung "
+                                      "gesendet wird")}},
     {SMSZAP, "SMSZAP", "memoSMSZAP{n}", SmsText, 2, 0, {kSmsLimit}, "", false,
         {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "Text SMS\n- einschalten"), "",
          RTW_TRANSLATE_NOOP("Fields", "Text SMS für {n}.Ausgang einschalten")}},
@@ -159,19 +166,26 @@ inline constexpr std::array<FieldRow, kFieldRowCount> kFieldRows = {{
     {POV, "POV", "editPOV{n}_{k}", PhoneEntry, 2, 64, {kNumberLimit}, "", false,
         {OutputNumbers, Reception, "", RTW_TRANSLATE_NOOP("Fields", "{k}.Num."), "", ""}},
     {PZS, "PZS", "editPZS{n}_{k}", PhoneEntry, 2, 8, {kNumberLimit}, "", false,
-        {Inputs, Input, RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für Sprachnachrichten"), RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "",
-         RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern welche zum Empfang der Sprachnachrichten berechtigt sind")}},
+        {Inputs, Input, RTW_TRANSLATE_NOOP("Fields", "Tel. Nr. für Sprachnachrichten"),
+         RTW_TRANSLATE_NOOP("Fields", "{k}.Nummer"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Telefon Nummern welche zum Empfang der "
+                                      "Sprachnachrichten berechtigt sind")}},
     {INTERVAL, "INTERVAL", "spinINTERVAL", Number, 0, 0, {3, 0, 180}, "0", false,
-        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Senden Alle:"), RTW_TRANSLATE_NOOP("Fields", "Tage"),
-         RTW_TRANSLATE_NOOP("Fields", "In welchen Abständen (in Tagen) wird die Status-SMS versendet")}},
+        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Senden Alle:"),
+         RTW_TRANSLATE_NOOP("Fields", "Tage"),
+         RTW_TRANSLATE_NOOP("Fields", "In welchen Abständen (in Tagen) wird die Status-SMS "
+                                      "versendet")}},
     {CAS, "CAS", "spinCAS", Number, 0, 0, {2, 0, 23}, "0", false,
-        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Zeitpunkt:"), RTW_TRANSLATE_NOOP("Fields", "00:Uhr"),
+        {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Zeitpunkt:"),
+         RTW_TRANSLATE_NOOP("Fields", "00:Uhr"),
          RTW_TRANSLATE_NOOP("Fields", "Zeit, wann eine autom. Status-SMS versendet wird")}},
     {CASRELE, "CASRELE{n}", "SpinCASRELE{n}", Number, 2, 0, {3, 0, 255}, "0", false,
-        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "Einschaltdauer (sek.)"), "", RTW_TRANSLATE_NOOP("Fields", "Einschaltdauer {n}. Ausgang")}},
+        {OutputSms, Output, "", RTW_TRANSLATE_NOOP("Fields", "Einschaltdauer (sek.)"), "",
+         RTW_TRANSLATE_NOOP("Fields", "Einschaltdauer {n}. Ausgang")}},
     {DELAY, "DELAY{n}", "spinDELAY{n}", Number, 2, 0, {3, 1, 255}, "1", false,
         {Inputs, Input, "", RTW_TRANSLATE_NOOP("Fields", "Verzögerung (sek.)"), "",
-         RTW_TRANSLATE_NOOP("Fields", "Mindestdauer des Trigger-Impuls aktiviert den Eintrag in Sekunden")}},
+         RTW_TRANSLATE_NOOP("Fields", "Mindestdauer des Trigger-Impuls aktiviert den "
+                                      "Eintrag in Sekunden")}},
     {KREDIT, "KREDIT", "spinKREDIT", Number, 0, 0, {1, 0, 9}, "0", true,
         {Status, None, "", RTW_TRANSLATE_NOOP("Fields", "Kredit"), "(€)",
          "Automatické upozornenie na nedostatočný kredit ( 0 znamená, že SMS nebudú "
@@ -184,7 +198,8 @@ inline constexpr std::array<FieldRow, kFieldRowCount> kFieldRows = {{
 // clang-format on
 
 // Labels the pattern does not give: the window has them so.
-inline constexpr std::array<LabelException, 1> kLabelExceptions = {{{TCV, 2, 5, RTW_TRANSLATE_NOOP("Fields", "5 Nummer")}}};
+inline constexpr std::array<LabelException, 1> kLabelExceptions = {
+    {{TCV, 2, 5, RTW_TRANSLATE_NOOP("Fields", "5 Nummer")}}};
 
 // Where each phone list stands in the rows, in ListId order.
 inline constexpr std::array<ListRow, kListCount> kListRows = {

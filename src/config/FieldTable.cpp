@@ -201,8 +201,8 @@ FieldTexts shownTexts(const FieldInfo& field) {
     texts.group = groupCaption(field.windowGroup);
     texts.page = pageCaption(field.windowPage, field.number);
     texts.heading = shown(row.window.heading);
-    texts.label = expand(shown(labelPatternOf(row, field.number, field.entry)), field.number,
-                         field.entry);
+    texts.label =
+        expand(shown(labelPatternOf(row, field.number, field.entry)), field.number, field.entry);
     texts.unit = shown(row.window.unit);
     texts.hint = expand(shown(row.window.hint), field.number, field.entry);
     return texts;

@@ -107,7 +107,6 @@ std::string shownText(std::string_view text) {
     return out;
 }
 
-
 } // namespace
 
 std::optional<ListId> findList(std::string_view name) {
@@ -184,7 +183,8 @@ NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {
         result.reason = text::translate("Import", "enthält keine Ziffern");
     } else if (bad != number.end()) {
         result.reason = text::fillIn(
-            text::translate("Import", "enthält das Zeichen „%1“, das in keiner Telefonnummer steht"),
+            text::translate("Import",
+                            "enthält das Zeichen „%1“, das in keiner Telefonnummer steht"),
             {text::utf8FromCp1252(std::string(1, *bad))});
     } else if (number.size() > static_cast<std::size_t>(kNumberLimit)) {
         result.reason = text::fillIn(
@@ -327,9 +327,9 @@ std::string describeLine(const LineResult& line, ListId list) {
         return text::fillIn(text::translate("Import", "Zeile %1 „%2“ in Eintrag %3"),
                             {number, shown, std::to_string(line.entry)});
     case LineOutcome::Changed:
-        return text::fillIn(text::translate("Import", "Zeile %1 „%2“ als „%3“ in Eintrag %4"),
-                            {number, shown, text::utf8FromCp1252(line.number),
-                             std::to_string(line.entry)});
+        return text::fillIn(
+            text::translate("Import", "Zeile %1 „%2“ als „%3“ in Eintrag %4"),
+            {number, shown, text::utf8FromCp1252(line.number), std::to_string(line.entry)});
     case LineOutcome::Refused:
     case LineOutcome::Duplicate:
         // The reason says what the line does: "enthält keine Ziffern".

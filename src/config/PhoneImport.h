@@ -79,7 +79,7 @@ struct LineResult {
         number; // what went into the list (Taken, Changed), or would have (Duplicate, LeftOut)
     // Refused: why; Duplicate: the line or entry it repeats. UTF-8, in the current language.
     std::string reason;
-    int entry = 0;      // the entry it went into
+    int entry = 0; // the entry it went into
 };
 
 struct ImportReport {

@@ -19,7 +19,8 @@ struct Said {
 // A text of a finding in German, which `rtwctl doctor --json` gives whatever the language
 // so that scripts read one wording, and in the current language, for a person.
 Said say(const char* german, std::initializer_list<std::string_view> values = {}) {
-    return {text::fillIn(german, values), text::fillIn(text::translate("Diagnosis", german), values)};
+    return {text::fillIn(german, values),
+            text::fillIn(text::translate("Diagnosis", german), values)};
 }
 
 // A text of the surveys (CP1252) as it goes into a finding.
@@ -81,11 +82,11 @@ Said holderList(const std::vector<NodeHolder>& holders) {
     Said list;
     for (const NodeHolder& holder : holders) {
         Said one = holder.pid <= 0 ? say(RTW_TRANSLATE_NOOP("Diagnosis", "ein anderes Programm"))
-                                   : holder.name.empty()
-                                   ? say(RTW_TRANSLATE_NOOP("Diagnosis", "unbekannt (PID %1)"),
-                                         {std::to_string(holder.pid)})
-                                   : say(RTW_TRANSLATE_NOOP("Diagnosis", "%1 (PID %2)"),
-                                         {utf8(holder.name), std::to_string(holder.pid)});
+                   : holder.name.empty()
+                       ? say(RTW_TRANSLATE_NOOP("Diagnosis", "unbekannt (PID %1)"),
+                             {std::to_string(holder.pid)})
+                       : say(RTW_TRANSLATE_NOOP("Diagnosis", "%1 (PID %2)"),
+                             {utf8(holder.name), std::to_string(holder.pid)});
         const std::string_view separator = list.german.empty() ? "" : ", ";
         list.german += std::string(separator) + one.german;
         list.shown += std::string(separator) + one.shown;
@@ -140,28 +141,28 @@ void judgeIdentity(Findings& findings, const FoundDevice& device) {
         return;
     }
     if (isOtherProduct(device)) {
-        findings.add(ProblemCode::OtherProduct, name,
-                     say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip nennt sich „%1“ statt „%2“: "
-                                                         "das ist nicht der Chip des Wählgeräts."),
-                         {utf8(device.description), wire::kUsbDescription}),
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Das Wählgerät anschließen. Ist es doch das "
-                                            "Wählgerät, wurde der Name im EEPROM seines Chips "
-                                            "geändert: ihn wieder auf „%1“ setzen."),
-                         {wire::kUsbDescription}));
+        findings.add(
+            ProblemCode::OtherProduct, name,
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip nennt sich „%1“ statt „%2“: "
+                                                "das ist nicht der Chip des Wählgeräts."),
+                {utf8(device.description), wire::kUsbDescription}),
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Das Wählgerät anschließen. Ist es doch das "
+                                                "Wählgerät, wurde der Name im EEPROM seines Chips "
+                                                "geändert: ihn wieder auf „%1“ setzen."),
+                {wire::kUsbDescription}));
     }
     if (isOtherFamily(device)) {
         const auto family = familyName(*device.deviceType);
-        findings.add(ProblemCode::OtherFamily, name,
-                     family ? say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip ist ein FT%1, das "
-                                                                  "Wählgerät hat einen FT232R."),
-                                  {*family})
-                            : say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                                     "Der Chip ist aus keiner bekannten Familie, "
-                                                     "das Wählgerät hat einen FT232R.")),
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Das Wählgerät anschließen; ein anderes FTDI-Gerät "
-                                            "mit demselben Namen abziehen.")));
+        findings.add(
+            ProblemCode::OtherFamily, name,
+            family
+                ? say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip ist ein FT%1, das "
+                                                      "Wählgerät hat einen FT232R."),
+                      {*family})
+                : say(RTW_TRANSLATE_NOOP("Diagnosis", "Der Chip ist aus keiner bekannten Familie, "
+                                                      "das Wählgerät hat einen FT232R.")),
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Das Wählgerät anschließen; ein anderes FTDI-Gerät "
+                                                "mit demselben Namen abziehen.")));
     }
 }
 
@@ -186,15 +187,15 @@ void judgeAccess(Findings& findings, const FoundDevice& device) {
     std::vector<NodeHolder> others;
     for (const NodeHolder& holder : device.holders) {
         if (isModemManager(holder)) {
-            findings.add(ProblemCode::ModemManager, name,
-                         say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                                "ModemManager hält %1 offen und fragt den Chip "
-                                                "mit AT-Befehlen ab (PID %2)."),
-                             {utf8(device.node), std::to_string(holder.pid)}),
-                         say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                                "sudo systemctl stop ModemManager. Auf Dauer hält "
-                                                "die mitgelieferte udev-Regel 60-rtw53.rules "
-                                                "ModemManager vom Wählgerät fern.")));
+            findings.add(
+                ProblemCode::ModemManager, name,
+                say(RTW_TRANSLATE_NOOP("Diagnosis", "ModemManager hält %1 offen und fragt den Chip "
+                                                    "mit AT-Befehlen ab (PID %2)."),
+                    {utf8(device.node), std::to_string(holder.pid)}),
+                say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                       "sudo systemctl stop ModemManager. Auf Dauer hält "
+                                       "die mitgelieferte udev-Regel 60-rtw53.rules "
+                                       "ModemManager vom Wählgerät fern.")));
         } else {
             others.push_back(holder);
         }
@@ -202,12 +203,11 @@ void judgeAccess(Findings& findings, const FoundDevice& device) {
     if (!others.empty()) {
         const Said holders = holderList(others);
         const char* busy = RTW_TRANSLATE_NOOP("Diagnosis", "%1 ist schon geöffnet von: %2.");
-        findings.add(ProblemCode::Busy, name,
-                     {text::fillIn(busy, {utf8(device.node), holders.german}),
-                      text::fillIn(text::translate("Diagnosis", busy),
-                                   {utf8(device.node), holders.shown})},
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Dieses Programm beenden, dann erneut prüfen.")));
+        findings.add(
+            ProblemCode::Busy, name,
+            {text::fillIn(busy, {utf8(device.node), holders.german}),
+             text::fillIn(text::translate("Diagnosis", busy), {utf8(device.node), holders.shown})},
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Dieses Programm beenden, dann erneut prüfen.")));
     }
 }
 
@@ -225,21 +225,20 @@ void judgeGreeting(Findings& findings, Diagnosis& diagnosis, const GreetingOutco
         return; // Connect said why; the survey's findings say more
     }
     if (probe.received.empty()) {
-        findings.add(ProblemCode::NoGreeting, device,
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Das Wählgerät hat sich nach dem Öffnen nicht "
-                                            "gemeldet.")),
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Prüfen, ob das Wählgerät eingeschaltet ist und das "
-                                            "Kabel an beiden Enden steckt; dann erneut prüfen.")));
+        findings.add(
+            ProblemCode::NoGreeting, device,
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Das Wählgerät hat sich nach dem Öffnen nicht "
+                                                "gemeldet.")),
+            say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                   "Prüfen, ob das Wählgerät eingeschaltet ist und das "
+                                   "Kabel an beiden Enden steckt; dann erneut prüfen.")));
     } else if (probe.received != wire::kGreeting) {
-        findings.add(ProblemCode::WrongGreeting, device,
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Am Anschluss meldet sich ein anderes Gerät: es "
-                                            "sendet nicht den Gruß des Wählgeräts.")),
-                     say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                            "Das Wählgerät anschließen und prüfen, dass kein "
-                                            "anderes Gerät an diesem Anschluss hängt.")));
+        findings.add(
+            ProblemCode::WrongGreeting, device,
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Am Anschluss meldet sich ein anderes Gerät: es "
+                                                "sendet nicht den Gruß des Wählgeräts.")),
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Das Wählgerät anschließen und prüfen, dass kein "
+                                                "anderes Gerät an diesem Anschluss hängt.")));
     } else {
         diagnosis.reachable = true;
     }
@@ -308,15 +307,15 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
     const Survey& seen = diagnosis.survey;
     if (seen.devices.empty()) {
         if (seen.namedPort.empty()) {
-            findings.add(ProblemCode::NoDevice, "",
-                         say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                                "Kein USB-Seriell-Chip von FTDI gefunden: das "
-                                                "Wählgerät ist nicht angeschlossen, nicht "
-                                                "eingeschaltet oder das Kabel ist defekt.")),
-                         say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                                "Das Wählgerät mit dem USB-Kabel anschließen und "
-                                                "einschalten; eine andere USB-Buchse oder ein "
-                                                "anderes Kabel versuchen.")));
+            findings.add(
+                ProblemCode::NoDevice, "",
+                say(RTW_TRANSLATE_NOOP("Diagnosis", "Kein USB-Seriell-Chip von FTDI gefunden: das "
+                                                    "Wählgerät ist nicht angeschlossen, nicht "
+                                                    "eingeschaltet oder das Kabel ist defekt.")),
+                say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                       "Das Wählgerät mit dem USB-Kabel anschließen und "
+                                       "einschalten; eine andere USB-Buchse oder ein "
+                                       "anderes Kabel versuchen.")));
         } else {
             findings.add(ProblemCode::NoDevice, seen.namedPort,
                          say(RTW_TRANSLATE_NOOP("Diagnosis", "Das Gerät %1 gibt es nicht."),
@@ -335,8 +334,8 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
     if (seen.libraryNeeded && !seen.libraryLoaded) {
         findings.add(
             ProblemCode::NoLibrary, seen.libraryName,
-            say(RTW_TRANSLATE_NOOP("Diagnosis",
-                                   "Die Bibliothek %1 des Chip-Herstellers lässt sich nicht laden."),
+            say(RTW_TRANSLATE_NOOP(
+                    "Diagnosis", "Die Bibliothek %1 des Chip-Herstellers lässt sich nicht laden."),
                 {utf8(seen.libraryName)}),
             say(RTW_TRANSLATE_NOOP("Diagnosis",
                                    "Den Treiber des Chip-Herstellers (FTDI, CDM-Paket) "

@@ -101,8 +101,9 @@ struct Diagnosis {
 // Its texts are German in every language: scripts read it.
 [[nodiscard]] std::string diagnosisJson(const Diagnosis& diagnosis);
 
-// The findings as lines for a person (UTF-8, in the current language): the devices, the problems with their
-// remedies, and the verdict. The window's dialog and `rtwctl doctor` show the same lines.
+// The findings as lines for a person (UTF-8, in the current language): the devices, the problems
+// with their remedies, and the verdict. The window's dialog and `rtwctl doctor` show the same
+// lines.
 [[nodiscard]] std::vector<std::string> diagnosisReport(const Diagnosis& diagnosis);
 
 // Looks at this computer through every backend: the named port only when one is given.

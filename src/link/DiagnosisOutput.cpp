@@ -13,7 +13,6 @@ std::string utf8(std::string_view cp1252) {
     return text::utf8FromCp1252(cp1252);
 }
 
-
 std::string hex4(std::uint16_t value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%04x", static_cast<unsigned>(value));
@@ -71,7 +70,8 @@ std::string deviceLine(const FoundDevice& device) {
         line += " „" + utf8(device.description) + "“";
     }
     if (!device.serialNumber.empty()) {
-        line += ", " + text::fillIn(text::translate("Diagnosis", "Seriennummer %1"), {utf8(device.serialNumber)});
+        line += ", " + text::fillIn(text::translate("Diagnosis", "Seriennummer %1"),
+                                    {utf8(device.serialNumber)});
     }
     if (device.deviceType) {
         const auto family = familyName(*device.deviceType);
@@ -83,19 +83,23 @@ std::string deviceLine(const FoundDevice& device) {
 
 std::string nodeLine(const FoundDevice& device) {
     std::string line = "      ";
-    line += device.node.empty() ? std::string(text::translate("Diagnosis", "kein Gerät zum Öffnen")) : utf8(device.node);
+    line += device.node.empty() ? std::string(text::translate("Diagnosis", "kein Gerät zum Öffnen"))
+                                : utf8(device.node);
     if (!device.alias.empty()) {
         line += " (" + utf8(device.alias) + ")";
     }
     if (device.driverKnown) {
         line += ", " + (device.driver.empty()
                             ? std::string(text::translate("Diagnosis", "Treiber keiner"))
-                            : text::fillIn(text::translate("Diagnosis", "Treiber %1"), {utf8(device.driver)}));
+                            : text::fillIn(text::translate("Diagnosis", "Treiber %1"),
+                                           {utf8(device.driver)}));
     }
     if (device.latencyMs) {
-        line += ", " + text::fillIn(text::translate("Diagnosis", "Latenz %1 ms"), {std::to_string(*device.latencyMs)});
+        line += ", " + text::fillIn(text::translate("Diagnosis", "Latenz %1 ms"),
+                                    {std::to_string(*device.latencyMs)});
     }
-    line += ", " + std::string(device.access ? text::translate("Diagnosis", "Zugriff ja") : text::translate("Diagnosis", "Zugriff nein"));
+    line += ", " + std::string(device.access ? text::translate("Diagnosis", "Zugriff ja")
+                                             : text::translate("Diagnosis", "Zugriff nein"));
     return line;
 }
 
@@ -175,16 +179,16 @@ std::vector<std::string> diagnosisReport(const Diagnosis& diagnosis) {
             head += " (" + utf8(finding.device) + ")";
         }
         lines.push_back(head + ": " + finding.text);
-        lines.push_back("      " + text::fillIn(text::translate("Diagnosis", "Abhilfe: %1"),
-                                                {finding.remedy}));
+        lines.push_back(
+            "      " + text::fillIn(text::translate("Diagnosis", "Abhilfe: %1"), {finding.remedy}));
     }
     if (diagnosis.problems.empty()) {
         lines.push_back("  " + std::string(text::translate("Diagnosis", "keine")));
     }
-    lines.emplace_back(diagnosis.reachable
-                           ? text::translate("Diagnosis", "Ergebnis: Das Wählgerät ist erreichbar.")
-                           : text::translate("Diagnosis",
-                                             "Ergebnis: Das Wählgerät ist nicht erreichbar."));
+    lines.emplace_back(
+        diagnosis.reachable
+            ? text::translate("Diagnosis", "Ergebnis: Das Wählgerät ist erreichbar.")
+            : text::translate("Diagnosis", "Ergebnis: Das Wählgerät ist nicht erreichbar."));
     return lines;
 }
 

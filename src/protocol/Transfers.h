@@ -37,9 +37,9 @@ public:
     [[nodiscard]] virtual bool endRequested() { return false; }
 };
 
-// A progress dialog as a transfer drives it. Texts are UTF-8, in the current language. A dialog only shows; what
-// its Cancel does and when it may close is the transfer's affair and the same for every
-// dialog, so it is said here once.
+// A progress dialog as a transfer drives it. Texts are UTF-8, in the current language. A dialog
+// only shows; what its Cancel does and when it may close is the transfer's affair and the same for
+// every dialog, so it is said here once.
 class ProgressView {
 public:
     // The shared state Cancel acts on and the window it enables again.

@@ -48,10 +48,9 @@ std::string describeRecentProblem(RecentProblem problem, const std::string& path
                                             "Liste der zuletzt geöffneten Dateien entfernt."),
                             {path});
     case RecentProblem::Folder:
-        return text::fillIn(
-            text::translate("Recent files", "„%1“ ist jetzt ein Ordner und keine "
-                                            "Konfigurationsdatei."),
-            {path});
+        return text::fillIn(text::translate("Recent files", "„%1“ ist jetzt ein Ordner und keine "
+                                                            "Konfigurationsdatei."),
+                            {path});
     case RecentProblem::Unreadable:
         return text::fillIn(text::translate("Recent files",
                                             "Die Datei „%1“ kann nicht gelesen werden (keine "

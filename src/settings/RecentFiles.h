@@ -20,7 +20,8 @@ enum class RecentProblem : std::uint8_t { Missing, Folder, Unreadable };
 // Why a file of the list cannot be opened, or nothing when it can.
 [[nodiscard]] std::optional<RecentProblem> recentFileProblem(const std::string& path);
 
-// The message for it (UTF-8, in the current language); a missing file is also dropped from the list.
+// The message for it (UTF-8, in the current language); a missing file is also dropped from the
+// list.
 [[nodiscard]] std::string describeRecentProblem(RecentProblem problem, const std::string& path);
 
 } // namespace rtw::settings

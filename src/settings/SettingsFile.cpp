@@ -83,10 +83,10 @@ std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section
         // may seem empty.
-        return text::fillIn(
-            text::translate("Settings files", "Die Datei %1 beginnt mit einer UTF-8-Kennung; der "
-                                              "erste Abschnitt wird übergangen."),
-            {text::utf8FromPath(text::pathFromUtf8(fileName).filename())});
+        return text::fillIn(text::translate("Settings files",
+                                            "Die Datei %1 beginnt mit einer UTF-8-Kennung; der "
+                                            "erste Abschnitt wird übergangen."),
+                            {text::utf8FromPath(text::pathFromUtf8(fileName).filename())});
     }
     return std::nullopt;
 }

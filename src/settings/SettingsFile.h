@@ -30,8 +30,8 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 // fill rule and the contact-type coupling act as they do on typing. A missing section or
 // key empties its field or clears its choice; a file that cannot be read reads as an empty
 // one. Texts are set as stored, unchecked, cut to 2047 bytes. Returns a note for the user
-// (UTF-8, in the current language) when the file holds something the reading rules silently pass over - a
-// UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
+// (UTF-8, in the current language) when the file holds something the reading rules silently pass
+// over - a UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
                                             const std::string& fileName);
 

@@ -46,8 +46,6 @@ std::string pathText(const fs::path& path) {
     return path.string();
 }
 
-
-
 // Numbered entries follow those of earlier versions; among themselves they go by number,
 // the others by their local time and their number within the second.
 auto entryKey(const HistoryEntry& entry) {
@@ -203,8 +201,8 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
                                   HistoryKind kind) const {
     HistoryRecord result;
     if (m_folder.empty()) {
-        result.error =
-            text::translate("History", "Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)");
+        result.error = text::translate(
+            "History", "Kein Ordner für den Verlauf bekannt (HOME ist nicht gesetzt)");
         return result;
     }
     const std::string unitName = unitFolderName(unit, "");

@@ -6,8 +6,8 @@
 
 namespace rtw::settings {
 
-// Why the file cannot be written, for a command line (UTF-8, in the current language); none when it looks
-// writable: its folder exists and takes new files, and the file is either missing or a
+// Why the file cannot be written, for a command line (UTF-8, in the current language); none when it
+// looks writable: its folder exists and takes new files, and the file is either missing or a
 // regular file that can be read and written. Symbolic links are followed, as Save does.
 [[nodiscard]] std::optional<std::string> whyNotWritable(const std::string& path);
 

@@ -39,9 +39,9 @@ MemoryBytes readMemoryFile(const std::filesystem::path& path) {
 void writeMemoryFile(const std::filesystem::path& path, const MemoryBytes& memory) {
     const std::string_view bytes(reinterpret_cast<const char*>(memory.data()), memory.size());
     if (!settings::replaceFileAtomically(path.string(), bytes)) {
-        throw std::runtime_error(text::fillIn(
-            text::translate("Emulated unit", "Speicherdatei nicht schreibbar: %1"),
-            {path.string()}));
+        throw std::runtime_error(
+            text::fillIn(text::translate("Emulated unit", "Speicherdatei nicht schreibbar: %1"),
+                         {path.string()}));
     }
 }
 

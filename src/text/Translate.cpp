@@ -11,16 +11,14 @@ namespace rtw::text {
 
 namespace catalogue {
 
-const char* find(std::span<const Entry> table, std::string_view context,
-                 std::string_view german) {
+const char* find(std::span<const Entry> table, std::string_view context, std::string_view german) {
     using Key = std::tuple<std::string_view, std::string_view>;
     const auto key = [](const Entry& e) {
         return Key(std::string_view(e.context), std::string_view(e.german));
     };
     const Key wanted(context, german);
-    const auto it =
-        std::lower_bound(table.begin(), table.end(), wanted,
-                         [&key](const Entry& e, const Key& k) { return key(e) < k; });
+    const auto it = std::lower_bound(table.begin(), table.end(), wanted,
+                                     [&key](const Entry& e, const Key& k) { return key(e) < k; });
     return it != table.end() && key(*it) == wanted ? it->translation : nullptr;
 }
 

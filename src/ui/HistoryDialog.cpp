@@ -96,10 +96,9 @@ void HistoryDialog::take(HistoryAction action) {
     }
     const QString path = item->data(0, kPathRole).toString();
     if (!QFileInfo(path).isFile()) {
-        MessageBoxSink(*this).showMessage(
-            QStringLiteral("Der Eintrag %1 ist nicht mehr vorhanden.")
-                .arg(QFileInfo(path).fileName())
-                .toStdString());
+        MessageBoxSink(*this).showMessage(QStringLiteral("Der Eintrag %1 ist nicht mehr vorhanden.")
+                                              .arg(QFileInfo(path).fileName())
+                                              .toStdString());
         fill();
         return;
     }

@@ -26,7 +26,8 @@ void runBox(QWidget& owner, QMessageBox::Icon icon, const QString& text) {
 } // namespace
 
 void MessageBoxSink::showMessage(std::string_view text) {
-    runBox(m_owner, QMessageBox::NoIcon, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    runBox(m_owner, QMessageBox::NoIcon,
+           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString errorBoxText(std::string_view utf8Message) {

@@ -1,7 +1,7 @@
 // Comparing two configurations field by field, named as the window shows them.
 #include "config/ConfigDiff.h"
-#include "text/Cp1252.h"
 #include "config/WindowOrder.h"
+#include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -76,9 +76,8 @@ TEST(FieldTable, ListsAndTheirWindowTexts) {
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCV1, 5)).label, "5.Nummer");
     EXPECT_EQ(config::fieldInfo(config::entryField(config::ListId::TCV2, 5)).label, "5 Nummer");
     EXPECT_EQ(config::fieldInfo(config::fieldId("editTCV2_1")).page, "2. Eingang");
-    EXPECT_EQ(
-        config::displayName(config::fieldInfo(config::fieldId("editTCV1_3"))),
-        "Tel. Nr. für SMS-Versand / 1. Eingang / 3.Nummer");
+    EXPECT_EQ(config::displayName(config::fieldInfo(config::fieldId("editTCV1_3"))),
+              "Tel. Nr. für SMS-Versand / 1. Eingang / 3.Nummer");
     EXPECT_EQ(config::fieldInfo(config::fieldId("MemoDTMFZAP2")).hint,
               "DTMF kód, ktorým sa bude zapínať 2.výstup");
 }

@@ -151,8 +151,7 @@ TEST(Validation, APhoneEntryHoldsDigitsAndPlusOnly) {
         EXPECT_EQ(problems.empty(), c.sendable);
         if (!c.sendable) {
             ASSERT_EQ(problems.size(), 1u);
-            EXPECT_NE(problems.front().find("ist keine Telefonnummer"),
-                      std::string::npos);
+            EXPECT_NE(problems.front().find("ist keine Telefonnummer"), std::string::npos);
         }
     }
 }

@@ -73,9 +73,9 @@ TEST(PhoneNumberText, NormalisesWhatContactsHoldAndRefusesWhatTheFilterRefuses) 
     for (const Case& c : cases) {
         const config::NormalisedNumber n = config::normalisePhoneNumber(text::cp1252FromUtf8(c.in));
         EXPECT_EQ(n.verdict, c.verdict) << c.in;
-        EXPECT_EQ(
-            n.verdict == config::NumberVerdict::Refused ? n.reason : text::utf8FromCp1252(n.number),
-            c.out)
+        EXPECT_EQ(n.verdict == config::NumberVerdict::Refused ? n.reason
+                                                              : text::utf8FromCp1252(n.number),
+                  c.out)
             << c.in;
     }
 }

@@ -25,9 +25,9 @@ struct KindRig : TransferRig {
     protocol::TransferResult run() { return kind == Kind::Send ? send(sendable) : read(target); }
     [[nodiscard]] std::string noAnswerText() const {
         return kind == Kind::Send ? std::string("Das Wählgerät antwortet nicht. Die Konfiguration "
-                                       "wurde nicht vollständig gesendet!")
+                                                "wurde nicht vollständig gesendet!")
                                   : std::string("Das Wählgerät antwortet nicht. Die Konfiguration "
-                                       "wurde nicht gelesen!");
+                                                "wurde nicht gelesen!");
     }
     // A Read that did not complete must not have touched the configuration at all.
     void expectTargetUntouched() const {
@@ -248,8 +248,9 @@ TEST_P(BothTransfers, AnEndOfTheProgramStopsAfterTheStepUnderWay) {
     EXPECT_EQ(rig.run(), protocol::TransferResult::Stopped);
     ASSERT_EQ(rig.messages.shown.size(), 1U);
     EXPECT_EQ(rig.messages.shown[0].text,
-              rig.kind == Kind::Send ? std::string("Die Konfiguration wurde nicht vollständig gesendet!")
-                                     : std::string("Die Konfiguration wurde nicht gelesen!"));
+              rig.kind == Kind::Send
+                  ? std::string("Die Konfiguration wurde nicht vollständig gesendet!")
+                  : std::string("Die Konfiguration wurde nicht gelesen!"));
     EXPECT_FALSE(rig.messages.shown[0].portHeld);
     EXPECT_TRUE(rig.endedClean());
     rig.expectTargetUntouched();

@@ -229,7 +229,7 @@ TEST(ReadTransfer, RefusesPacketsThatAreNotTheNextBlock) {
         ASSERT_EQ(rig.messages.shown.size(), 1U);
         EXPECT_EQ(rig.messages.shown[0].text,
                   std::string("Das Wählgerät hat die Konfiguration nicht vollständig gesendet. Die "
-                     "Konfiguration wurde nicht gelesen!"));
+                              "Konfiguration wurde nicht gelesen!"));
         EXPECT_FALSE(rig.messages.shown[0].portHeld);
         EXPECT_TRUE(rig.endedClean());
     }

@@ -23,7 +23,7 @@ std::array<std::uint8_t, wire::kMemorySize> memoryOf(const config::DeviceConfig&
 
 std::string sendNoAnswer() {
     return std::string("Das Wählgerät antwortet nicht. Die Konfiguration wurde nicht vollständig "
-              "gesendet!");
+                       "gesendet!");
 }
 
 // How often each address was written, in the order the frames went out.

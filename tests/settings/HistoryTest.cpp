@@ -131,9 +131,8 @@ TEST(UnitHistory, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     const settings::HistoryRecord record =
         blocked.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
     EXPECT_FALSE(record.kept);
-    EXPECT_EQ(record.error,
-              "Der Ordner für den Verlauf kann nicht angelegt werden: " +
-                  (dir.path() / "blocked" / "U1").string());
+    EXPECT_EQ(record.error, "Der Ordner für den Verlauf kann nicht angelegt werden: " +
+                                (dir.path() / "blocked" / "U1").string());
 
     // The unit's folder there, but the entry's name taken by a folder: the next number.
     SteppingClock clock;

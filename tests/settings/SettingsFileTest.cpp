@@ -343,9 +343,8 @@ TEST(SettingsFile, AUtf8MarkIsReadAsWindowsReadsItAndNoted) {
     config::DeviceConfig marked;
     const auto note = settings::OpenSettingsFile(marked, dir.file("marked.pff"));
     ASSERT_TRUE(note.has_value());
-    EXPECT_EQ(*note,
-              "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
-              "erste Abschnitt wird übergangen.");
+    EXPECT_EQ(*note, "Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
+                     "erste Abschnitt wird übergangen.");
     // The first section is lost to the mark, as on Windows; the rest reads.
     EXPECT_EQ(plain.text("editTCV1_1"), "112");
     EXPECT_EQ(marked.text("editTCV1_1"), "");

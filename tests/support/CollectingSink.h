@@ -28,8 +28,7 @@ public:
     explicit CollectingSink(Note note) : m_note(std::move(note)) {}
 
     void showMessage(std::string_view text) override {
-        shown.push_back(
-            Shown{m_note ? m_note(text) : Moment{}, std::string(text)});
+        shown.push_back(Shown{m_note ? m_note(text) : Moment{}, std::string(text)});
     }
 
     // The messages, to compare with the texts as the source spells them.

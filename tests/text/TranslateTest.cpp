@@ -1,6 +1,6 @@
+#include "text/Translate.h"
 #include "text/CatalogueTable.h"
 #include "text/Language.h"
-#include "text/Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,9 @@ TEST(CatalogueTableTest, TheGeneratorKeepsEveryByteOfTheCatalogue) {
         {"Zeichen", "Schräg\\strich; Semikolon [Klammer", "Back\\slash; semicolon [bracket"},
         {"Zeichen", "Zwei\nZeilen", "Two\nlines"},
         // Character references, control characters among them; a digit after an escape.
-        {"Zeichen", "Tab\tund\tESC\x1b"
-                    "7",
+        {"Zeichen",
+         "Tab\tund\tESC\x1b"
+         "7",
          "tab\tand\tesc\x1b"
          "7"},
         // Letters beyond ASCII stay UTF-8, from the file or from references.
@@ -73,12 +74,12 @@ TEST(CatalogueTableTest, EveryTableIsSortedAsTheLookupSearches) {
     const auto before = [&key](const catalogue::Entry& a, const catalogue::Entry& b) {
         return key(a) < key(b);
     };
-    for (const auto table : {fixture::entries("en"), catalogue::entries("en"),
-                             catalogue::entries("sk")}) {
-        EXPECT_TRUE(std::adjacent_find(table.begin(), table.end(), [&](const auto& a,
-                                                                         const auto& b) {
-                        return !before(a, b);
-                    }) == table.end());
+    for (const auto table :
+         {fixture::entries("en"), catalogue::entries("en"), catalogue::entries("sk")}) {
+        EXPECT_TRUE(
+            std::adjacent_find(table.begin(), table.end(), [&](const auto& a, const auto& b) {
+                return !before(a, b);
+            }) == table.end());
     }
 }
 

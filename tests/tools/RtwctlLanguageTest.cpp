@@ -19,8 +19,8 @@ public:
     explicit LanguageEnvironment(const std::map<std::string, std::string>& values) {
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* before = std::getenv(name);
-            m_before.emplace(name, before != nullptr ? std::optional<std::string>(before)
-                                                     : std::nullopt);
+            m_before.emplace(name,
+                             before != nullptr ? std::optional<std::string>(before) : std::nullopt);
             set(name, values.contains(name) ? std::optional(values.at(name)) : std::nullopt);
         }
     }
@@ -101,8 +101,14 @@ const char* const kSlovakProblem =
 TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
     const TempFolder dir;
     writeBadFile(dir);
-    const LanguageCase german{"", {}, {}, {}, kGermanProblem, " ist dieselbe Datei wie FILE.pff ",
-                              "Usage: rtwctl COMMAND", "  --lang LANG  speak LANG",
+    const LanguageCase german{"",
+                              {},
+                              {},
+                              {},
+                              kGermanProblem,
+                              " ist dieselbe Datei wie FILE.pff ",
+                              "Usage: rtwctl COMMAND",
+                              "  --lang LANG  speak LANG",
                               "Die Sprache „fr“ gibt es nicht; --lang nimmt de, en oder sk."};
     const LanguageCase english{"",
                                {},
@@ -145,8 +151,8 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
                             {{"LANGUAGE", "sk:en"}, {"LANG", "en_US.UTF-8"}}, {}, {}));
     cases.push_back(variant(english, "LC_ALL before LANG",
                             {{"LC_ALL", "en_GB.UTF-8"}, {"LANG", "sk_SK.UTF-8"}}, {}, {}));
-    cases.push_back(variant(german, "a language we do not have", {{"LANG", "fr_FR.UTF-8"}}, {},
-                            {}));
+    cases.push_back(
+        variant(german, "a language we do not have", {{"LANG", "fr_FR.UTF-8"}}, {}, {}));
 #endif
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,9 +172,9 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
         // system (or an earlier --lang) asked for.
         EXPECT_EQ(run.unknownLanguage.status, 2);
         EXPECT_EQ(run.unknownLanguage.out, "");
-        EXPECT_EQ(run.unknownLanguage.err, "rtwctl: " + std::string(c.unknownLanguage) + "\n" +
-                                               (c.usage[0] == 'U' ? "Try 'rtwctl --help'.\n"
-                                                                  : "Skúste 'rtwctl --help'.\n"))
+        EXPECT_EQ(run.unknownLanguage.err,
+                  "rtwctl: " + std::string(c.unknownLanguage) + "\n" +
+                      (c.usage[0] == 'U' ? "Try 'rtwctl --help'.\n" : "Skúste 'rtwctl --help'.\n"))
             << run.unknownLanguage.err;
     }
 }
@@ -188,10 +194,10 @@ TEST(RtwctlLanguage, GermanIsTheSameByteForByteWhicheverWayItIsChosen) {
             EXPECT_NE(run.check.out.find(kGermanProblem), std::string::npos) << run.check.out;
             continue;
         }
-        for (const auto& [now, then] : {std::pair(&run.check, &first->check),
-                                        std::pair(&run.refused, &first->refused),
-                                        std::pair(&run.help, &first->help),
-                                        std::pair(&run.commandHelp, &first->commandHelp)}) {
+        for (const auto& [now, then] :
+             {std::pair(&run.check, &first->check), std::pair(&run.refused, &first->refused),
+              std::pair(&run.help, &first->help),
+              std::pair(&run.commandHelp, &first->commandHelp)}) {
             EXPECT_EQ(now->status, then->status);
             EXPECT_EQ(now->out, then->out);
             EXPECT_EQ(now->err, then->err);

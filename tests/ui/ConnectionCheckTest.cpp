@@ -64,9 +64,9 @@ private Q_SLOTS:
         const QString shown = dialog.findings->toPlainText();
         for (const link::Finding& finding : dialog.diagnosis().problems) {
             QVERIFY2(shown.contains(QString::fromStdString(finding.text)), qPrintable(shown));
-            QVERIFY2(
-                shown.contains(QStringLiteral("Abhilfe: ") + QString::fromStdString(finding.remedy)),
-                qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("Abhilfe: ") +
+                                    QString::fromStdString(finding.remedy)),
+                     qPrintable(shown));
         }
         QVERIFY(shown.contains(QStringLiteral("Dieser Benutzer darf /dev/ttyUSB0 nicht öffnen.")));
         QVERIFY(shown.contains(QStringLiteral("sudo systemctl stop ModemManager")));

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 namespace rtw::cli {
 namespace {
@@ -74,8 +74,7 @@ void printCommandHelp(const CommandSpec& c, std::ostream& out) {
     }
     out << text::fillIn(text::translate("rtwctl", "Usage: rtwctl %1"), {head}) << "\n\n"
         << shown(c.description) << text::translate("rtwctl", "\n\nOptions:\n");
-    const OptionSpec help{"help", 'h', {},
-                          RTW_TRANSLATE_NOOP("rtwctl", "show this help")};
+    const OptionSpec help{"help", 'h', {}, RTW_TRANSLATE_NOOP("rtwctl", "show this help")};
     std::size_t width = std::max(optionHead(help).size(), optionHead(kLanguageOption).size());
     for (const OptionSpec& o : c.options) {
         width = std::max(width, optionHead(o).size());
@@ -104,8 +103,7 @@ struct LanguageArgument {
     std::optional<std::string> value; // none: the value is missing
     std::size_t length = 1;
 };
-std::optional<LanguageArgument> languageArgument(std::span<const std::string> argv,
-                                                 std::size_t i) {
+std::optional<LanguageArgument> languageArgument(std::span<const std::string> argv, std::size_t i) {
     if (argv[i].starts_with("--lang=")) {
         return LanguageArgument{argv[i].substr(7), 1};
     }
@@ -179,17 +177,15 @@ std::optional<int> parse(const CommandSpec& c, std::span<const std::string> rest
         }
         if (!inlineValue) {
             if (i + 1 == rest.size()) {
-                return args.usageError(
-                    text::fillIn(text::translate("rtwctl", "option '%1' needs %2"),
-                                 {optionName, o->valueName}));
+                return args.usageError(text::fillIn(
+                    text::translate("rtwctl", "option '%1' needs %2"), {optionName, o->valueName}));
             }
             inlineValue = rest[++i];
         }
         args.addOption(o->name, std::move(inlineValue));
     }
     if (args.operands().size() < c.minOperands) {
-        return args.usageError(
-            text::fillIn(text::translate("rtwctl", "missing %1"), {c.operands}));
+        return args.usageError(text::fillIn(text::translate("rtwctl", "missing %1"), {c.operands}));
     }
     if (args.operands().size() > c.maxOperands) {
         return args.usageError(text::fillIn(text::translate("rtwctl", "unexpected operand '%1'"),

@@ -23,9 +23,11 @@ const CommandSpec kCheckCommand{
     1,
     1,
     RTW_TRANSLATE_NOOP("rtwctl", "check that FILE can be sent to the unit"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE as the window's Open does and checks it as Send will. Prints each problem\n"
-    "on a line of its own, naming the field as the window shows it. Exit status 0 when\n"
-    "there is none, 1 otherwise."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Opens FILE as the window's Open does and checks it as Send will. Prints each problem\n"
+        "on a line of its own, naming the field as the window shows it. Exit status 0 when\n"
+        "there is none, 1 otherwise."),
     {},
     cmdCheck,
 };

@@ -15,8 +15,9 @@ int cmdDiff(Args& args) {
     const bool withUnit = args.has("port") || args.has("simulate");
     if (withUnit != (args.operands().size() == 1)) {
         return args.usageError(
-            withUnit ? text::translate("rtwctl", "compare FILE with the unit, or two files, not both")
-                     : text::translate("rtwctl", "give two files, or one and --port or --simulate"));
+            withUnit
+                ? text::translate("rtwctl", "compare FILE with the unit, or two files, not both")
+                : text::translate("rtwctl", "give two files, or one and --port or --simulate"));
     }
     if (const auto bad = transferUsageError(args)) {
         return *bad;
@@ -59,14 +60,16 @@ const CommandSpec kDiffCommand{
     1,
     2,
     RTW_TRANSLATE_NOOP("rtwctl", "compare two settings files, or a file with the unit"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Opens both files as the window's Open does and prints one line for each field whose\n"
-    "value differs, in the window's order: the field named as the window shows it (group /\n"
-    "page / label), then its value in A and in B. Lists compare entry by entry; for an SMS\n"
-    "text the first differing character is named. With --port or --simulate instead of B,\n"
-    "A is compared with what the unit holds: the unit is read as the window's Read does\n"
-    "(and kept in the unit's history), nothing is written into it.\n"
-    "Exit status 0 when they are equal, 1 when they differ, 2 for bad usage, a file that\n"
-    "cannot be read, or a unit that cannot be read."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Opens both files as the window's Open does and prints one line for each field whose\n"
+        "value differs, in the window's order: the field named as the window shows it (group /\n"
+        "page / label), then its value in A and in B. Lists compare entry by entry; for an SMS\n"
+        "text the first differing character is named. With --port or --simulate instead of B,\n"
+        "A is compared with what the unit holds: the unit is read as the window's Read does\n"
+        "(and kept in the unit's history), nothing is written into it.\n"
+        "Exit status 0 when they are equal, 1 when they differ, 2 for bad usage, a file that\n"
+        "cannot be read, or a unit that cannot be read."),
     transferOptions(),
     cmdDiff,
 };

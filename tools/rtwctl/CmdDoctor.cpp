@@ -21,7 +21,8 @@ constexpr OptionSpec kOptions[] = {
      RTW_TRANSLATE_NOOP("rtwctl", "look at this COM port only (COM3 or \\\\.\\COM12)")},
 #else
     {"port", 'p', "PATH",
-     RTW_TRANSLATE_NOOP("rtwctl", "look at this serial device only (a ttyUSB or a pseudo-terminal)")},
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "look at this serial device only (a ttyUSB or a pseudo-terminal)")},
 #endif
     {"probe", 0, "",
      RTW_TRANSLATE_NOOP("rtwctl",
@@ -32,12 +33,14 @@ constexpr OptionSpec kOptions[] = {
 int cmdDoctor(Args& args) {
     const std::string port = args.value("port").value_or("");
     if (args.has("port") && port.empty()) {
-        return args.usageError(text::translate("rtwctl", "--port needs the path of a serial device"));
+        return args.usageError(
+            text::translate("rtwctl", "--port needs the path of a serial device"));
     }
 #ifdef _WIN32
     if (!port.empty() && !link::comDevicePath(port)) {
         return args.usageError(text::fillIn(
-            text::translate("rtwctl", "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
+            text::translate("rtwctl",
+                            "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
             {port}));
     }
 #endif
@@ -67,16 +70,19 @@ const CommandSpec kDoctorCommand{
     0,
     0,
     RTW_TRANSLATE_NOOP("rtwctl", "say why the unit cannot be reached, and what to do"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Looks for the unit's USB serial chip through every way the programmer reaches it\n"
-    "(the chip maker's library, libftdi1, the kernel driver's serial devices; the COM\n"
-    "ports on Windows) and reports each FTDI device found and each problem, with a German\n"
-    "sentence and its remedy. Nothing is opened for writing and nothing is reset, unless\n"
-    "--probe is given: it opens the unit as Send does, which resets it, and waits for its\n"
-    "greeting. --json prints one object: {\"reachable\", \"devices\": [{\"backend\", \"vid\",\n"
-    "\"pid\", \"description\", \"serial\", \"family\", \"node\", \"driver\", \"latency_ms\",\n"
-    "\"access\"}], \"problems\": [{\"code\", \"device\", \"text\", \"remedy\"}], \"greeting\"}.\n"
-    "Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when\n"
-    "not, 2 for bad usage."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Looks for the unit's USB serial chip through every way the programmer reaches it\n"
+        "(the chip maker's library, libftdi1, the kernel driver's serial devices; the COM\n"
+        "ports on Windows) and reports each FTDI device found and each problem, with a German\n"
+        "sentence and its remedy. Nothing is opened for writing and nothing is reset, unless\n"
+        "--probe is given: it opens the unit as Send does, which resets it, and waits for its\n"
+        "greeting. --json prints one object: {\"reachable\", \"devices\": [{\"backend\", \"vid\",\n"
+        "\"pid\", \"description\", \"serial\", \"family\", \"node\", \"driver\", \"latency_ms\",\n"
+        "\"access\"}], \"problems\": [{\"code\", \"device\", \"text\", \"remedy\"}], "
+        "\"greeting\"}.\n"
+        "Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when\n"
+        "not, 2 for bad usage."),
     kOptions,
     cmdDoctor,
 };

@@ -48,7 +48,8 @@ int listUnits(const Args& args, const settings::UnitHistory& history) {
 int cmdHistory(Args& args) {
     const settings::UnitHistory history(settings::defaultHistoryFolder());
     if (history.folder().empty()) {
-        return args.failure(text::translate("rtwctl", "no folder for the history: HOME is not set"));
+        return args.failure(
+            text::translate("rtwctl", "no folder for the history: HOME is not set"));
     }
     const std::optional<std::string> last = args.value("last");
     if (!last) {
@@ -60,13 +61,15 @@ int cmdHistory(Args& args) {
                 text::translate("rtwctl", "unexpected operand '%1'"), {args.operand(1)}));
         }
     } else if (args.operands().size() != 1) {
-        return args.usageError(text::translate("rtwctl", "--last needs UNIT and the FILE to write"));
+        return args.usageError(
+            text::translate("rtwctl", "--last needs UNIT and the FILE to write"));
     }
     const std::string& wanted = last ? *last : args.operand(0);
     const std::optional<std::string> unit = history.findUnit(wanted);
     if (!unit) {
-        return args.failure(text::fillIn(text::translate("rtwctl", "no history of a unit '%1' in %2"),
-                                         {wanted, history.folder()}));
+        return args.failure(
+            text::fillIn(text::translate("rtwctl", "no history of a unit '%1' in %2"),
+                         {wanted, history.folder()}));
     }
     const std::vector<settings::HistoryEntry> entries = history.entries(*unit);
     if (!last) {
@@ -110,16 +113,18 @@ const CommandSpec kHistoryCommand{
     0,
     2,
     RTW_TRANSLATE_NOOP("rtwctl", "list the units' history, or fetch a unit's newest entry"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Every successful Read and Send, of rtwctl and of the window, keeps the configuration\n"
-    "as a settings file in the unit's history, a folder per unit under\n"
-    "$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by\n"
-    "its USB chip's serial number, or by its serial device where the chip tells none. Each\n"
-    "unit keeps its newest 100 entries.\n"
-    "Without operands, lists the units with the number of entries and the newest one.\n"
-    "With UNIT, lists that unit's entries, oldest first: time, read or send, and the file.\n"
-    "With --last UNIT FILE, writes the unit's newest entry into FILE, as it is.\n"
-    "Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE\n"
-    "that cannot be written."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Every successful Read and Send, of rtwctl and of the window, keeps the configuration\n"
+        "as a settings file in the unit's history, a folder per unit under\n"
+        "$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by\n"
+        "its USB chip's serial number, or by its serial device where the chip tells none. Each\n"
+        "unit keeps its newest 100 entries.\n"
+        "Without operands, lists the units with the number of entries and the newest one.\n"
+        "With UNIT, lists that unit's entries, oldest first: time, read or send, and the file.\n"
+        "With --last UNIT FILE, writes the unit's newest entry into FILE, as it is.\n"
+        "Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE\n"
+        "that cannot be written."),
     kOptions,
     cmdHistory,
 };

@@ -44,10 +44,12 @@ const CommandSpec kImageCommand{
     1,
     1,
     RTW_TRANSLATE_NOOP("rtwctl", "print the memory image FILE gives the unit"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE as the window's Open does and prints the 254 blocks Send writes into the\n"
-    "unit, in Send order, one line each: the address as four hex digits, \": \", then the\n"
-    "16 bytes in hex. A configuration that cannot be sent prints its problems on the\n"
-    "error output instead, with exit status 1. The clock block is not printed."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Opens FILE as the window's Open does and prints the 254 blocks Send writes into the\n"
+        "unit, in Send order, one line each: the address as four hex digits, \": \", then the\n"
+        "16 bytes in hex. A configuration that cannot be sent prints its problems on the\n"
+        "error output instead, with exit status 1. The clock block is not printed."),
     {},
     cmdImage,
 };

@@ -30,10 +30,12 @@ const CommandSpec kNewCommand{
     1,
     1,
     RTW_TRANSLATE_NOOP("rtwctl", "write the default configuration into FILE"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Writes the default configuration (every field as Clear leaves it) into FILE, as the\n"
-    "window's Save does right after Clear. An existing FILE keeps its other sections,\n"
-    "keys and comments; the file is replaced whole or not at all. Exit status 0 when it\n"
-    "is written, 2 for bad usage or when FILE cannot be written."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Writes the default configuration (every field as Clear leaves it) into FILE, as the\n"
+        "window's Save does right after Clear. An existing FILE keeps its other sections,\n"
+        "keys and comments; the file is replaced whole or not at all. Exit status 0 when it\n"
+        "is written, 2 for bad usage or when FILE cannot be written."),
     {},
     cmdNew,
 };

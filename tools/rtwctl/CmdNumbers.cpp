@@ -18,7 +18,8 @@ namespace rtw::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {"column", 'c', "N", RTW_TRANSLATE_NOOP("rtwctl", "import: take the numbers from column N (from 1)")},
+    {"column", 'c', "N",
+     RTW_TRANSLATE_NOOP("rtwctl", "import: take the numbers from column N (from 1)")},
     {"append", 'a', "",
      RTW_TRANSLATE_NOOP("rtwctl",
                         "import: add after the list's last number instead of replacing it")},
@@ -58,7 +59,8 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         int n = 0;
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
         if (error != std::errc{} || end != text->data() + text->size() || n < 1) {
-            return args.usageError(text::translate("rtwctl", "--column needs a column number from 1"));
+            return args.usageError(
+                text::translate("rtwctl", "--column needs a column number from 1"));
         }
         column = n;
     }
@@ -76,7 +78,8 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         return kExitUsage;
     case settings::FileState::Missing:
         args.err() << "rtwctl numbers: "
-                   << text::fillIn(text::translate("rtwctl", "%1 does not exist"), {csvFile}) << '\n';
+                   << text::fillIn(text::translate("rtwctl", "%1 does not exist"), {csvFile})
+                   << '\n';
         return kExitUsage;
     case settings::FileState::Unreadable:
         args.err() << "rtwctl numbers: "
@@ -136,8 +139,8 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
 
     const std::string& file = args.operand(1);
     if (report.taken() == 0) {
-        out << text::fillIn(text::translate("rtwctl",
-                                            "%1 bleibt, wie sie war: keine Nummer wurde übernommen."),
+        out << text::fillIn(text::translate(
+                                "rtwctl", "%1 bleibt, wie sie war: keine Nummer wurde übernommen."),
                             {file})
             << '\n';
     } else {
@@ -160,13 +163,14 @@ int cmdNumbers(Args& args) {
     const std::string& action = args.operand(0);
     if (action != "export" && action != "import") {
         return args.usageError(text::fillIn(
-            text::translate("rtwctl", "the first operand is export or import, not '%1'"), {action}));
+            text::translate("rtwctl", "the first operand is export or import, not '%1'"),
+            {action}));
     }
     const std::optional<config::ListId> list = config::findList(args.operand(2));
     if (!list) {
-        return args.usageError(
-            text::fillIn(text::translate("rtwctl", "no list '%1'; rtwctl numbers --help names them"),
-                         {args.operand(2)}));
+        return args.usageError(text::fillIn(
+            text::translate("rtwctl", "no list '%1'; rtwctl numbers --help names them"),
+            {args.operand(2)}));
     }
     // export reads FILE.pff and writes CSV; import reads CSV and writes FILE.pff.
     if (args.operands().size() == 4) {
@@ -209,31 +213,33 @@ const CommandSpec kNumbersCommand{
     3,
     4,
     RTW_TRANSLATE_NOOP("rtwctl", "export a phone list as CSV, or import one from CSV"),
-    RTW_TRANSLATE_NOOP("rtwctl", "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
-    "number a line) into the file CSV, or onto the standard output without it.\n"
-    "import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written\n"
-    "by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted\n"
-    "cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.\n"
-    "The first column that holds phone numbers is taken, or the one given by --column.\n"
-    "Blanks, '/', '-', '.' and parentheses are dropped, and \"(0)\" too in a number that\n"
-    "begins with + or 00 (\"+49 (0) 30\"); a leading + or 00 stays. A line that is then\n"
-    "not a phone number of at most 14 digits and '+' is refused, a number already taken\n"
-    "is dropped, and what does not fit into the list is left out. The list is replaced\n"
-    "from its first entry (--append: continued). A report names every line that was\n"
-    "changed, refused, dropped or left out. FILE.pff is saved only when at least one\n"
-    "number was taken.\n"
-    "Exit status 0 when every line was taken (duplicates dropped), 1 when a line was\n"
-    "refused or left out, 2 for bad usage or a file that cannot be read or written.\n\n"
-    "LIST, by its short name or its key in the settings file:\n"
-    "  TCV1     editTCV1_      8 numbers texted when input 1 changes state\n"
-    "  TCV2     editTCV2_      8 numbers texted when input 2 changes state\n"
-    "  PZS1     editPZS1_      8 numbers for the voice messages of input 1\n"
-    "  PZS2     editPZS2_      8 numbers for the voice messages of input 2\n"
-    "  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS\n"
-    "  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)\n"
-    "  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)\n"
-    "  POO1     editPOO1_      8 numbers that switch output 1 by SMS\n"
-    "  POO2     editPOO2_      8 numbers that switch output 2 by SMS"),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
+        "number a line) into the file CSV, or onto the standard output without it.\n"
+        "import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written\n"
+        "by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted\n"
+        "cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.\n"
+        "The first column that holds phone numbers is taken, or the one given by --column.\n"
+        "Blanks, '/', '-', '.' and parentheses are dropped, and \"(0)\" too in a number that\n"
+        "begins with + or 00 (\"+49 (0) 30\"); a leading + or 00 stays. A line that is then\n"
+        "not a phone number of at most 14 digits and '+' is refused, a number already taken\n"
+        "is dropped, and what does not fit into the list is left out. The list is replaced\n"
+        "from its first entry (--append: continued). A report names every line that was\n"
+        "changed, refused, dropped or left out. FILE.pff is saved only when at least one\n"
+        "number was taken.\n"
+        "Exit status 0 when every line was taken (duplicates dropped), 1 when a line was\n"
+        "refused or left out, 2 for bad usage or a file that cannot be read or written.\n\n"
+        "LIST, by its short name or its key in the settings file:\n"
+        "  TCV1     editTCV1_      8 numbers texted when input 1 changes state\n"
+        "  TCV2     editTCV2_      8 numbers texted when input 2 changes state\n"
+        "  PZS1     editPZS1_      8 numbers for the voice messages of input 1\n"
+        "  PZS2     editPZS2_      8 numbers for the voice messages of input 2\n"
+        "  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS\n"
+        "  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)\n"
+        "  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)\n"
+        "  POO1     editPOO1_      8 numbers that switch output 1 by SMS\n"
+        "  POO2     editPOO2_      8 numbers that switch output 2 by SMS"),
     kOptions,
     cmdNumbers,
 };

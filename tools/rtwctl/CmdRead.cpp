@@ -54,14 +54,16 @@ const CommandSpec kReadCommand{
     1,
     1,
     RTW_TRANSLATE_NOOP("rtwctl", "read the unit's configuration into FILE"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Reads the unit's configuration as the window's Read does, starting from the\n"
-    "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
-    "when the whole memory arrived; a FILE that could not be written is refused before\n"
-    "the unit is asked. The configuration is kept in the unit's history too (see rtwctl\n"
-    "history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read\n"
-    "cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit\n"
-    "could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
-    "FILE cannot be written."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Reads the unit's configuration as the window's Read does, starting from the\n"
+        "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
+        "when the whole memory arrived; a FILE that could not be written is refused before\n"
+        "the unit is asked. The configuration is kept in the unit's history too (see rtwctl\n"
+        "history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read\n"
+        "cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit\n"
+        "could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
+        "FILE cannot be written."),
     transferOptions(),
     cmdRead,
 };

@@ -18,8 +18,8 @@ const std::vector<OptionSpec> kSendOptions = [] {
     std::vector<OptionSpec> options(transferOptions().begin(), transferOptions().end());
     options.push_back(
         {"backup", 'b', "FILE",
-         RTW_TRANSLATE_NOOP("rtwctl",
-                            "first read the unit into FILE (and its history); no Send if that fails")});
+         RTW_TRANSLATE_NOOP(
+             "rtwctl", "first read the unit into FILE (and its history); no Send if that fails")});
     return options;
 }();
 
@@ -88,16 +88,18 @@ const CommandSpec kSendCommand{
     1,
     1,
     RTW_TRANSLATE_NOOP("rtwctl", "send the configuration in FILE to the unit"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
-    "does: the greeting, the handshake, all 254 blocks and the clock. The dialog's texts\n"
-    "and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is\n"
-    "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at\n"
-    "any point (after the block under way once blocks move). What was sent is kept in\n"
-    "the unit's history (see rtwctl history). With --backup the unit is read first and\n"
-    "what it held is saved into that file and the history; the Send starts only when\n"
-    "that worked. Exit status 0 when the unit took the whole configuration, 1 when it\n"
-    "could not be reached, the transfer failed or was ended, 2 for bad usage, an\n"
-    "unreadable FILE or a backup file that cannot be written."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
+        "does: the greeting, the handshake, all 254 blocks and the clock. The dialog's texts\n"
+        "and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is\n"
+        "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at\n"
+        "any point (after the block under way once blocks move). What was sent is kept in\n"
+        "the unit's history (see rtwctl history). With --backup the unit is read first and\n"
+        "what it held is saved into that file and the history; the Send starts only when\n"
+        "that worked. Exit status 0 when the unit took the whole configuration, 1 when it\n"
+        "could not be reached, the transfer failed or was ended, 2 for bad usage, an\n"
+        "unreadable FILE or a backup file that cannot be written."),
     kSendOptions,
     cmdSend,
 };

@@ -40,8 +40,8 @@ int cmdSheet(Args& args) {
     }
     if (!settings::replaceFileAtomically(args.operand(1), html)) {
         // A file that cannot be written is a usage fault, as for every other command.
-        static_cast<void>(
-            args.failure(text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(1)})));
+        static_cast<void>(args.failure(
+            text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(1)})));
         return kExitUsage;
     }
     return kExitOk;
@@ -59,14 +59,16 @@ const CommandSpec kSheetCommand{
     1,
     2,
     RTW_TRANSLATE_NOOP("rtwctl", "write the configuration sheet of FILE.pff as HTML"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Opens FILE.pff as the window's Open does and writes its configuration sheet as an\n"
-    "HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the\n"
-    "file's name and the date, then every group of the window in its order with its\n"
-    "captions; phone lists with their filled entries only (entry numbers kept), SMS texts\n"
-    "whole, numbers with their units, the contact types. DTMF codes show as \"••••\" unless\n"
-    "--show-codes is given. The window prints the same sheet (Datei > Drucken) and\n"
-    "`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff\n"
-    "cannot be read or OUT.html cannot be written."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Opens FILE.pff as the window's Open does and writes its configuration sheet as an\n"
+        "HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the\n"
+        "file's name and the date, then every group of the window in its order with its\n"
+        "captions; phone lists with their filled entries only (entry numbers kept), SMS texts\n"
+        "whole, numbers with their units, the contact types. DTMF codes show as \"••••\" unless\n"
+        "--show-codes is given. The window prints the same sheet (Datei > Drucken) and\n"
+        "`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff\n"
+        "cannot be read or OUT.html cannot be written."),
     kSheetOptions,
     cmdSheet,
 };

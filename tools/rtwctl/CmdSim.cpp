@@ -120,10 +120,12 @@ const CommandSpec kSimCommand{
     0,
     0,
     RTW_TRANSLATE_NOOP("rtwctl", "run an emulated unit on a pseudo-terminal"),
-    RTW_TRANSLATE_NOOP("rtwctl", "Runs an emulated unit on a new pseudo-terminal and prints the terminal's path as the\n"
-    "first line. Each time a program opens the terminal the unit greets and serves one\n"
-    "connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or\n"
-    "SIGTERM). Give the path to send and read with --port."),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Runs an emulated unit on a new pseudo-terminal and prints the terminal's path as the\n"
+        "first line. Each time a program opens the terminal the unit greets and serves one\n"
+        "connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or\n"
+        "SIGTERM). Give the path to send and read with --port."),
     kOptions,
     cmdSim,
 };

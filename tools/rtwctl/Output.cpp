@@ -65,16 +65,18 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
     switch (settings::readFileBounded(file).state) {
     case settings::FileState::Missing:
         args.err() << prefix
-                   << text::fillIn(text::translate(
-                                       "rtwctl", "note: %1 does not exist; it opens as an empty file"),
-                                   {file})
+                   << text::fillIn(
+                          text::translate("rtwctl",
+                                          "note: %1 does not exist; it opens as an empty file"),
+                          {file})
                    << '\n';
         break;
     case settings::FileState::Unreadable:
         args.err() << prefix
-                   << text::fillIn(text::translate(
-                                       "rtwctl", "note: %1 cannot be read; it opens as an empty file"),
-                                   {file})
+                   << text::fillIn(
+                          text::translate("rtwctl",
+                                          "note: %1 cannot be read; it opens as an empty file"),
+                          {file})
                    << '\n';
         break;
     case settings::FileState::TooLarge:

@@ -31,7 +31,8 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
 #ifdef _WIN32
-    {"port", 'p', "PORT", RTW_TRANSLATE_NOOP("rtwctl", "the unit's COM port (COM3 or \\\\.\\COM12)")},
+    {"port", 'p', "PORT",
+     RTW_TRANSLATE_NOOP("rtwctl", "the unit's COM port (COM3 or \\\\.\\COM12)")},
 #else
     {"port", 'p', "PATH",
      RTW_TRANSLATE_NOOP("rtwctl", "the unit's serial device (a ttyUSB or a pseudo-terminal)")},
@@ -39,11 +40,11 @@ constexpr OptionSpec kOptions[] = {
     {"simulate", 0, "",
      RTW_TRANSLATE_NOOP("rtwctl", "use an emulated unit inside rtwctl instead of a real one")},
     {"timeout", 't', "SECONDS",
-     RTW_TRANSLATE_NOOP("rtwctl",
-                        "longest wait for the handshake (default: 30, none on a terminal; 0: none)")},
+     RTW_TRANSLATE_NOOP(
+         "rtwctl", "longest wait for the handshake (default: 30, none on a terminal; 0: none)")},
     {"trace", 0, "FILE",
-     RTW_TRANSLATE_NOOP("rtwctl",
-                        "log every byte written and read, time-stamped, in hex into FILE (appended)")},
+     RTW_TRANSLATE_NOOP(
+         "rtwctl", "log every byte written and read, time-stamped, in hex into FILE (appended)")},
     {"quiet", 'q', "", RTW_TRANSLATE_NOOP("rtwctl", "show no progress line")},
 };
 
@@ -108,12 +109,14 @@ std::optional<int> transferUsageError(const Args& args) {
             text::translate("rtwctl", "--port and --simulate cannot be used together"));
     }
     if (const auto port = args.value("port"); port && port->empty()) {
-        return args.usageError(text::translate("rtwctl", "--port needs the path of a serial device"));
+        return args.usageError(
+            text::translate("rtwctl", "--port needs the path of a serial device"));
     }
 #ifdef _WIN32
     if (const auto port = args.value("port"); port && !link::comDevicePath(*port)) {
         return args.usageError(text::fillIn(
-            text::translate("rtwctl", "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
+            text::translate("rtwctl",
+                            "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
             {*port}));
     }
 #endif
@@ -161,8 +164,9 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
         if (!traceFile) {
             const int error = errno;
             args.err() << "rtwctl " << args.command().name << ": "
-                       << text::fillIn(text::translate("rtwctl", "cannot write the trace file %1: %2"),
-                                       {*path, std::strerror(error)})
+                       << text::fillIn(
+                              text::translate("rtwctl", "cannot write the trace file %1: %2"),
+                              {*path, std::strerror(error)})
                        << '\n';
             return kExitUsage;
         }
@@ -192,9 +196,9 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     const bool traceLost = trace && trace->writeError() != 0;
     if (traceLost) {
         args.err() << "rtwctl " << args.command().name << ": "
-                   << text::fillIn(text::translate("rtwctl",
-                                                   "the trace file %1 could not be written: %2"),
-                                   {*args.value("trace"), std::strerror(trace->writeError())})
+                   << text::fillIn(
+                          text::translate("rtwctl", "the trace file %1 could not be written: %2"),
+                          {*args.value("trace"), std::strerror(trace->writeError())})
                    << '\n';
     }
     // A Send the unit took whole stays a success however late the signal came; a Read

@@ -46,10 +46,10 @@ int run(const std::vector<std::string>& args) {
     // Output that was lost is trouble, never an outcome ("diff" would say "they differ").
     const int error = errno;
     std::cerr << "rtwctl: "
-              << (error != 0 ? rtw::text::fillIn(rtw::text::translate(
-                                                     "rtwctl",
-                                                     "the standard output could not be written: %1"),
-                                                 {std::strerror(error)})
+              << (error != 0 ? rtw::text::fillIn(
+                                   rtw::text::translate(
+                                       "rtwctl", "the standard output could not be written: %1"),
+                                   {std::strerror(error)})
                              : std::string(rtw::text::translate(
                                    "rtwctl", "the standard output could not be written")))
               << '\n';
