@@ -260,6 +260,10 @@
         <source>Speicherdatei nicht schreibbar: %1</source>
         <translation>Memory file cannot be written: %1</translation>
     </message>
+    <message>
+        <source>Pseudo-Terminal: %1: %2</source>
+        <translation>Pseudo-terminal: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>

@@ -260,6 +260,10 @@
         <source>Speicherdatei nicht schreibbar: %1</source>
         <translation>Do súboru pamäte sa nedá zapisovať: %1</translation>
     </message>
+    <message>
+        <source>Pseudo-Terminal: %1: %2</source>
+        <translation>Pseudoterminál: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>

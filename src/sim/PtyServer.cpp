@@ -2,6 +2,7 @@
 
 #include "sim/LinkModel.h"
 #include "sim/MemoryFile.h"
+#include "text/Translate.h"
 
 #include <array>
 #include <cerrno>
@@ -26,7 +27,9 @@ constexpr std::size_t kEventBuffer = 4096;
 constexpr std::size_t kPathBuffer = 128;
 
 [[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error("Pseudo-Terminal: " + what + ": " + std::strerror(errno));
+    const int error = errno;
+    throw std::runtime_error(text::fillIn(
+        text::translate("Emulated unit", "Pseudo-Terminal: %1: %2"), {what, std::strerror(error)}));
 }
 
 void closeIfOpen(int& fd) {
