@@ -459,7 +459,7 @@ resets</translation>
     </message>
     <message>
         <source>ist mit %1 Zeichen zu lang, ein Eintrag fasst %2</source>
-        <translation>is too long with %1 characters; an entry holds %2</translation>
+        <translation>is too long at %1 characters; an entry holds %2</translation>
     </message>
     <message>
         <source>steht schon in Eintrag %1</source>
@@ -1189,7 +1189,7 @@ HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output
 file&apos;s name and the date, then every group of the window in its order with its
 captions; phone lists with their filled entries only (entry numbers kept), SMS texts
 whole, numbers with their units, the contact types. DTMF codes show as &quot;••••&quot; unless
---show-codes is given. The window prints the same sheet (Datei &gt; Drucken) and
+--show-codes is given. The window prints the same sheet (File &gt; Print) and
 `rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff
 cannot be read or OUT.html cannot be written.</translation>
     </message>

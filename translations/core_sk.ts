@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>An den Chip ist kein Treiber gebunden (ftdi_sio): es gibt kein serielles Gerät für ihn.</source>
-        <translation>K čipu nie je pripojený žiadny ovládač (ftdi_sio): neexistuje preň sériové zariadenie.</translation>
+        <translation>K čipu nie je priradený žiadny ovládač (ftdi_sio): neexistuje preň sériové zariadenie.</translation>
     </message>
     <message>
         <source>libftdi1 erreicht den Chip auch so. Für das serielle Gerät: sudo modprobe ftdi_sio, dann das Kabel abziehen und wieder anstecken.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>ModemManager hält %1 offen und fragt den Chip mit AT-Befehlen ab (PID %2).</source>
-        <translation>ModemManager drží %1 otvorené a posiela čipu príkazy AT (PID %2).</translation>
+        <translation>ModemManager drží zariadenie %1 otvorené a posiela čipu príkazy AT (PID %2).</translation>
     </message>
     <message>
         <source>sudo systemctl stop ModemManager. Auf Dauer hält die mitgelieferte udev-Regel 60-rtw53.rules ModemManager vom Wählgerät fern.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>%1 ist schon geöffnet von: %2.</source>
-        <translation>%1 už má otvorené: %2.</translation>
+        <translation>Zariadenie %1 je už otvorené v: %2.</translation>
     </message>
     <message>
         <source>Dieses Programm beenden, dann erneut prüfen.</source>
@@ -235,11 +235,11 @@
     <name>Differences</name>
     <message>
         <source>ausgewählt</source>
-        <translation>vybraté</translation>
+        <translation>vybrané</translation>
     </message>
     <message>
         <source>nicht ausgewählt</source>
-        <translation>nevybraté</translation>
+        <translation>nevybrané</translation>
     </message>
     <message>
         <source>%1: %2 | %3 (ab Zeichen %4)</source>
@@ -459,7 +459,7 @@ vstupu</translation>
     </message>
     <message>
         <source>ist mit %1 Zeichen zu lang, ein Eintrag fasst %2</source>
-        <translation>je s %1 znakmi príliš dlhé, položka pojme %2</translation>
+        <translation>je príliš dlhý (%1 znakov), položka pojme %2</translation>
     </message>
     <message>
         <source>steht schon in Eintrag %1</source>
@@ -744,7 +744,7 @@ Voľby:
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation>voľba &apos;%1&apos; nemá hodnotu</translation>
+        <translation>voľba &apos;%1&apos; nepripúšťa hodnotu</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs %2</source>
@@ -772,7 +772,7 @@ Voľby:
     </message>
     <message>
         <source>help takes one command name</source>
-        <translation>help berie názov jedného príkazu</translation>
+        <translation>help potrebuje názov jedného príkazu</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
