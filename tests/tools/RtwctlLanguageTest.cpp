@@ -53,6 +53,7 @@ struct Commands {
     Outcome help;
     Outcome commandHelp;
     Outcome unknownLanguage;
+    Outcome version;
 };
 
 // The same commands, with the language options given (before or after the command name).
@@ -71,6 +72,10 @@ Commands runAll(const TempFolder& dir, const std::vector<std::string>& before,
     c.help = with({"--help"});
     c.commandHelp = with({"check", "--help"});
     c.unknownLanguage = with({"check", "--lang", "fr", dir.file("bad.pff")});
+    std::vector<std::string> version = before;
+    version.emplace_back("--version");
+    version.insert(version.end(), after.begin(), after.end());
+    c.version = rtwctl(dir, version);
     return c;
 }
 
@@ -165,6 +170,8 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
         EXPECT_EQ(run.help.status, 0);
         EXPECT_EQ(run.help.out.rfind(c.usage, 0), 0u) << run.help.out;
         EXPECT_NE(run.help.out.find(c.languageLine), std::string::npos) << run.help.out;
+        EXPECT_EQ(run.version.status, 0);
+        EXPECT_EQ(run.version.out.rfind("rtwctl ", 0), 0u) << run.version.out << run.version.err;
         EXPECT_EQ(run.commandHelp.status, 0);
         EXPECT_NE(run.commandHelp.out.find(c.languageLine), std::string::npos)
             << run.commandHelp.out;

@@ -29,8 +29,23 @@ const rtw::cli::CommandSpec* const kCommands[] = {
     &rtw::cli::kSheetCommand, &rtw::cli::kDoctorCommand,
 };
 
+// Whether the arguments ask for the version only; --lang does not change it.
+bool asksForVersion(const std::vector<std::string>& args) {
+    std::size_t others = 0;
+    bool version = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--lang") {
+            ++i;
+        } else if (!args[i].starts_with("--lang=")) {
+            version = args[i] == "--version";
+            ++others;
+        }
+    }
+    return version && others == 1;
+}
+
 int run(const std::vector<std::string>& args) {
-    if (args.size() == 1 && args[0] == "--version") {
+    if (asksForVersion(args)) {
         std::cout << "rtwctl " RTW_VERSION "\n" << std::flush;
         return std::cout.good() ? rtw::cli::kExitOk : rtw::cli::kExitFailure;
     }
