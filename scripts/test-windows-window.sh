@@ -82,6 +82,7 @@ drive_window() {
     shift 2
     local dir=$work/$run
     mkdir -p "$dir"
+    rm -f "$saved"
     start_unit "$dir/memory.bin" || {
         fail "$run: rtwctl sim did not start"
         return
@@ -138,24 +139,18 @@ sed -i "s/^editPOV1_1=\r\$/editPOV1_1=$number\r/" "$work/expected.pff"
 grep -q "^editPOV1_1=$number" "$work/expected.pff" || fail "no editPOV1_1 in a new file"
 "$linux" image "$work/expected.pff" >"$work/expected.img"
 
-drive_window linux "$work/linux.pff" "$linux_window" --port PORT
-drive_window windows "$work/windows.pff" "$wine" "$window" --port COM33
+# Files of their own: the stage's earlier checks left files of the same names in $work.
+drive_window linux "$work/linux/saved.pff" "$linux_window" --port PORT
+drive_window windows "$work/windows/saved.pff" "$wine" "$window" --port COM33
 for run in linux windows; do
     [ -f "$work/$run/sent.bin" ] && ! holds_image "$work/$run/sent.bin" "$work/expected.img" &&
         fail "$run: the unit's memory after Send is not the image of the typed configuration"
 done
-cmp -s "$work/linux.pff" "$work/windows.pff" ||
+cmp -s "$work/linux/saved.pff" "$work/windows/saved.pff" ||
     fail "window: what Windows saved after Read differs from what Linux saved"
-"$linux" image "$work/windows.pff" >"$work/saved.img" 2>&1 || true
-if ! cmp -s "$work/saved.img" "$work/expected.img"; then
-    # Inside the whole stage (after the window tests) both windows, Linux's and Windows',
-    # have saved the cleared configuration after Read, while the same drive passes on its
-    # own: a race between the keys and the windows that is not found yet. Both windows
-    # behave alike, which the comparison above holds; this one only warns until then.
-    echo "windows stage: warning: the saved file is not what was typed" >&2
-    diff "$work/expected.pff" "$work/windows.pff" | head -n 20 >&2 || true
-    cat "$work/windows/memory.bin.log" "$work/windows/window.log" >&2 || true
-fi
+"$linux" image "$work/windows/saved.pff" >"$work/saved.img" 2>&1 || true
+cmp -s "$work/saved.img" "$work/expected.img" ||
+    fail "window: what was read back and saved is not the typed configuration"
 stop_unit
 
 # A message box: Send to a COM port that is not there.
