@@ -5,303 +5,303 @@
     <name>ComparisonMarks</name>
     <message>
         <source>ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>vybraté</translation>
     </message>
     <message>
         <source>nicht ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>nevybraté</translation>
     </message>
     <message>
         <source>(leer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prázdne)</translation>
     </message>
     <message>
         <source>Unterschiede</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdiely</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unterschiede zu %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdiely oproti %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ConnectionCheckDialog</name>
     <message>
         <source>„%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>, Seriennummer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, sériové číslo %1</translation>
     </message>
     <message>
         <source>, Familie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, rodina %1</translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>neznáma</translation>
     </message>
     <message>
         <source>kein Gerät zum Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>žiadne zariadenie na otvorenie</translation>
     </message>
     <message>
         <source>, Treiber %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ovládač %1</translation>
     </message>
     <message>
         <source>keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>žiadny</translation>
     </message>
     <message>
         <source>, Latenz %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>, latencia %1 ms</translation>
     </message>
     <message>
         <source>, Zugriff ja</source>
-        <translation type="unfinished"></translation>
+        <translation>, prístup áno</translation>
     </message>
     <message>
         <source>, Zugriff nein</source>
-        <translation type="unfinished"></translation>
+        <translation>, prístup nie</translation>
     </message>
     <message>
         <source>Verbindung prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolovať spojenie</translation>
     </message>
     <message>
         <source>Erneut prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolovať znova</translation>
     </message>
     <message>
         <source>Mit Wählgerät prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolovať s hlásičom</translation>
     </message>
     <message>
         <source>Öffnet das Wählgerät wie beim Senden und wartet auf seinen Gruß. Das setzt es zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorí hlásič ako pri odosielaní a čaká na jeho pozdrav. Tým sa hlásič resetuje.</translation>
     </message>
     <message>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Den Bericht in die Zwischenablage legen, für den Kundendienst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloží správu do schránky pre zákaznícky servis.</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>Das Wählgerät ist erreichbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič je dosiahnuteľný.</translation>
     </message>
     <message>
         <source>Das Wählgerät ist nicht erreichbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič nie je dosiahnuteľný.</translation>
     </message>
     <message>
         <source>Kein Problem gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny problém.</translation>
     </message>
     <message>
         <source>Abhilfe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Náprava: %1</translation>
     </message>
     <message>
         <source>Öffnen wie beim Senden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorenie ako pri odosielaní: %1</translation>
     </message>
     <message>
         <source>Das Wählgerät hat sich gemeldet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič sa ozval.</translation>
     </message>
     <message>
         <source>Gefundene Geräte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nájdené zariadenia</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>žiadne</translation>
     </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
         <source>Das ist keine Einstellungsdatei (*.pff) und wird nicht eingefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto nie je súbor nastavení (*.pff) a nevloží sa.</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellungsdatei (*.pff) und wird nicht eingefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie je súbor nastavení (*.pff) a nevloží sa.</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>História</translation>
     </message>
     <message>
         <source>Verlauf der Wählgeräte</source>
-        <translation type="unfinished"></translation>
+        <translation>História hlásičov</translation>
     </message>
     <message>
         <source>Wählgerät / Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič / Čas</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otvoriť</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porovnať</translation>
     </message>
     <message>
         <source>O&amp;rdner öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť &amp;priečinok</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>Lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie</translation>
     </message>
     <message>
         <source>Senden</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie</translation>
     </message>
     <message>
         <source>Noch kein Wählgerät gelesen oder gesendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nebol načítaný ani odoslaný žiadny hlásič.</translation>
     </message>
     <message>
         <source>Bitte einen Eintrag wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, prosím, záznam.</translation>
     </message>
     <message>
         <source>Der Eintrag %1 ist nicht mehr vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam %1 už neexistuje.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súbor</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nový</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otvoriť …</translation>
     </message>
     <message>
         <source>&amp;Zuletzt geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;posledy otvorené</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť</translation>
     </message>
     <message>
         <source>Speichern &amp;unter …</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť &amp;ako …</translation>
     </message>
     <message>
         <source>&amp;Drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tlačiť …</translation>
     </message>
     <message>
         <source>Als &amp;PDF speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako P&amp;DF …</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koniec</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Úp&amp;ravy</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Späť</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znova</translation>
     </message>
     <message>
         <source>&amp;Vergleichen mit Datei …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porovnať so súborom …</translation>
     </message>
     <message>
         <source>&amp;Markierungen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstrániť označenia</translation>
     </message>
     <message>
         <source>&amp;Wählgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hlásič</translation>
     </message>
     <message>
         <source>&amp;Senden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odoslať</translation>
     </message>
     <message>
         <source>&amp;Lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Načítať</translation>
     </message>
     <message>
         <source>Mit Wählgerät &amp;vergleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnať s hlá&amp;sičom</translation>
     </message>
     <message>
         <source>V&amp;erlauf …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;História …</translation>
     </message>
     <message>
         <source>Vor dem Senden ver&amp;gleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnať &amp;pred odoslaním</translation>
     </message>
     <message>
         <source>Verbindung &amp;prüfen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolovať spo&amp;jenie …</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomocník</translation>
     </message>
     <message>
         <source>&amp;Tastenkürzel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klávesové skratky</translation>
     </message>
     <message>
         <source>Ü&amp;ber rtwprog</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programe rtwprog</translation>
     </message>
     <message>
         <source>&amp;Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jazyk</translation>
     </message>
     <message>
         <source>Die Sprache wechselt, wenn rtwprog das nächste Mal startet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk sa zmení pri ďalšom spustení programu rtwprog.</translation>
     </message>
     <message>
         <source>Alt+C	Clear: alle Felder auf ihre Vorgaben
@@ -324,7 +324,26 @@ F1	Diese Übersicht
 Alt+D, Alt+B, Alt+W, Alt+H	die Menüs Datei, Bearbeiten, Wählgerät, Hilfe
 Tab, Umschalt+Tab	zum nächsten, vorigen Feld
 Strg+Tab	zur nächsten Seite</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+V	Vymazať: všetky polia na predvolené hodnoty
+Alt+U	Uložiť: uložiť pod novým názvom
+Alt+O	Otvoriť: otvoriť konfiguračný súbor
+Alt+N	Načítať: načítať z hlásiča
+Alt+D	Odoslať: odoslať do hlásiča
+
+Ctrl+N	Nový (ako Vymazať)
+Ctrl+O	Otvoriť …
+Ctrl+S	Uložiť do otvoreného súboru
+Ctrl+Shift+S	Uložiť ako …
+Ctrl+P	Tlačiť …
+Ctrl+Shift+P	Skontrolovať spojenie …
+Ctrl+Q	Koniec
+Ctrl+Z	Späť
+Ctrl+Y, Ctrl+Shift+Z	Znova
+F1	Tento prehľad
+
+Alt+S, Alt+R, Alt+H, Alt+P	ponuky Súbor, Úpravy, Hlásič, Pomocník
+Tab, Shift+Tab	na ďalšie, predchádzajúce pole
+Ctrl+Tab	na ďalšiu stranu</translation>
     </message>
     <message>
         <source>rtwprog %1
@@ -332,273 +351,278 @@ Programmer für das Wählgerät RTW 53 zem
 
 Lizenz: GPL-3.0-or-later
 Handbuch: man rtwprog (und man rtwctl für die Kommandozeile)</source>
-        <translation type="unfinished"></translation>
+        <translation>rtwprog %1
+Programátor pre hlásič RTW 53 zem
+
+Licencia: GPL-3.0-or-later
+Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>SessionEnd</name>
     <message>
         <source>Die Übertragung mit dem Wählgerät wird beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos s hlásičom sa ukončuje.</translation>
     </message>
 </context>
 <context>
     <name>SheetDocument</name>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana %1 z %2</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 nemožno zapísať.</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Verbindung prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolovať spojenie</translation>
     </message>
     <message>
         <source>Statuszeile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový riadok</translation>
     </message>
     <message>
         <source>Unbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez názvu</translation>
     </message>
     <message>
         <source>● geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>● zmenené</translation>
     </message>
     <message>
         <source>Die Konfiguration weicht von der zuletzt geöffneten, gespeicherten, gelesenen oder gesendeten ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia sa líši od naposledy otvorenej, uloženej, načítanej alebo odoslanej.</translation>
     </message>
 </context>
 <context>
     <name>TfMain</name>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automaticky</translation>
     </message>
     <message>
         <source>emuliertes Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>emulované zariadenie</translation>
     </message>
     <message>
         <source>Dialer RTW files (*.pff) (*.pff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory hlásiča RTW (*.pff) (*.pff)</translation>
     </message>
     <message>
         <source>All files (*.*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky súbory (*.*) (*)</translation>
     </message>
     <message>
         <source>Programmer für RTW 53  zem - USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Programátor pre RTW 53  zem - USB</translation>
     </message>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Soll sie trotzdem überschrieben werden? Die Änderungen des anderen Programms gehen dann verloren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 od otvorenia zmenil iný program. Prepísať ho aj tak? Zmeny iného programu sa potom stratia.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazať</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť</translation>
     </message>
     <message>
         <source>Speichert die derzeitige Konfiguration auf der Festplatte (Alt+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží aktuálnu konfiguráciu na disk (Alt+U)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otvoriť</translation>
     </message>
     <message>
         <source>Ladet ein Konfigurationsfile von der Festplatte in das Programm (Alt+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíta konfiguračný súbor z disku do programu (Alt+O)</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Načítať</translation>
     </message>
     <message>
         <source>S&amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;doslať</translation>
     </message>
     <message>
         <source>Sendet das Konfigurationsfile zum Wählgerät (Alt+E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odošle konfiguračný súbor do hlásiča (Alt+D)</translation>
     </message>
     <message>
         <source>Keine Unterschiede.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne rozdiely.</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 nemožno prečítať.</translation>
     </message>
     <message>
         <source>Vergleichen mit Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnať so súborom</translation>
     </message>
     <message>
         <source>Konfiguration (*.pff);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia (*.pff);;Všetky súbory (*)</translation>
     </message>
     <message>
         <source>Wählgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič</translation>
     </message>
     <message>
         <source>Keine Unterschiede. Trotzdem senden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne rozdiely. Napriek tomu odoslať?</translation>
     </message>
     <message numerus="yes">
         <source>%n Felder unterscheiden sich vom Wählgerät. Senden?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pole sa líši od hlásiča. Odoslať?</numerusform>
+            <numerusform>%n polia sa líšia od hlásiča. Odoslať?</numerusform>
+            <numerusform>%n polí sa líši od hlásiča. Odoslať?</numerusform>
         </translation>
     </message>
     <message>
         <source>Senden</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF speichern…“ gesichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je nastavená žiadna tlačiareň. Prehľad možno uložiť cez „Uložiť ako PDF…“.</translation>
     </message>
     <message>
         <source>Konfiguration des Wählgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia hlásiča</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Verbindung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojenie: %1</translation>
     </message>
     <message>
         <source>Senden gelungen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie úspešné o %1</translation>
     </message>
     <message>
         <source>Lesen gelungen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie úspešné o %1</translation>
     </message>
     <message>
         <source>Senden abgebrochen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie prerušené o %1</translation>
     </message>
     <message>
         <source>Lesen abgebrochen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie prerušené o %1</translation>
     </message>
     <message>
         <source>Senden nicht begonnen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie nezačaté o %1</translation>
     </message>
     <message>
         <source>Lesen nicht begonnen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie nezačaté o %1</translation>
     </message>
     <message>
         <source>Senden fehlgeschlagen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie zlyhalo o %1</translation>
     </message>
     <message>
         <source>Lesen fehlgeschlagen um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie zlyhalo o %1</translation>
     </message>
     <message>
         <source>Tastenkürzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové skratky</translation>
     </message>
     <message>
         <source>Über rtwprog</source>
-        <translation type="unfinished"></translation>
+        <translation>O programe rtwprog</translation>
     </message>
     <message>
         <source>Die Übertragung ist gelungen, aber sie konnte nicht im Verlauf des Geräts gesichert werden:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos bol úspešný, ale nepodarilo sa ho uložiť do histórie zariadenia:
+%1</translation>
     </message>
     <message>
         <source>1 Nummer wurde nicht übernommen:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 číslo nebolo prevzaté:</translation>
     </message>
     <message numerus="yes">
         <source>%n Nummern wurden nicht übernommen:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n číslo nebolo prevzaté:</numerusform>
+            <numerusform>%n čísla neboli prevzaté:</numerusform>
+            <numerusform>%n čísel nebolo prevzatých:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… und %n weitere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… a ešte %n ďalšie</numerusform>
+            <numerusform>… a ešte %n ďalšie</numerusform>
+            <numerusform>… a ešte %n ďalších</numerusform>
         </translation>
     </message>
     <message>
         <source>Wiederherstellungsdatei nicht schreibbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor na obnovenie nemožno zapísať: %1</translation>
     </message>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Án&amp;o</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>
     <name>TfRead</name>
     <message>
         <source>Laden Daten von der Wählgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie údajov z hlásiča</translation>
     </message>
     <message>
         <source>Laden daten.Bitte warten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítavam údaje. Čakajte...</translation>
     </message>
 </context>
 <context>
     <name>TfSend</name>
     <message>
         <source>Sende Daten an das Wählgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielanie údajov do hlásiča</translation>
     </message>
     <message>
         <source>Sende daten.Bitte warten....</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielam údaje. Čakajte...</translation>
     </message>
 </context>
 </TS>
