@@ -54,6 +54,23 @@ std::unique_ptr<QTranslator> windowCatalogue(text::Language language) {
     return catalogue;
 }
 
+// Qt's catalogue. Debian's Slovak one predates Qt 6 and keeps the standard buttons' texts
+// (OK, Cancel, Yes, No, ...) under the name of the class that asked for them then; asked
+// under today's names, it would leave every message box's buttons in English.
+class QtCatalogue final : public QTranslator {
+public:
+    [[nodiscard]] QString translate(const char* context, const char* sourceText,
+                                    const char* disambiguation, int n) const override {
+        QString translated = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (translated.isEmpty() && context != nullptr &&
+            (std::string_view(context) == "QPlatformTheme" ||
+             std::string_view(context) == "QGnomeTheme")) {
+            translated = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+        }
+        return translated;
+    }
+};
+
 std::unique_ptr<QTranslator> qtCatalogue(text::Language language) {
 #ifdef RTW_EMBEDDED_RESOURCES
     // Where no Qt is installed (Windows), the program carries them.
@@ -61,7 +78,7 @@ std::unique_ptr<QTranslator> qtCatalogue(text::Language language) {
 #else
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif
-    auto catalogue = std::make_unique<QTranslator>();
+    auto catalogue = std::make_unique<QtCatalogue>();
     if (!catalogue->load(QStringLiteral("qtbase_%1").arg(codeOf(language)), folder)) {
         return nullptr;
     }
