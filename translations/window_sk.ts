@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Mit Wählgerät prüfen</source>
-        <translation>Skontrolovať s hlásičom</translation>
+        <translation>Skontrolovať s vytáčačom</translation>
     </message>
     <message>
         <source>Öffnet das Wählgerät wie beim Senden und wartet auf seinen Gruß. Das setzt es zurück.</source>
-        <translation>Otvorí hlásič ako pri odosielaní a čaká na jeho pozdrav. Tým sa hlásič resetuje.</translation>
+        <translation>Otvorí vytáčač ako pri odosielaní a čaká na jeho pozdrav. Tým sa vytáčač resetuje.</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Das Wählgerät ist erreichbar.</source>
-        <translation>Hlásič je dosiahnuteľný.</translation>
+        <translation>Vytáčač je dosiahnuteľný.</translation>
     </message>
     <message>
         <source>Das Wählgerät ist nicht erreichbar.</source>
-        <translation>Hlásič nie je dosiahnuteľný.</translation>
+        <translation>Vytáčač nie je dosiahnuteľný.</translation>
     </message>
     <message>
         <source>Kein Problem gefunden.</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Das Wählgerät hat sich gemeldet.</source>
-        <translation>Hlásič sa ozval.</translation>
+        <translation>Vytáčač sa ozval.</translation>
     </message>
     <message>
         <source>Gefundene Geräte</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Verlauf der Wählgeräte</source>
-        <translation>História hlásičov</translation>
+        <translation>História vytáčačov</translation>
     </message>
     <message>
         <source>Wählgerät / Zeit</source>
-        <translation>Hlásič / Čas</translation>
+        <translation>Vytáčač / Čas</translation>
     </message>
     <message>
         <source>Richtung</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Noch kein Wählgerät gelesen oder gesendet.</source>
-        <translation>Zatiaľ nebol načítaný ani odoslaný žiadny hlásič.</translation>
+        <translation>Zatiaľ nebol načítaný ani odoslaný žiadny vytáčač.</translation>
     </message>
     <message>
         <source>Bitte einen Eintrag wählen.</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>&amp;Wählgerät</source>
-        <translation>&amp;Hlásič</translation>
+        <translation>&amp;Vytáčač</translation>
     </message>
     <message>
         <source>&amp;Senden</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Mit Wählgerät &amp;vergleichen</source>
-        <translation>Porovnať s hlá&amp;sičom</translation>
+        <translation>Porovnať s vy&amp;táčačom</translation>
     </message>
     <message>
         <source>V&amp;erlauf …</source>
@@ -324,11 +324,11 @@ F1	Diese Übersicht
 Alt+D, Alt+B, Alt+W, Alt+H	die Menüs Datei, Bearbeiten, Wählgerät, Hilfe
 Tab, Umschalt+Tab	zum nächsten, vorigen Feld
 Strg+Tab	zur nächsten Seite</source>
-        <translation>Alt+V	Vymazať: všetky polia na predvolené hodnoty
+        <translation>Alt+M	Vymazať: všetky polia na predvolené hodnoty
 Alt+U	Uložiť: uložiť pod novým názvom
 Alt+O	Otvoriť: otvoriť konfiguračný súbor
-Alt+N	Načítať: načítať z hlásiča
-Alt+D	Odoslať: odoslať do hlásiča
+Alt+N	Načítať: načítať z vytáčača
+Alt+D	Odoslať: odoslať do vytáčača
 
 Ctrl+N	Nový (ako Vymazať)
 Ctrl+O	Otvoriť …
@@ -341,7 +341,7 @@ Ctrl+Z	Späť
 Ctrl+Y, Ctrl+Shift+Z	Znova
 F1	Tento prehľad
 
-Alt+S, Alt+R, Alt+H, Alt+P	ponuky Súbor, Úpravy, Hlásič, Pomocník
+Alt+S, Alt+R, Alt+V, Alt+P	ponuky Súbor, Úpravy, Vytáčač, Pomocník
 Tab, Shift+Tab	na ďalšie, predchádzajúce pole
 Ctrl+Tab	na ďalšiu stranu</translation>
     </message>
@@ -352,7 +352,7 @@ Programmer für das Wählgerät RTW 53 zem
 Lizenz: GPL-3.0-or-later
 Handbuch: man rtwprog (und man rtwctl für die Kommandozeile)</source>
         <translation>rtwprog %1
-Programátor pre hlásič RTW 53 zem
+Programátor pre vytáčač RTW 53 zem
 
 Licencia: GPL-3.0-or-later
 Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
@@ -369,7 +369,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <name>SessionEnd</name>
     <message>
         <source>Die Übertragung mit dem Wählgerät wird beendet.</source>
-        <translation>Prenos s hlásičom sa ukončuje.</translation>
+        <translation>Prenos s vytáčačom sa ukončuje.</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
     <message>
         <source>Dialer RTW files (*.pff) (*.pff)</source>
-        <translation>Súbory hlásiča RTW (*.pff) (*.pff)</translation>
+        <translation>Súbory vytáčača RTW (*.pff) (*.pff)</translation>
     </message>
     <message>
         <source>All files (*.*) (*)</source>
@@ -434,7 +434,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Vymazať</translation>
+        <translation>Vy&amp;mazať</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -462,7 +462,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
     <message>
         <source>Sendet das Konfigurationsfile zum Wählgerät (Alt+E)</source>
-        <translation>Odošle konfiguračný súbor do hlásiča (Alt+D)</translation>
+        <translation>Odošle konfiguračný súbor do vytáčača (Alt+D)</translation>
     </message>
     <message>
         <source>Keine Unterschiede.</source>
@@ -482,7 +482,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
     <message>
         <source>Wählgerät</source>
-        <translation>Hlásič</translation>
+        <translation>Vytáčač</translation>
     </message>
     <message>
         <source>Keine Unterschiede. Trotzdem senden?</source>
@@ -491,9 +491,9 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <message numerus="yes">
         <source>%n Felder unterscheiden sich vom Wählgerät. Senden?</source>
         <translation>
-            <numerusform>%n pole sa líši od hlásiča. Odoslať?</numerusform>
-            <numerusform>%n polia sa líšia od hlásiča. Odoslať?</numerusform>
-            <numerusform>%n polí sa líši od hlásiča. Odoslať?</numerusform>
+            <numerusform>%n pole sa líši od vytáčača. Odoslať?</numerusform>
+            <numerusform>%n polia sa líšia od vytáčača. Odoslať?</numerusform>
+            <numerusform>%n polí sa líši od vytáčača. Odoslať?</numerusform>
         </translation>
     </message>
     <message>
@@ -510,7 +510,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
     <message>
         <source>Konfiguration des Wählgeräts</source>
-        <translation>Konfigurácia hlásiča</translation>
+        <translation>Konfigurácia vytáčača</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
@@ -607,7 +607,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <name>TfRead</name>
     <message>
         <source>Laden Daten von der Wählgerät</source>
-        <translation>Načítanie údajov z hlásiča</translation>
+        <translation>Načítanie údajov z vytáčača</translation>
     </message>
     <message>
         <source>Laden daten.Bitte warten...</source>
@@ -618,7 +618,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <name>TfSend</name>
     <message>
         <source>Sende Daten an das Wählgerät</source>
-        <translation>Odosielanie údajov do hlásiča</translation>
+        <translation>Odosielanie údajov do vytáčača</translation>
     </message>
     <message>
         <source>Sende daten.Bitte warten....</source>
