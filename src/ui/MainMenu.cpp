@@ -6,7 +6,6 @@
 #include "ui/uMain.h"
 
 #include <QActionGroup>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
