@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>O&amp;rdner öffnen</source>
-        <translation>Otvoriť &amp;priečinok</translation>
+        <translation>Otvoriť p&amp;riečinok</translation>
     </message>
     <message>
         <source>Schließen</source>

@@ -5,6 +5,7 @@
 // With RTW_SCREENSHOT_DIR set, it leaves pictures of the window in each language there.
 #include "UiTestSupport.h"
 
+#include "ui/HistoryDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/ProgressDialog.h"
 #include "ui/StatusLine.h"
@@ -234,6 +235,16 @@ void LanguageTest::accessKeysStayApartInEachLanguage() {
              {menu.mnuFile, menu.mnuEdit, menu.mnuUnit, menu.mnuHelp, menu.mnuLanguage}) {
             faults << clashingKeys(actionCaptions(*m));
         }
+        // The buttons of Wählgerät → Verlauf.
+        const settings::UnitHistory history{std::string()};
+        HistoryDialog dialog(history, &main);
+        QStringList buttons;
+        for (const QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+            if (!accessKey(b->text()).isEmpty()) {
+                buttons << b->text();
+            }
+        }
+        faults << clashingKeys(buttons);
         QVERIFY2(faults.isEmpty(), qPrintable(code + ": " + faults.join(u("; "))));
     }
 }
