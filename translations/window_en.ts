@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Den Bericht in die Zwischenablage legen, für den Kundendienst.</source>
-        <translation>Put the report on the clipboard, for customer service.</translation>
+        <translation>Copies the report to the clipboard, for customer service.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -135,11 +135,11 @@
     <name>FileDrop</name>
     <message>
         <source>Das ist keine Einstellungsdatei (*.pff) und wird nicht eingefügt.</source>
-        <translation>That is not a settings file (*.pff) and is not inserted.</translation>
+        <translation>This is not a settings file (*.pff) and will not be inserted.</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellungsdatei (*.pff) und wird nicht eingefügt.</source>
-        <translation>%1 is not a settings file (*.pff) and is not inserted.</translation>
+        <translation>%1 is not a settings file (*.pff) and will not be inserted.</translation>
     </message>
 </context>
 <context>
@@ -414,7 +414,7 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     </message>
     <message>
         <source>emuliertes Gerät</source>
-        <translation>emulated unit</translation>
+        <translation>emulated dialer</translation>
     </message>
     <message>
         <source>Dialer RTW files (*.pff) (*.pff)</source>
@@ -442,7 +442,7 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     </message>
     <message>
         <source>Speichert die derzeitige Konfiguration auf der Festplatte (Alt+S)</source>
-        <translation>Saves the current configuration to the disk (Alt+S)</translation>
+        <translation>Saves the current configuration to disk (Alt+S)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -450,7 +450,7 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     </message>
     <message>
         <source>Ladet ein Konfigurationsfile von der Festplatte in das Programm (Alt+O)</source>
-        <translation>Loads a configuration file from the disk into the program (Alt+O)</translation>
+        <translation>Loads a configuration file from disk into the program (Alt+O)</translation>
     </message>
     <message>
         <source>&amp;Read</source>
@@ -505,11 +505,11 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     </message>
     <message>
         <source>Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF speichern…“ gesichert werden.</source>
-        <translation>No printer is set up. The overview can be kept with “Save as PDF…”.</translation>
+        <translation>No printer is set up. The overview can be saved with “Save as PDF…”.</translation>
     </message>
     <message>
         <source>Konfiguration des Wählgeräts</source>
-        <translation>Configuration of the dialer</translation>
+        <translation>Dialer configuration</translation>
     </message>
     <message>
         <source>Als PDF speichern</source>
@@ -566,18 +566,18 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     <message>
         <source>Die Übertragung ist gelungen, aber sie konnte nicht im Verlauf des Geräts gesichert werden:
 %1</source>
-        <translation>The transfer succeeded, but it could not be kept in the unit&apos;s history:
+        <translation>The transfer succeeded, but it could not be kept in the dialer&apos;s history:
 %1</translation>
     </message>
     <message>
         <source>1 Nummer wurde nicht übernommen:</source>
-        <translation>1 number was not taken:</translation>
+        <translation>1 number was not accepted:</translation>
     </message>
     <message numerus="yes">
         <source>%n Nummern wurden nicht übernommen:</source>
         <translation>
-            <numerusform>%n number was not taken:</numerusform>
-            <numerusform>%n numbers were not taken:</numerusform>
+            <numerusform>%n number was not accepted:</numerusform>
+            <numerusform>%n numbers were not accepted:</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Den Bericht in die Zwischenablage legen, für den Kundendienst.</source>
-        <translation>Vloží správu do schránky pre zákaznícky servis.</translation>
+        <translation>Skopíruje správu do schránky pre zákaznícky servis.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -414,7 +414,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     </message>
     <message>
         <source>emuliertes Gerät</source>
-        <translation>emulované zariadenie</translation>
+        <translation>emulovaný vytáčač</translation>
     </message>
     <message>
         <source>Dialer RTW files (*.pff) (*.pff)</source>
@@ -567,7 +567,7 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <message>
         <source>Die Übertragung ist gelungen, aber sie konnte nicht im Verlauf des Geräts gesichert werden:
 %1</source>
-        <translation>Prenos bol úspešný, ale nepodarilo sa ho uložiť do histórie zariadenia:
+        <translation>Prenos bol úspešný, ale nepodarilo sa ho uložiť do histórie vytáčača:
 %1</translation>
     </message>
     <message>
