@@ -141,7 +141,9 @@ grep -q "^editPOV1_1=$number" "$work/expected.pff" || fail "no editPOV1_1 in a n
 
 # Files of their own: the stage's earlier checks left files of the same names in $work.
 drive_window linux "$work/linux/saved.pff" "$linux_window" --port PORT
-drive_window windows "$work/windows/saved.pff" "$wine" "$window" --port COM33
+# Wine's user interface speaks the locale's language, English under C: the German window
+# is asked for, as the keys and titles here are its.
+drive_window windows "$work/windows/saved.pff" "$wine" "$window" --lang de --port COM33
 for run in linux windows; do
     [ -f "$work/$run/sent.bin" ] && ! holds_image "$work/$run/sent.bin" "$work/expected.img" &&
         fail "$run: the unit's memory after Send is not the image of the typed configuration"
@@ -154,7 +156,7 @@ cmp -s "$work/saved.img" "$work/expected.img" ||
 stop_unit
 
 # A message box: Send to a COM port that is not there.
-"$wine" "$window" --port COM99 >/dev/null 2>&1 &
+"$wine" "$window" --lang de --port COM99 >/dev/null 2>&1 &
 id=$(find_window '^Programmer f.*RTW 53')
 xdotool windowfocus --sync "$id" 2>/dev/null || true
 sleep 1
@@ -166,6 +168,19 @@ else
     fail "Send to a missing port showed no message box"
 fi
 stop_unit
+
+# The window in English and Slovak (its title "Programmer for", "Programátor pre"), with
+# the catalogues carried in the program.
+for language in "en:^Programmer for RTW 53" "sk:^Program.*tor pre RTW 53"; do
+    "$wine" "$window" --lang "${language%%:*}" >/dev/null 2>&1 &
+    if [ -n "$(find_window "${language#*:}")" ]; then
+        sleep 1
+        screenshot "main-window-${language%%:*}"
+    else
+        fail "--lang ${language%%:*}: the window did not show in its language"
+    fi
+    stop_unit
+done
 
 # The downloads, and the installer as an administrator runs it: silently, per machine
 # (Wine's user is an administrator).

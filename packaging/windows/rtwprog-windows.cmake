@@ -14,8 +14,8 @@ set_target_properties(rtwprog PROPERTIES WIN32_EXECUTABLE ON)
 # What Windows lacks, carried by the library as resources: Liberation Sans, the family the
 # window is laid out and tested with (Debian's fonts-liberation2, SIL Open Font License; the
 # downloads ship its licence), regular and bold (the buttons' captions are bold), and Qt's
-# German texts for its own dialogs (Debian's qt6-translations-l10n, of the host Qt's
-# version, which is this Qt's).
+# texts for its own dialogs in the window's languages (Debian's qt6-translations-l10n, of
+# the host Qt's version, which is this Qt's).
 find_path(RTW_FONT_DIR LiberationSans-Regular.ttf
           PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
@@ -23,10 +23,10 @@ if(NOT RTW_FONT_DIR OR NOT EXISTS ${RTW_FONT_DIR}/LiberationSans-Bold.ttf)
     message(FATAL_ERROR "Liberation Sans is missing: install fonts-liberation2 "
                         "(RTW_WITH_WINDOWS=1 scripts/deps.sh) or set RTW_FONT_DIR")
 endif()
-find_path(RTW_QT_TRANSLATIONS_DIR qtbase_de.qm PATHS /usr/share/qt6/translations
+find_path(RTW_QT_TRANSLATIONS_DIR qtbase_sk.qm PATHS /usr/share/qt6/translations
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT RTW_QT_TRANSLATIONS_DIR)
-    message(FATAL_ERROR "Qt's German texts are missing: install qt6-translations-l10n "
+    message(FATAL_ERROR "Qt's texts (qtbase_de/en/sk.qm) are missing: install qt6-translations-l10n "
                         "(scripts/deps.sh) or set RTW_QT_TRANSLATIONS_DIR")
 endif()
 configure_file(${RTW_PACKAGING_DIR}/windows/rtwprog-windows.qrc.in

@@ -3,6 +3,7 @@
 #include "ui/PageControl.h"
 #include "ui/QtText.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -66,9 +67,10 @@ QGroupBox* groupAround(QWidget* widget) {
 
 QString shownValue(const config::FieldInfo& field, const std::string& value) {
     if (field.kind == config::FieldKind::Choice) {
-        return value == "1" ? QStringLiteral("ausgewählt") : QStringLiteral("nicht ausgewählt");
+        return value == "1" ? QCoreApplication::translate("ComparisonMarks", "ausgewählt")
+                            : QCoreApplication::translate("ComparisonMarks", "nicht ausgewählt");
     }
-    return value.empty() ? QStringLiteral("(leer)")
+    return value.empty() ? QCoreApplication::translate("ComparisonMarks", "(leer)")
                          : displayFromModelLines(qStringFromCp1252(value));
 }
 
@@ -79,11 +81,11 @@ QString shownValue(const config::FieldInfo& field, const std::string& value) {
 class DifferencesList final : public QWidget {
 public:
     DifferencesList(QWidget& window, ComparisonMarks& marks) : QWidget(&window, Qt::Tool) {
-        setWindowTitle(QStringLiteral("Unterschiede"));
+        setWindowTitle(QCoreApplication::translate("ComparisonMarks", "Unterschiede"));
         auto* layout = new QVBoxLayout(this);
         m_list = new QListWidget(this);
         m_list->setObjectName(QStringLiteral("differences"));
-        m_list->setAccessibleName(QStringLiteral("Unterschiede"));
+        m_list->setAccessibleName(QCoreApplication::translate("ComparisonMarks", "Unterschiede"));
         layout->addWidget(m_list);
         QObject::connect(
             m_list, &QListWidget::itemActivated, m_list, [&marks](QListWidgetItem* item) {
@@ -145,8 +147,8 @@ void ComparisonMarks::show(const std::vector<config::FieldDifference>& differenc
         if (control == nullptr || control->parentWidget() == nullptr) {
             continue; // a field the window does not show (a code, the credit) is listed only
         }
-        const QString other = QStringLiteral("%1: %2").arg(
-            otherName, shownValue(config::fieldInfo(d.field), d.right));
+        const QString other = QCoreApplication::translate("ComparisonMarks", "%1: %2")
+                                  .arg(otherName, shownValue(config::fieldInfo(d.field), d.right));
         m_toolTips.emplace_back(control, control->toolTip());
         control->setToolTip(other);
         frame(control->parentWidget(), control->geometry());
@@ -163,7 +165,7 @@ void ComparisonMarks::show(const std::vector<config::FieldDifference>& differenc
     for (QGroupBox* group : groups) {
         frame(group->parentWidget(), group->geometry().adjusted(1, 1, -1, -1));
     }
-    m_list->setWindowTitle(QStringLiteral("Unterschiede zu %1 (%2)")
+    m_list->setWindowTitle(QCoreApplication::translate("ComparisonMarks", "Unterschiede zu %1 (%2)")
                                .arg(otherName)
                                .arg(static_cast<int>(differences.size())));
     const QRect window = m_window.frameGeometry();

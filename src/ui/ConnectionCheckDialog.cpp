@@ -28,29 +28,32 @@ QString deviceHtml(const link::FoundDevice& device) {
         line += QStringLiteral(" %1:%2").arg(hex4(device.vendorId), hex4(device.productId));
     }
     if (!device.description.empty()) {
-        line += QStringLiteral(" „%1“").arg(html(device.description));
+        line += QLatin1Char(' ') + ConnectionCheckDialog::tr("„%1“").arg(html(device.description));
     }
     if (!device.serialNumber.empty()) {
-        line += QStringLiteral(", Seriennummer %1").arg(html(device.serialNumber));
+        line += ConnectionCheckDialog::tr(", Seriennummer %1").arg(html(device.serialNumber));
     }
     if (device.deviceType) {
         const auto family = link::familyName(*device.deviceType);
-        line += QStringLiteral(", Familie %1")
-                    .arg(family ? html(*family) : QStringLiteral("unbekannt"));
+        line += ConnectionCheckDialog::tr(", Familie %1")
+                    .arg(family ? html(*family) : ConnectionCheckDialog::tr("unbekannt"));
     }
-    line += QStringLiteral("<br>") +
-            (device.node.empty() ? QStringLiteral("kein Gerät zum Öffnen") : html(device.node));
+    line += QStringLiteral("<br>") + (device.node.empty()
+                                          ? ConnectionCheckDialog::tr("kein Gerät zum Öffnen")
+                                          : html(device.node));
     if (!device.alias.empty()) {
         line += QStringLiteral(" (%1)").arg(html(device.alias));
     }
     if (device.driverKnown) {
-        line += QStringLiteral(", Treiber %1")
-                    .arg(device.driver.empty() ? QStringLiteral("keiner") : html(device.driver));
+        line += ConnectionCheckDialog::tr(", Treiber %1")
+                    .arg(device.driver.empty() ? ConnectionCheckDialog::tr("keiner")
+                                               : html(device.driver));
     }
     if (device.latencyMs) {
-        line += QStringLiteral(", Latenz %1 ms").arg(*device.latencyMs);
+        line += ConnectionCheckDialog::tr(", Latenz %1 ms").arg(*device.latencyMs);
     }
-    line += device.access ? QStringLiteral(", Zugriff ja") : QStringLiteral(", Zugriff nein");
+    line += device.access ? ConnectionCheckDialog::tr(", Zugriff ja")
+                          : ConnectionCheckDialog::tr(", Zugriff nein");
     return line;
 }
 
@@ -59,7 +62,7 @@ QString deviceHtml(const link::FoundDevice& device) {
 ConnectionCheckDialog::ConnectionCheckDialog(Diagnoser diagnoser, QWidget* parent)
     : QDialog(parent), m_diagnoser(std::move(diagnoser)) {
     setObjectName(QStringLiteral("ConnectionCheck"));
-    setWindowTitle(QStringLiteral("Verbindung prüfen"));
+    setWindowTitle(tr("Verbindung prüfen"));
     verdict = new QLabel(this);
     verdict->setObjectName(QStringLiteral("verdict"));
     verdict->setWordWrap(true);
@@ -71,14 +74,13 @@ ConnectionCheckDialog::ConnectionCheckDialog(Diagnoser diagnoser, QWidget* paren
     findings->setOpenLinks(false);
     findings->setMinimumSize(560, 300);
 
-    btnCheck = new QPushButton(QStringLiteral("Erneut prüfen"), this);
-    btnProbe = new QPushButton(QStringLiteral("Mit Wählgerät prüfen"), this);
-    btnProbe->setToolTip(QStringLiteral("Öffnet das Wählgerät wie beim Senden und wartet auf "
-                                        "seinen Gruß. Das setzt es zurück."));
-    btnCopy = new QPushButton(QStringLiteral("Kopieren"), this);
-    btnCopy->setToolTip(QStringLiteral("Den Bericht in die Zwischenablage legen, für den "
-                                       "Kundendienst."));
-    btnClose = new QPushButton(QStringLiteral("Schließen"), this);
+    btnCheck = new QPushButton(tr("Erneut prüfen"), this);
+    btnProbe = new QPushButton(tr("Mit Wählgerät prüfen"), this);
+    btnProbe->setToolTip(tr("Öffnet das Wählgerät wie beim Senden und wartet auf seinen Gruß. "
+                            "Das setzt es zurück."));
+    btnCopy = new QPushButton(tr("Kopieren"), this);
+    btnCopy->setToolTip(tr("Den Bericht in die Zwischenablage legen, für den Kundendienst."));
+    btnClose = new QPushButton(tr("Schließen"), this);
     btnClose->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -111,30 +113,30 @@ void ConnectionCheckDialog::check(bool probe) {
 
 void ConnectionCheckDialog::present(const link::Diagnosis& diagnosis) {
     m_diagnosis = diagnosis;
-    verdict->setText(diagnosis.reachable ? QStringLiteral("Das Wählgerät ist erreichbar.")
-                                         : QStringLiteral("Das Wählgerät ist nicht erreichbar."));
+    verdict->setText(diagnosis.reachable ? tr("Das Wählgerät ist erreichbar.")
+                                         : tr("Das Wählgerät ist nicht erreichbar."));
     QString text;
     if (diagnosis.problems.empty()) {
-        text += QStringLiteral("<p>Kein Problem gefunden.</p>");
+        text += QStringLiteral("<p>%1</p>").arg(tr("Kein Problem gefunden."));
     }
     for (const link::Finding& finding : diagnosis.problems) {
-        text += QStringLiteral("<p><b>%1</b><br>Abhilfe: %2</p>")
-                    .arg(html(finding.text), html(finding.remedy));
+        text += QStringLiteral("<p><b>%1</b><br>%2</p>")
+                    .arg(html(finding.text), tr("Abhilfe: %1").arg(html(finding.remedy)));
     }
     if (const auto& probe = diagnosis.probe) {
         if (!probe->connected) {
-            text += QStringLiteral("<p>Öffnen wie beim Senden: %1</p>")
-                        .arg(html(probe->connectMessage));
+            text += QStringLiteral("<p>%1</p>")
+                        .arg(tr("Öffnen wie beim Senden: %1").arg(html(probe->connectMessage)));
         } else if (!probe->received.empty() && diagnosis.reachable) {
-            text += QStringLiteral("<p>Das Wählgerät hat sich gemeldet.</p>");
+            text += QStringLiteral("<p>%1</p>").arg(tr("Das Wählgerät hat sich gemeldet."));
         }
     }
-    text += QStringLiteral("<h4>Gefundene Geräte</h4>");
+    text += QStringLiteral("<h4>%1</h4>").arg(tr("Gefundene Geräte"));
     for (const link::FoundDevice& device : diagnosis.survey.devices) {
         text += QStringLiteral("<p>%1</p>").arg(deviceHtml(device));
     }
     if (diagnosis.survey.devices.empty()) {
-        text += QStringLiteral("<p>keine</p>");
+        text += QStringLiteral("<p>%1</p>").arg(tr("keine"));
     }
     findings->setHtml(text);
 }

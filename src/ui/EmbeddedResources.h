@@ -1,6 +1,6 @@
 #pragma once
 // What the program carries where the system lacks it (Windows): the window's font and
-// Qt's German texts, as resources.
+// Qt's texts in the window's languages, as resources.
 #include <QString>
 
 namespace rtw::ui {

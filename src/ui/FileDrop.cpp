@@ -7,6 +7,7 @@
 #include "ui/uMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -92,9 +93,14 @@ protected:
             QTimer::singleShot(0, &m_window, [window, name] {
                 if (window) {
                     QMessageBox box(QMessageBox::Information, window->windowTitle(),
-                                    QStringLiteral("%1 ist keine Einstellungsdatei (*.pff) und "
-                                                   "wird nicht eingefügt.")
-                                        .arg(name.isEmpty() ? QStringLiteral("Das") : name),
+                                    name.isEmpty()
+                                        ? QCoreApplication::translate(
+                                              "FileDrop", "Das ist keine Einstellungsdatei "
+                                                          "(*.pff) und wird nicht eingefügt.")
+                                        : QCoreApplication::translate(
+                                              "FileDrop", "%1 ist keine Einstellungsdatei (*.pff) "
+                                                          "und wird nicht eingefügt.")
+                                              .arg(name),
                                     QMessageBox::Ok, window);
                     box.setTextFormat(Qt::PlainText);
                     box.exec();

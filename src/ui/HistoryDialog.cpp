@@ -25,22 +25,20 @@ QString fromUtf8(const std::string& text) {
 
 HistoryDialog::HistoryDialog(const settings::UnitHistory& history, QWidget* parent)
     : QDialog(parent), m_history(history) {
-    setWindowTitle(QStringLiteral("Verlauf"));
+    setWindowTitle(tr("Verlauf"));
     auto* layout = new QVBoxLayout(this);
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("history"));
-    m_tree->setAccessibleName(QStringLiteral("Verlauf der Wählgeräte"));
-    m_tree->setHeaderLabels({QStringLiteral("Wählgerät / Zeit"), QStringLiteral("Richtung")});
+    m_tree->setAccessibleName(tr("Verlauf der Wählgeräte"));
+    m_tree->setHeaderLabels({tr("Wählgerät / Zeit"), tr("Richtung")});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     layout->addWidget(m_tree);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* open = buttons->addButton(QStringLiteral("Ö&ffnen"), QDialogButtonBox::AcceptRole);
-    QPushButton* compare =
-        buttons->addButton(QStringLiteral("&Vergleichen"), QDialogButtonBox::ActionRole);
-    QPushButton* folder =
-        buttons->addButton(QStringLiteral("O&rdner öffnen"), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    QPushButton* open = buttons->addButton(tr("Ö&ffnen"), QDialogButtonBox::AcceptRole);
+    QPushButton* compare = buttons->addButton(tr("&Vergleichen"), QDialogButtonBox::ActionRole);
+    QPushButton* folder = buttons->addButton(tr("O&rdner öffnen"), QDialogButtonBox::ActionRole);
+    buttons->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(open, &QPushButton::clicked, this, [this] { take(HistoryAction::Open); });
     connect(compare, &QPushButton::clicked, this, [this] { take(HistoryAction::Compare); });
@@ -68,15 +66,14 @@ void HistoryDialog::fill() {
                 continue;
             }
             auto* entry = new QTreeWidgetItem(
-                unitItem, {fromUtf8(name->time), name->kind == settings::HistoryKind::Read
-                                                     ? QStringLiteral("Lesen")
-                                                     : QStringLiteral("Senden")});
+                unitItem, {fromUtf8(name->time),
+                           name->kind == settings::HistoryKind::Read ? tr("Lesen") : tr("Senden")});
             entry->setData(0, kPathRole, fromUtf8(it->path));
         }
         unitItem->setExpanded(true);
     }
     if (m_tree->topLevelItemCount() == 0) {
-        new QTreeWidgetItem(m_tree, {QStringLiteral("Noch kein Wählgerät gelesen oder gesendet.")});
+        new QTreeWidgetItem(m_tree, {tr("Noch kein Wählgerät gelesen oder gesendet.")});
     } else if (QTreeWidgetItem* first = m_tree->topLevelItem(0)->child(0)) {
         m_tree->setCurrentItem(first);
     }
@@ -90,13 +87,12 @@ QTreeWidgetItem* HistoryDialog::chosenEntry() const {
 void HistoryDialog::take(HistoryAction action) {
     QTreeWidgetItem* item = chosenEntry();
     if (item == nullptr) {
-        MessageBoxSink(*this).showMessage(
-            QStringLiteral("Bitte einen Eintrag wählen.").toStdString());
+        MessageBoxSink(*this).showMessage(tr("Bitte einen Eintrag wählen.").toStdString());
         return;
     }
     const QString path = item->data(0, kPathRole).toString();
     if (!QFileInfo(path).isFile()) {
-        MessageBoxSink(*this).showMessage(QStringLiteral("Der Eintrag %1 ist nicht mehr vorhanden.")
+        MessageBoxSink(*this).showMessage(tr("Der Eintrag %1 ist nicht mehr vorhanden.")
                                               .arg(QFileInfo(path).fileName())
                                               .toStdString());
         fill();

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's menus. Their access keys (Alt+D, B, W, H) leave the buttons' Alt+C, S,
 // O, R and E alone. A command that later work adds goes into one of these menus here.
+#include "text/Language.h"
+
 #include <QMenuBar>
 #include <QStringList>
 
@@ -25,6 +27,7 @@ public:
     QMenu* mnuEdit = nullptr;
     QMenu* mnuUnit = nullptr;
     QMenu* mnuHelp = nullptr;
+    QMenu* mnuLanguage = nullptr; // Hilfe → Sprache
     QAction* actNew = nullptr;
     QAction* actOpen = nullptr;
     QAction* actSave = nullptr;
@@ -46,6 +49,10 @@ public:
     QAction* actAbout = nullptr;
 
 private:
+    // Keeps the language in the user's settings for the next start; the window's texts are
+    // made once, so it says so, in the language chosen.
+    void chooseLanguage(text::Language language);
+
     TfMain& m_window;
 };
 

@@ -99,7 +99,9 @@ bool PhoneEdit::pasteSeveralLines() {
 void PhoneEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     // Newer Qt names its actions; older ones are known by their (translated) text only.
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    // Qt's own text, in Qt's catalogue; kept out of the window's.
+    const char* const lineEdit = "QLineEdit";
+    const QString pasteText = QCoreApplication::translate(lineEdit, "&Paste");
     for (QAction* action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste") ||
             action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {

@@ -5,22 +5,19 @@
 #include "settings/SettingsFile.h"
 #include "sim/EmulatedLink.h"
 #include "ui/CorePath.h"
-#include "ui/EmbeddedResources.h"
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SessionEnd.h"
 #include "ui/SheetDocument.h"
+#include "ui/WindowLanguage.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -47,11 +44,17 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     const QCommandLineOption paper(QStringLiteral("paper"),
                                    QStringLiteral("The sheet's paper: a4 (default) or letter."),
                                    QStringLiteral("SIZE"));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("The window's language: de, en or sk (default: the one chosen under "
+                       "Hilfe > Sprache, else the system's)."),
+        QStringLiteral("LANGUAGE"));
     parser.addOption(simulate);
     parser.addOption(port);
     parser.addOption(sheet);
     parser.addOption(showCodes);
     parser.addOption(paper);
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A settings file (.pff) to open at start."),
                                  QStringLiteral("[FILE]"));
@@ -115,6 +118,13 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         }
         options.paper = size == QStringLiteral("letter") ? QPageSize::Letter : QPageSize::A4;
     }
+    if (parser.isSet(language)) {
+        options.language = text::languageFromCode(parser.value(language).toStdString());
+        if (!options.language) {
+            result.error = QStringLiteral("--lang takes de, en or sk.");
+            return result;
+        }
+    }
     result.options = options;
     return result;
 }
@@ -142,13 +152,13 @@ Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor
     m_link.portName = options.serialPath;
     switch (options.link) {
     case LinkChoice::Automatic:
-        m_main->setLinkDescription(QStringLiteral("automatisch"));
+        m_main->setLinkDescription(TfMain::tr("automatisch"));
         break;
     case LinkChoice::SerialPort:
         m_main->setLinkDescription(qtPath(options.serialPath));
         break;
     case LinkChoice::Simulated:
-        m_main->setLinkDescription(QStringLiteral("emuliertes Gerät"));
+        m_main->setLinkDescription(TfMain::tr("emuliertes Gerät"));
         break;
     }
 }
@@ -238,26 +248,6 @@ QStringList withoutQtOptions(const QStringList& arguments) {
     return kept;
 }
 
-void useGermanQtTexts() {
-    // Qt's own dialogs, buttons and edit menus speak German like the window, whatever the
-    // user's locale.
-    static QTranslator* german = nullptr;
-    if (german != nullptr) {
-        return;
-    }
-#ifdef RTW_EMBEDDED_RESOURCES
-    // Where no Qt is installed (Windows), the program carries them.
-    const QString folder = embeddedTranslationsFolder();
-#else
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    german = new QTranslator(QCoreApplication::instance());
-    if (german->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), folder)) {
-        QCoreApplication::installTranslator(german);
-    }
-}
-
 namespace {
 
 // --sheet: the sheet of a settings file as a PDF, for scripts; no display is needed.
@@ -308,7 +298,10 @@ int runProgrammer(int argc, char** argv) {
         // Fonts need a window system, but nothing is shown: the offscreen one serves.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication gui(argc, argv);
-        return writeSheet(*parseArguments(withoutQtOptions(QCoreApplication::arguments())).options);
+        const ProgrammerOptions options =
+            *parseArguments(withoutQtOptions(QCoreApplication::arguments())).options;
+        useLanguage(chooseLanguage(options.language));
+        return writeSheet(options);
     }
 
     const bool ownStyle = !styleRequested(argc, argv);
@@ -322,14 +315,14 @@ int runProgrammer(int argc, char** argv) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
 
-    useGermanQtTexts();
-
     const ParsedArguments parsed = parseArguments(QApplication::arguments());
     if (!parsed.options) {
         std::fputs((parsed.error + QLatin1Char('\n')).toLocal8Bit(),
                    parsed.helpShown ? stdout : stderr);
         return parsed.helpShown ? 0 : 2;
     }
+    // Before the first text of the window is made.
+    useLanguage(chooseLanguage(parsed.options->language));
 
     Programmer programmer(*parsed.options);
     programmer.fMain().enableRecovery(

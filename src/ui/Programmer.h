@@ -4,6 +4,7 @@
 #include "config/DeviceConfig.h"
 #include "link/Connection.h"
 #include "protocol/Transfers.h"
+#include "text/Language.h"
 #include "ui/uMain.h"
 #include "ui/uRead.h"
 #include "ui/uSend.h"
@@ -29,10 +30,12 @@ struct ProgrammerOptions {
     QString sheetPath;
     bool showCodes = false;
     QPageSize::PageSizeId paper = QPageSize::A4;
+    // --lang: the window's language for this run, before the user's choice and the system's.
+    std::optional<text::Language> language;
 };
 
-// The command line: [--simulate | --port PATH] [FILE.pff], or --sheet OUT.pdf
-// [--show-codes] [--paper a4|letter] FILE.pff. Nothing on a bad command line;
+// The command line: [--lang de|en|sk] [--simulate | --port PATH] [FILE.pff], or --sheet
+// OUT.pdf [--show-codes] [--paper a4|letter] FILE.pff. Nothing on a bad command line;
 // the error text says why.
 struct ParsedArguments {
     std::optional<ProgrammerOptions> options;
@@ -73,9 +76,6 @@ private:
     std::unique_ptr<TfSend> m_send;
     std::unique_ptr<TfRead> m_read;
 };
-
-// Loads Qt's German translations for its own dialogs and menus (once per application).
-void useGermanQtTexts();
 
 // The whole program: application object, windows, event loop.
 int runProgrammer(int argc, char** argv);

@@ -31,7 +31,7 @@ ProgressDialog::ProgressDialog(const ProgressDialogLook& look, link::DeviceLink&
     setFont(windowFont());
     setModal(false);
 
-    btnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnCancel = new QPushButton(tr("Abbrechen"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     fitCancelButton();
     btnCancel->setAutoDefault(false);

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include <string>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -33,8 +35,11 @@ void SessionEnd::commitData([[maybe_unused]] QSessionManager& manager) {
     if (portHeld) {
         manager.cancel();
         const auto window = reinterpret_cast<HWND>(m_programmer.fMain().winId());
-        const wchar_t* reason = L"Die \u00DCbertragung mit dem W\u00E4hlger\u00E4t wird beendet.";
-        m_blocking = ::ShutdownBlockReasonCreate(window, reason) != FALSE;
+        const std::wstring reason =
+            QCoreApplication::translate("SessionEnd",
+                                        "Die Übertragung mit dem Wählgerät wird beendet.")
+                .toStdWString();
+        m_blocking = ::ShutdownBlockReasonCreate(window, reason.c_str()) != FALSE;
     }
 #endif
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QPagedPaintDevice>
@@ -87,8 +88,9 @@ int paintSheet(QPagedPaintDevice& device, const config::ConfigSheet& sheet, cons
         painter.setFont(footerFont);
         const QRect footer(0, page.height() - footerHeight / 2, page.width(), footerHeight / 2);
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, date);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Seite %1 von %2").arg(i + 1).arg(pages));
+        painter.drawText(
+            footer, Qt::AlignRight | Qt::AlignBottom,
+            QCoreApplication::translate("SheetDocument", "Seite %1 von %2").arg(i + 1).arg(pages));
     }
     return pages;
 }
@@ -112,7 +114,9 @@ QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet, con
     if (!settings::replaceFileAtomically(
             corePath(path),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        return QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
+        return QCoreApplication::translate("SheetDocument",
+                                           "Die Datei %1 kann nicht geschrieben werden.")
+            .arg(path);
     }
     return {};
 }

@@ -35,26 +35,25 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     lblNote = addPart(layout, this, "lblNote", 1);
     lblCheck = addPart(layout, this, "lblCheck", 0);
     lblCheck->setTextFormat(Qt::RichText);
-    lblCheck->setText(QStringLiteral("<a href=\"check\">Verbindung prüfen</a>"));
-    lblCheck->setAccessibleName(QStringLiteral("Verbindung prüfen"));
+    lblCheck->setText(QStringLiteral("<a href=\"check\">%1</a>").arg(tr("Verbindung prüfen")));
+    lblCheck->setAccessibleName(tr("Verbindung prüfen"));
     lblCheck->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblCheck->hide();
     connect(lblCheck, &QLabel::linkActivated, this, &StatusLine::connectionCheckRequested);
     setFile({});
     setModified(false);
-    setAccessibleName(QStringLiteral("Statuszeile"));
+    setAccessibleName(tr("Statuszeile"));
 }
 
 void StatusLine::setFile(const QString& path) {
-    lblFile->setText(path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName());
+    lblFile->setText(path.isEmpty() ? tr("Unbenannt") : QFileInfo(path).fileName());
     lblFile->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void StatusLine::setModified(bool modified) {
-    lblModified->setText(modified ? QStringLiteral("● geändert") : QString());
-    lblModified->setToolTip(modified ? QStringLiteral("Die Konfiguration weicht von der zuletzt "
-                                                      "geöffneten, gespeicherten, gelesenen oder "
-                                                      "gesendeten ab.")
+    lblModified->setText(modified ? tr("● geändert") : QString());
+    lblModified->setToolTip(modified ? tr("Die Konfiguration weicht von der zuletzt geöffneten, "
+                                          "gespeicherten, gelesenen oder gesendeten ab.")
                                      : QString());
 }
 

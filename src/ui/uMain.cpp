@@ -29,19 +29,18 @@ namespace {
 
 constexpr QPoint kPosition{341, 147};
 
-const QString kWindowCaption = QStringLiteral("Programmer für RTW 53  zem - USB");
-const QString kPffFilter = QStringLiteral("Dialer RTW files (*.pff) (*.pff)");
-// Shown as "All files (*.*)"; the pattern matches names without a dot too.
-const QString kAllFilter = QStringLiteral("All files (*.*) (*)");
 const QString kDefaultSuffix = QStringLiteral("pff");
 
 void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+    const QString pffFilter = TfMain::tr("Dialer RTW files (*.pff) (*.pff)");
+    // Shown as "All files (*.*)"; the pattern matches names without a dot too.
+    const QString allFilter = TfMain::tr("All files (*.*) (*)");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kPffFilter, kAllFilter});
-    dialog.selectNameFilter(kPffFilter);
+    dialog.setNameFilters({pffFilter, allFilter});
+    dialog.selectNameFilter(pffFilter);
     dialog.setDefaultSuffix(kDefaultSuffix);
     dialog.setSizeGripEnabled(true);
 }
@@ -69,7 +68,7 @@ TfMain::TfMain(config::DeviceConfig& config, link::DeviceLink& link, protocol::T
     : QWidget(nullptr), m_config(config), m_link(link), m_flags(flags), m_messages(*this),
       m_controls(config::allFields().size(), nullptr) {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(kWindowCaption);
+    setWindowTitle(tr("Programmer für RTW 53  zem - USB"));
     setFont(windowFont());
 
     m_body = new QWidget(this);
@@ -206,9 +205,9 @@ bool TfMain::mayOverwrite(const std::string& fileName) {
         return true;
     }
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
-                                   "geändert. Soll sie trotzdem überschrieben werden? Die "
-                                   "Änderungen des anderen Programms gehen dann verloren.")
+                    tr("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
+                       "geändert. Soll sie trotzdem überschrieben werden? Die "
+                       "Änderungen des anderen Programms gehen dann verloren.")
                         .arg(QFileInfo(qtPath(fileName)).fileName()),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
@@ -273,7 +272,7 @@ void TfMain::btnSendClick() {
     }
     protocol::TransferContext context = transferContext(*m_send);
     const protocol::TransferResult result = rtw::protocol::btnSendClick(context, m_config);
-    tellTransfer(QStringLiteral("Senden"), result);
+    tellTransfer(Transfer::Send, result);
     if (result == protocol::TransferResult::Done) {
         m_undo.markUnmodified();
         keepInHistory(settings::HistoryKind::Send, m_config);
@@ -284,7 +283,7 @@ void TfMain::btnSendClick() {
 void TfMain::btnReadClick() {
     protocol::TransferContext context = transferContext(*m_read);
     const protocol::TransferResult result = rtw::protocol::btnReadClick(context, m_config);
-    tellTransfer(QStringLiteral("Lesen"), result);
+    tellTransfer(Transfer::Read, result);
     if (result == protocol::TransferResult::Done) {
         clearComparison();
         m_undo.markUnmodified();

@@ -191,7 +191,7 @@ private:
     void buildReceptionPage(QWidget* page, config::ListId list);
     void buildSmsControlPage(QWidget* page, config::ListId list);
     QWidget* addPage(PageControl* pages, const char* name, config::WindowPage texts, int number);
-    QLabel* addCaption(QWidget* parent, std::string_view utf8, QRect room, Qt::Alignment alignment);
+    QLabel* addCaption(QWidget* parent, const QString& text, QRect room, Qt::Alignment alignment);
     void addEntry(config::ListId list, int entry, QWidget* parent, int labelX, QPoint at);
     void addMemo(config::FieldId id, QWidget* parent, QRect place);
     void addCaptionedMemo(config::FieldId id, QWidget* parent, QPoint caption, QRect place,
@@ -220,7 +220,8 @@ private:
     void addRecentFile(const QString& fileName);
     void storeRecentFiles(const QStringList& files);
     void showFileState();
-    void tellTransfer(const QString& what, protocol::TransferResult result);
+    enum class Transfer { Send, Read };
+    void tellTransfer(Transfer transfer, protocol::TransferResult result);
     void withdrawHistoryPlace(QFileDialog& dialog);
 
     void takeEdit(config::FieldId id, const QString& text);

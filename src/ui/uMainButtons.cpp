@@ -28,23 +28,25 @@ void TfMain::buildButtons() {
         const char* hint;
         void (TfMain::*handler)();
     };
+    // The captions are the design's own English words, in the German window too.
     const Button buttons[] = {
-        {btnClear, "btnClear", 328, "&Clear", clTeal, "", &TfMain::btnClearClick},
-        {btnSave, "btnSave", 432, "&Save", clBackground(),
-         "Speichert die derzeitige Konfiguration auf der Festplatte (Alt+S)",
+        {btnClear, "btnClear", 328, QT_TR_NOOP("&Clear"), clTeal, "", &TfMain::btnClearClick},
+        {btnSave, "btnSave", 432, QT_TR_NOOP("&Save"), clBackground(),
+         QT_TR_NOOP("Speichert die derzeitige Konfiguration auf der Festplatte (Alt+S)"),
          &TfMain::btnSaveClick},
-        {btnOpen, "btnOpen", 520, "&Open", kOpenCaptionColour,
-         "Ladet ein Konfigurationsfile von der Festplatte in das Programm (Alt+O)",
+        {btnOpen, "btnOpen", 520, QT_TR_NOOP("&Open"), kOpenCaptionColour,
+         QT_TR_NOOP("Ladet ein Konfigurationsfile von der Festplatte in das Programm (Alt+O)"),
          &TfMain::btnOpenClick},
-        {btnRead, "btnRead", 624, "&Read", kReadCaptionColour, "", &TfMain::btnReadClick},
-        {btnSend, "btnSend", 712, "S&end", kSendCaptionColour,
-         "Sendet das Konfigurationsfile zum Wählgerät (Alt+E)", &TfMain::btnSendClick},
+        {btnRead, "btnRead", 624, QT_TR_NOOP("&Read"), kReadCaptionColour, "",
+         &TfMain::btnReadClick},
+        {btnSend, "btnSend", 712, QT_TR_NOOP("S&end"), kSendCaptionColour,
+         QT_TR_NOOP("Sendet das Konfigurationsfile zum Wählgerät (Alt+E)"), &TfMain::btnSendClick},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), m_body);
+        auto* button = new QPushButton(tr(b.caption), m_body);
         button->setObjectName(QString::fromLatin1(b.name));
         m_layout.button(button, {b.x, kButtonTop, kButtonWidth, kButtonHeight});
-        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setToolTip(*b.hint != '\0' ? tr(b.hint) : QString());
         button->setAutoDefault(false);
         // Only weight and size are the button's own; the family follows the window's.
         QFont font;

@@ -52,7 +52,7 @@ void TfMain::showComparison(const config::DeviceConfig& other, const QString& ot
         config::compareConfigs(m_config, other);
     if (differences.empty()) {
         clearComparison();
-        m_messages.showMessage(QStringLiteral("Keine Unterschiede.").toStdString());
+        m_messages.showMessage(tr("Keine Unterschiede.").toStdString());
         return;
     }
     comparison().show(differences, otherName);
@@ -62,7 +62,7 @@ void TfMain::compareWithFile(const QString& fileName) {
     const settings::FileContent content = settings::readFileBounded(localName(fileName));
     if (content.state != settings::FileState::Read) {
         m_messages.showMessage(
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(fileName).toStdString());
+            tr("Die Datei %1 kann nicht gelesen werden.").arg(fileName).toStdString());
         return;
     }
     config::DeviceConfig other;
@@ -72,8 +72,8 @@ void TfMain::compareWithFile(const QString& fileName) {
 
 void TfMain::compareWithFileClick() {
     const QString fileName = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Vergleichen mit Datei"), QFileInfo(m_lastOpenName).path(),
-        QStringLiteral("Konfiguration (*.pff);;Alle Dateien (*)"));
+        this, tr("Vergleichen mit Datei"), QFileInfo(m_lastOpenName).path(),
+        tr("Konfiguration (*.pff);;Alle Dateien (*)"));
     if (!fileName.isEmpty()) {
         compareWithFile(fileName);
     }
@@ -91,7 +91,7 @@ bool TfMain::readUnitInto(config::DeviceConfig& other) {
 void TfMain::compareWithUnitClick() {
     config::DeviceConfig other(m_config);
     if (readUnitInto(other)) {
-        showComparison(other, QStringLiteral("Wählgerät"));
+        showComparison(other, tr("Wählgerät"));
     }
 }
 
@@ -125,16 +125,15 @@ bool TfMain::agreeAfterComparison() {
     }
     const std::vector<config::FieldDifference> differences = config::compareConfigs(m_config, unit);
     if (!differences.empty()) {
-        comparison().show(differences, QStringLiteral("Wählgerät"));
+        comparison().show(differences, tr("Wählgerät"));
     }
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    differences.empty()
-                        ? QStringLiteral("Keine Unterschiede. Trotzdem senden?")
-                        : QStringLiteral("%1 Felder unterscheiden sich vom Wählgerät. Senden?")
-                              .arg(static_cast<int>(differences.size())),
+                    differences.empty() ? tr("Keine Unterschiede. Trotzdem senden?")
+                                        : tr("%n Felder unterscheiden sich vom Wählgerät. Senden?",
+                                             nullptr, static_cast<int>(differences.size())),
                     QMessageBox::NoButton, this);
-    QPushButton* send = box.addButton(QStringLiteral("Senden"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* send = box.addButton(tr("Senden"), QMessageBox::AcceptRole);
+    box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(send);
     box.exec();
     return box.clickedButton() == static_cast<QAbstractButton*>(send);
@@ -151,13 +150,13 @@ config::ConfigSheet TfMain::sheet(const QString& date) const {
 void TfMain::printClick() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         m_messages.showMessage(
-            QStringLiteral("Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF "
-                           "speichern…“ gesichert werden.")
+            tr("Es ist kein Drucker eingerichtet. Die Übersicht kann mit „Als PDF speichern…“ "
+               "gesichert werden.")
                 .toStdString());
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Konfiguration des Wählgeräts"));
+    printer.setDocName(tr("Konfiguration des Wählgeräts"));
     const QString date = sheetDate();
     const config::ConfigSheet content = sheet(date);
     QPrintPreviewDialog preview(&printer, this);
@@ -167,8 +166,8 @@ void TfMain::printClick() {
 }
 
 void TfMain::saveSheetPdfClick() {
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
-                                                    QString(), QStringLiteral("PDF (*.pdf)"));
+    QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Als PDF speichern"), QString(), tr("PDF (*.pdf)"));
     if (fileName.isEmpty()) {
         return;
     }

@@ -34,30 +34,13 @@ bool isUndoKey(const QKeyEvent& key) {
            combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
-QString transferOutcome(protocol::TransferResult result) {
-    switch (result) {
-    case protocol::TransferResult::Done:
-        return QStringLiteral("gelungen");
-    case protocol::TransferResult::Cancelled:
-    case protocol::TransferResult::Stopped:
-        return QStringLiteral("abgebrochen");
-    case protocol::TransferResult::Invalid:
-        return QStringLiteral("nicht begonnen");
-    case protocol::TransferResult::NotConnected:
-    case protocol::TransferResult::WrongDevice:
-    case protocol::TransferResult::NoAnswer:
-        return QStringLiteral("fehlgeschlagen");
-    }
-    return {};
-}
-
 } // namespace
 
 void TfMain::buildMenuAndStatus() {
     Menu = new MainMenu(*this, this);
     StatusBar = new StatusLine(this);
     connect(StatusBar, &StatusLine::connectionCheckRequested, this, &TfMain::showConnectionCheck);
-    setLinkDescription(QStringLiteral("automatisch"));
+    setLinkDescription(tr("automatisch"));
     Menu->showRecentFiles(recentFiles());
     m_undo.setListener([this] {
         showFileState();
@@ -89,7 +72,7 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfMain::setLinkDescription(const QString& description) {
-    StatusBar->setLink(QStringLiteral("Verbindung: ") + description);
+    StatusBar->setLink(tr("Verbindung: %1").arg(description));
 }
 
 void TfMain::showFileState() {
@@ -105,14 +88,32 @@ void TfMain::becameCurrent(const QString& fileName) {
     showFileState();
 }
 
-void TfMain::tellTransfer(const QString& what, protocol::TransferResult result) {
+void TfMain::tellTransfer(Transfer transfer, protocol::TransferResult result) {
     // Connect's own box has said what failed; the line offers to find out why.
     StatusBar->offerConnectionCheck(result == protocol::TransferResult::NotConnected ||
                                     result == protocol::TransferResult::WrongDevice);
+    // Whole sentences, so that a translation can word each its own way.
+    const bool send = transfer == Transfer::Send;
+    QString outcome;
+    switch (result) {
+    case protocol::TransferResult::Done:
+        outcome = send ? tr("Senden gelungen um %1") : tr("Lesen gelungen um %1");
+        break;
+    case protocol::TransferResult::Cancelled:
+    case protocol::TransferResult::Stopped:
+        outcome = send ? tr("Senden abgebrochen um %1") : tr("Lesen abgebrochen um %1");
+        break;
+    case protocol::TransferResult::Invalid:
+        outcome = send ? tr("Senden nicht begonnen um %1") : tr("Lesen nicht begonnen um %1");
+        break;
+    case protocol::TransferResult::NotConnected:
+    case protocol::TransferResult::WrongDevice:
+    case protocol::TransferResult::NoAnswer:
+        outcome = send ? tr("Senden fehlgeschlagen um %1") : tr("Lesen fehlgeschlagen um %1");
+        break;
+    }
     StatusBar->setTransfer(
-        QStringLiteral("%1 %2 um %3")
-            .arg(what, transferOutcome(result),
-                 QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"))));
+        outcome.arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"))));
 }
 
 void TfMain::editUndo() {
@@ -128,16 +129,15 @@ void TfMain::fileQuit() {
 }
 
 void TfMain::helpShortcuts() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tastenkürzel"), shortcutsText(),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Tastenkürzel"), shortcutsText(), QMessageBox::Ok,
+                    this);
     box.setObjectName(QStringLiteral("shortcutsBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void TfMain::helpAbout() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über rtwprog"), aboutText(),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Über rtwprog"), aboutText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(windowIcon().pixmap(48, 48));

@@ -20,9 +20,9 @@ void TfMain::keepInHistory(settings::HistoryKind kind, const config::DeviceConfi
     // The transfer itself worked; this is worth one note per run, not an error each time.
     m_historyNoteShown = true;
     QMessageBox box(QMessageBox::Information, windowTitle(),
-                    QStringLiteral("Die Übertragung ist gelungen, aber sie konnte nicht im "
-                                   "Verlauf des Geräts gesichert werden:\n") +
-                        QString::fromStdString(record.error),
+                    tr("Die Übertragung ist gelungen, aber sie konnte nicht im Verlauf des "
+                       "Geräts gesichert werden:\n%1")
+                        .arg(QString::fromStdString(record.error)),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -3,6 +3,7 @@
 // and grows the page controls by the rows their tabs need. Nothing is anchored, so
 // resizing the window moves nothing.
 #include "ui/ChoiceButton.h"
+#include "ui/FieldTexts.h"
 #include "ui/MainMenu.h"
 #include "ui/MemoEdit.h"
 #include "ui/NumberEdit.h"
@@ -46,17 +47,13 @@ constexpr QRect kOutputNumbersPages{4, 14, 433, 535};
 constexpr int kGroupBottomMargin = 3;
 constexpr int kPageBottomMargin = 3;
 
-QString u8(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QGroupBox* makeGroup(QWidget* window, const char* name, config::WindowGroup texts,
                      const QColor& colour) {
-    auto* group = new QGroupBox(u8(config::groupCaption(texts)), window);
+    auto* group = new QGroupBox(windowGroupCaption(texts), window);
     group->setObjectName(QString::fromLatin1(name));
     group->setPalette(facePalette(group->palette(), colour));
     group->setAutoFillBackground(true);
-    group->setToolTip(u8(config::groupHint(texts)));
+    group->setToolTip(windowGroupHint(texts));
     usePlainGroupFrame(*group);
     return group;
 }
@@ -88,24 +85,26 @@ QWidget* TfMain::addPage(PageControl* pages, const char* name, config::WindowPag
                          int number) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
-    page->setToolTip(u8(pageHint(texts, number)));
-    pages->addTab(page, u8(pageCaption(texts, number)));
+    page->setToolTip(windowPageHint(texts, number));
+    pages->addTab(page, windowPageCaption(texts, number));
     return page;
 }
 
-QLabel* TfMain::addCaption(QWidget* parent, std::string_view utf8, QRect room,
+QLabel* TfMain::addCaption(QWidget* parent, const QString& text, QRect room,
                            Qt::Alignment alignment) {
-    auto* label = new QLabel(u8(utf8), parent);
+    auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | alignment);
     m_layout.caption(label, room);
     return label;
 }
 
 void TfMain::registerControl(FieldControl* control) {
-    control->widget()->setToolTip(u8(control->info().hint));
+    const QString hint = fieldHint(control->info());
+    control->widget()->setToolTip(hint);
     // Screen readers and UI tests find a field by the name messages and `rtwctl diff` use.
-    control->widget()->setAccessibleName(u8(config::displayName(control->info())));
-    control->widget()->setAccessibleDescription(u8(control->info().hint));
+    control->widget()->setAccessibleName(
+        QString::fromStdString(config::displayName(control->info())));
+    control->widget()->setAccessibleDescription(hint);
     if (control->info().hidden) {
         control->widget()->setFocusPolicy(Qt::NoFocus);
         control->widget()->hide();
@@ -116,7 +115,8 @@ void TfMain::registerControl(FieldControl* control) {
 void TfMain::addEntry(config::ListId list, int entry, QWidget* parent, int labelX, QPoint at) {
     const config::FieldId id = entryField(list, entry);
     const QRect place(at, QSize(kEntryWidth, kEntryHeight));
-    addCaption(parent, config::fieldInfo(id).label, roomLeftOf(labelX, place), Qt::AlignVCenter);
+    addCaption(parent, fieldLabel(config::fieldInfo(id)), roomLeftOf(labelX, place),
+               Qt::AlignVCenter);
     auto* edit = new PhoneEdit(m_config, id, KeyFilter::Numbers, parent);
     m_layout.field(edit, place, widestEntry(id));
     registerControl(edit);
@@ -166,7 +166,7 @@ void TfMain::addMemo(config::FieldId id, QWidget* parent, QRect place) {
 // down to `roomBottom`.
 void TfMain::addCaptionedMemo(config::FieldId id, QWidget* parent, QPoint caption, QRect place,
                               int roomBottom) {
-    addCaption(parent, config::fieldInfo(id).label,
+    addCaption(parent, fieldLabel(config::fieldInfo(id)),
                QRect(caption, QPoint(place.x() - kLabelGap - 1, roomBottom - 1)), Qt::AlignTop);
     addMemo(id, parent, place);
 }
@@ -180,14 +180,14 @@ void TfMain::addNumber(config::FieldId id, QWidget* parent, QPoint at) {
 }
 
 void TfMain::addCaptionedNumber(config::FieldId id, QWidget* parent, int captionX, QPoint at) {
-    addCaption(parent, config::fieldInfo(id).label,
+    addCaption(parent, fieldLabel(config::fieldInfo(id)),
                roomLeftOf(captionX, QRect(at, QSize(kNumberWidth, kNumberHeight))),
                Qt::AlignVCenter);
     addNumber(id, parent, at);
 }
 
 void TfMain::addChoice(config::FieldId id, QWidget* parent, QRect place) {
-    auto* choice = new ChoiceButton(m_config, id, u8(config::fieldInfo(id).label), parent);
+    auto* choice = new ChoiceButton(m_config, id, fieldLabel(config::fieldInfo(id)), parent);
     m_layout.button(choice, place);
     registerControl(choice);
 }
@@ -204,13 +204,13 @@ void TfMain::buildInputPage(QWidget* page, int input) {
                      224);
     addCaptionedMemo(config::field::memoSMSNV(input), page, {0, 224}, {58, 224, kMemoWidth, 36},
                      272);
-    addCaption(page, config::fieldInfo(config::entryField(voice, 1)).heading, {0, 272, 156, 17},
-               Qt::AlignTop);
+    addCaption(page, fieldHeading(config::fieldInfo(config::entryField(voice, 1))),
+               {0, 272, 156, 17}, Qt::AlignTop);
     for (int k = 1; k <= 8; ++k) {
         addEntry(voice, k, page, 4, {58, 289 + kRowPitch * (k - 1)});
     }
     const config::FieldId no = config::field::rbVST(input, config::field::Contact::NO);
-    addCaption(page, config::fieldInfo(no).heading, {16, 471, 140, 14}, Qt::AlignTop);
+    addCaption(page, fieldHeading(config::fieldInfo(no)), {16, 471, 140, 14}, Qt::AlignTop);
     // The two choices share their row: each is as wide as the row leaves it.
     addChoice(no, page, {8, 485, 72, kChoiceHeight});
     addChoice(config::field::rbVST(input, config::field::Contact::NC), page,
@@ -277,14 +277,14 @@ void TfMain::buildStatusGroup() {
     }
     constexpr QRect kUnitRoom{132, 0, 39, kNumberHeight};
     addCaptionedNumber(config::field::spinINTERVAL, GroupBox4, 14, {85, 228});
-    addCaption(GroupBox4, config::fieldInfo(config::field::spinINTERVAL).unit,
+    addCaption(GroupBox4, fieldUnit(config::fieldInfo(config::field::spinINTERVAL)),
                kUnitRoom.translated(0, 228), Qt::AlignVCenter);
     addCaptionedNumber(config::field::spinCAS, GroupBox4, 14, {85, 265});
-    addCaption(GroupBox4, config::fieldInfo(config::field::spinCAS).unit,
+    addCaption(GroupBox4, fieldUnit(config::fieldInfo(config::field::spinCAS)),
                kUnitRoom.translated(0, 265), Qt::AlignVCenter);
     // The credit threshold and its unit belong to this group but are never shown.
     addNumber(config::field::spinKREDIT, GroupBox4, {85, 265});
-    addCaption(GroupBox4, config::fieldInfo(config::field::spinKREDIT).unit,
+    addCaption(GroupBox4, fieldUnit(config::fieldInfo(config::field::spinKREDIT)),
                kUnitRoom.translated(0, 265), Qt::AlignVCenter)
         ->hide();
 }
@@ -303,8 +303,8 @@ void TfMain::buildOutputNumbersGroup() {
         makeGroup(m_body, "GroupBox6", config::WindowGroup::OutputNumbers, kOutputsGroupColour);
     m_layout.groupTitle(GroupBox6, kOutputNumbersGroup.width());
     // The page control has the group's hint.
-    PageControl4 = makePages(GroupBox6, "PageControl4",
-                             u8(config::groupHint(config::WindowGroup::OutputNumbers)));
+    PageControl4 =
+        makePages(GroupBox6, "PageControl4", windowGroupHint(config::WindowGroup::OutputNumbers));
     m_layout.tabs(PageControl4, kOutputNumbersPages.width());
     buildReceptionPage(addPage(PageControl4, "TabSheet9", config::WindowPage::Reception, 1),
                        config::ListId::POV1);

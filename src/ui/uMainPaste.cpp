@@ -14,12 +14,13 @@ constexpr int kLinesShown = 15; // a box taller than the screen helps nobody
 
 QString refusedText(const config::ImportReport& report) {
     const int count = report.notTaken();
-    QString text = count == 1 ? QStringLiteral("1 Nummer wurde nicht übernommen:")
-                              : QStringLiteral("%1 Nummern wurden nicht übernommen:").arg(count);
+    QString text = count == 1 ? TfMain::tr("1 Nummer wurde nicht übernommen:")
+                              : TfMain::tr("%n Nummern wurden nicht übernommen:", nullptr, count);
     int shown = 0;
     for (const int line : report.unreadable) {
         if (shown++ == kLinesShown) {
-            text += QStringLiteral("\n… und %1 weitere").arg(count - kLinesShown);
+            text +=
+                QLatin1Char('\n') + TfMain::tr("… und %n weitere", nullptr, count - kLinesShown);
             return text;
         }
         text += QLatin1Char('\n') + QString::fromStdString(config::describeUnreadableLine(line));
@@ -30,7 +31,8 @@ QString refusedText(const config::ImportReport& report) {
             continue;
         }
         if (shown++ == kLinesShown) {
-            text += QStringLiteral("\n… und %1 weitere").arg(count - kLinesShown);
+            text +=
+                QLatin1Char('\n') + TfMain::tr("… und %n weitere", nullptr, count - kLinesShown);
             break;
         }
         text += QLatin1Char('\n') + QString::fromStdString(describeLine(line, report.list));

@@ -42,8 +42,8 @@ void TfMain::keepRecovery() {
     if (error && !m_recoveryNoteShown) {
         // Worth a note, never a box: the work goes on without the copy.
         m_recoveryNoteShown = true;
-        StatusBar->setNote(QStringLiteral("Wiederherstellungsdatei nicht schreibbar: ") +
-                           QString::fromStdString(*error));
+        StatusBar->setNote(
+            tr("Wiederherstellungsdatei nicht schreibbar: %1").arg(QString::fromStdString(*error)));
     } else if (!error && m_recoveryNoteShown) {
         StatusBar->setNote({});
         m_recoveryNoteShown = false;
@@ -60,8 +60,8 @@ void TfMain::offerRecovery() {
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(QStringLiteral("recoveryOffer"));
         box.setTextFormat(Qt::PlainText);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+        box.button(QMessageBox::Yes)->setText(tr("&Ja"));
+        box.button(QMessageBox::No)->setText(tr("&Nein"));
         box.setDefaultButton(QMessageBox::Yes);
         if (box.exec() != QMessageBox::Yes) {
             m_recovery->setAside(file);

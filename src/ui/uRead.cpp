@@ -3,9 +3,9 @@
 namespace rtw::ui {
 
 TfRead::TfRead(link::DeviceLink& link, protocol::TransferFlags& flags, TfMain& mainWindow)
-    : ProgressDialog({QStringLiteral("Laden Daten von der Wählgerät"),
-                      QStringLiteral("Laden daten.Bitte warten..."), 88, true},
-                     link, flags, mainWindow) {
+    : ProgressDialog(
+          {tr("Laden Daten von der Wählgerät"), tr("Laden daten.Bitte warten..."), 88, true}, link,
+          flags, mainWindow) {
     setObjectName(QStringLiteral("fRead"));
 }
 

@@ -3,9 +3,9 @@
 namespace rtw::ui {
 
 TfSend::TfSend(link::DeviceLink& link, protocol::TransferFlags& flags, TfMain& mainWindow)
-    : ProgressDialog({QStringLiteral("Sende Daten an das Wählgerät"),
-                      QStringLiteral("Sende daten.Bitte warten...."), 96, false},
-                     link, flags, mainWindow) {
+    : ProgressDialog(
+          {tr("Sende Daten an das Wählgerät"), tr("Sende daten.Bitte warten...."), 96, false}, link,
+          flags, mainWindow) {
     setObjectName(QStringLiteral("fSend"));
 }
 

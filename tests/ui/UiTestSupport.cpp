@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "ui/WindowLanguage.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -10,8 +12,8 @@
 
 namespace rtw::ui::test {
 
-Window::Window() {
-    useGermanQtTexts();
+Window::Window(text::Language language) {
+    useLanguage(language);
     auto emulated = std::make_unique<sim::EmulatedBackend>(unit, clock, sim::Pacing::Instant);
     backend = emulated.get();
     programmer = std::make_unique<Programmer>(std::move(emulated));

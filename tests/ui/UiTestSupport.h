@@ -5,6 +5,7 @@
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
+#include "text/Language.h"
 #include "ui/Programmer.h"
 
 #include <QColor>
@@ -18,8 +19,10 @@
 
 namespace rtw::ui::test {
 
+// The window in a language (its catalogues installed first; German by default, whatever
+// the environment says).
 struct Window {
-    Window();
+    explicit Window(text::Language language = text::Language::German);
     sim::EmulatedUnit unit;
     sim::FakeClock clock;
     sim::EmulatedBackend* backend = nullptr; // owned by the programmer

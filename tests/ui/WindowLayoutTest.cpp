@@ -1,7 +1,8 @@
-// The window on the desktops it meets: with each common sans-serif family, at the window's
-// size and at a usual desktop size, every caption, tab title, button caption and entry text
-// shows whole, no two controls overlap, every tab can be reached, and at 100 % the window
-// fits a 1366 x 768 screen. ctest runs this at several QT_SCALE_FACTORs.
+// The window on the desktops it meets: in each of its languages, with each common sans-serif
+// family, at the window's size and at a usual desktop size, every caption, tab title, button
+// caption and entry text shows whole, no two controls overlap, every tab can be reached, and
+// at 100 % the window fits a 1366 x 768 screen. ctest runs this at several QT_SCALE_FACTORs;
+// one process goes through the languages (Wine starts a process slowly).
 // With RTW_SCREENSHOT_DIR set, each case leaves a picture of the window there.
 #include "UiTestSupport.h"
 
@@ -37,6 +38,15 @@ constexpr int kDesktopFontPixels = 13; // 10 point, a usual desktop default
 // What a 1366 x 768 screen leaves a window: a panel of 32 pixels and a frame of 4 pixels
 // with a title bar of 32.
 constexpr QSize kSmallScreenRoom{1366 - 8, 768 - 32 - 36};
+constexpr text::Language kLanguages[] = {text::Language::German, text::Language::English,
+                                         text::Language::Slovak};
+constexpr const char* kFamilies[] = {"", "DejaVu Sans", "Noto Sans", "Cantarell",
+                                     "Liberation Sans"};
+
+QByteArray codeOf(text::Language language) {
+    const std::string_view code = text::languageCode(language);
+    return {code.data(), static_cast<qsizetype>(code.size())};
+}
 
 QString describe(const QWidget* w) {
     QString path;
@@ -89,12 +99,22 @@ private Q_SLOTS:
     void ctrlTabTurnsThePageFromInsideItsFields();
 
 private:
+    void everyTabIsVisibleAndReachableWithEachFont();
+    // The window in the language, made anew when it speaks another: its texts are made once.
+    void useLanguage(text::Language language);
     // Sets the family and size on the window; false when the family is not installed.
     bool useFont(const QString& family, int pixels);
     void saveScreenshot(const QString& family, int pixels);
 
     std::unique_ptr<Window> m_window;
 };
+
+void WindowLayoutTest::useLanguage(text::Language language) {
+    if (text::currentLanguage() != language) {
+        m_window.reset();
+        m_window = std::make_unique<Window>(language);
+    }
+}
 
 bool WindowLayoutTest::useFont(const QString& family, int pixels) {
     if (!family.isEmpty() && !QFontDatabase::hasFamily(family)) {
@@ -113,8 +133,9 @@ void WindowLayoutTest::saveScreenshot(const QString& family, int pixels) {
     }
     QDir().mkpath(dir);
     const int percent = qRound(m_window->main().devicePixelRatioF() * 100);
-    const QString name = QStringLiteral("%1/%2-%3px-%4.png")
-                             .arg(dir, family.isEmpty() ? QStringLiteral("window") : family)
+    const QString name = QStringLiteral("%1/%2-%3-%4px-%5.png")
+                             .arg(dir, QString::fromLatin1(codeOf(text::currentLanguage())),
+                                  family.isEmpty() ? QStringLiteral("window") : family)
                              .arg(pixels)
                              .arg(percent);
     QVERIFY(m_window->main().grab().save(
@@ -122,20 +143,28 @@ void WindowLayoutTest::saveScreenshot(const QString& family, int pixels) {
 }
 
 void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps_data() {
+    QTest::addColumn<text::Language>("language");
     QTest::addColumn<QString>("family"); // empty: the window's own font
     QTest::addColumn<int>("pixels");
-    for (const char* family : {"", "DejaVu Sans", "Noto Sans", "Cantarell", "Liberation Sans"}) {
-        for (int pixels : {kWindowFontPixels, kDesktopFontPixels}) {
-            const QByteArray name = QByteArray(*family ? family : "window font") + ' ' +
-                                    QByteArray::number(pixels) + "px";
-            QTest::newRow(name.constData()) << QString::fromLatin1(family) << pixels;
+    // By language first: the window is made anew for each.
+    for (const text::Language language : kLanguages) {
+        for (const char* family : kFamilies) {
+            for (int pixels : {kWindowFontPixels, kDesktopFontPixels}) {
+                const QByteArray name = codeOf(language) + ' ' +
+                                        QByteArray(*family ? family : "window font") + ' ' +
+                                        QByteArray::number(pixels) + "px";
+                QTest::newRow(name.constData())
+                    << language << QString::fromLatin1(family) << pixels;
+            }
         }
     }
 }
 
 void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
+    QFETCH(text::Language, language);
     QFETCH(QString, family);
     QFETCH(int, pixels);
+    useLanguage(language);
     if (!useFont(family, pixels)) {
         QSKIP("font family not installed");
     }
@@ -186,7 +215,8 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
     // Entries and number fields show their longest number whole.
     for (const rtw::config::FieldInfo& f : rtw::config::allFields()) {
         QWidget* control = main.control(f.name);
-        if (f.hidden || (f.kind != rtw::config::FieldKind::PhoneEntry && f.kind != rtw::config::FieldKind::Number)) {
+        if (f.hidden || (f.kind != rtw::config::FieldKind::PhoneEntry &&
+                         f.kind != rtw::config::FieldKind::Number)) {
             continue;
         }
         const QString widest(f.typedLimit, QLatin1Char('0'));
@@ -230,11 +260,18 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
     }
 
     // The progress dialogs' message line and Cancel button, in the same font.
+    const QString sendLine = TfSend::tr("Sende daten.Bitte warten....");
+    const QString readLine = TfRead::tr("Laden daten.Bitte warten...");
     for (ProgressDialog* dialog : {static_cast<ProgressDialog*>(&m_window->programmer->fSend()),
                                    static_cast<ProgressDialog*>(&m_window->programmer->fRead())}) {
         dialog->setFont(main.font());
-        for (const char* message : {"Enwarte ich Antwort...", "Laden Daten.Bitte warten..."}) {
-            dialog->setLabel(message);
+        // Its own line in the window's language, and lines a transfer shows.
+        for (const QString& message :
+             {dialog == &m_window->programmer->fSend() ? sendLine : readLine,
+              QStringLiteral("Enwarte ich Antwort..."),
+              QStringLiteral("Laden Daten.Bitte warten...")}) {
+            dialog->Label1->setText(message);
+            dialog->Label1->adjustSize();
             if (!QRect(QPoint(0, 0), dialog->size()).contains(dialog->Label1->geometry()) ||
                 dialog->Label1->geometry().intersects(dialog->Gauge1->geometry())) {
                 faults << QStringLiteral("message cut: %1").arg(describe(dialog->Label1));
@@ -265,7 +302,14 @@ void WindowLayoutTest::everyTextShowsWholeAndNothingOverlaps() {
 }
 
 void WindowLayoutTest::everyTabIsVisibleAndReachable() {
-    for (const char* family : {"", "DejaVu Sans", "Noto Sans", "Cantarell", "Liberation Sans"}) {
+    for (const text::Language language : kLanguages) {
+        useLanguage(language);
+        everyTabIsVisibleAndReachableWithEachFont();
+    }
+}
+
+void WindowLayoutTest::everyTabIsVisibleAndReachableWithEachFont() {
+    for (const char* family : kFamilies) {
         if (!useFont(QString::fromLatin1(family), kWindowFontPixels)) {
             continue;
         }

@@ -2,12 +2,17 @@
 # The configuration sheet of a full configuration, as scripts make it: rtwprog --sheet
 # (a PDF, checked with pdftotext) and rtwctl sheet (HTML), each holding every filled
 # number, each SMS text and masked codes; the PDF at most 4 pages on A4 and Letter.
+# The sheet's page footer speaks the language the program chose: --lang, else the user's
+# choice (Hilfe > Sprache), else the environment's.
 #   check_sheet.sh RTWPROG RTWCTL
 set -euo pipefail
 rtwprog=$1 rtwctl=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# German, whatever language the machine is set to; a user's choice is none of ours.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$work/config"
 
 # Every entry 14 characters, every SMS text long, the codes set.
 "$rtwctl" new "$work/full.pff"
@@ -56,5 +61,46 @@ status=0
     { echo "unwritable PDF: exit $status" >&2; failures=$((failures + 1)); }
 [ ! -e "$work/missing" ] || { echo "unwritable PDF left something" >&2; failures=$((failures + 1)); }
 
+# The language: the words of the first page's footer, from a sheet made with the
+# environment's variables given before "--" and rtwprog's options after it.
+footer() {
+    local variables=()
+    while [ "$1" != -- ]; do
+        variables+=("$1")
+        shift
+    done
+    shift
+    env -u LC_ALL "${variables[@]}" "$rtwprog" --sheet "$work/lang.pdf" "$@" "$work/full.pff"
+    pdftotext "$work/lang.pdf" - | grep -o -m 1 'Seite 1 von\|Page 1 of\|Strana 1 z' || true
+}
+expect_footer() { # expected, then as footer
+    local expected=$1 got
+    shift
+    got=$(footer "$@")
+    [ "$got" = "$expected" ] ||
+        { echo "language of $*: footer '$got' instead of '$expected'" >&2; failures=$((failures + 1)); }
+}
+expect_footer "Seite 1 von" LANG=C --
+expect_footer "Seite 1 von" LANG=de_DE.UTF-8 --
+expect_footer "Page 1 of" LANG=en_US.UTF-8 --
+expect_footer "Strana 1 z" LANG=sk_SK.UTF-8 --
+expect_footer "Strana 1 z" LANG=en_US.UTF-8 LC_MESSAGES=sk_SK.UTF-8 --
+expect_footer "Seite 1 von" LANG=fr_FR.UTF-8 --
+expect_footer "Page 1 of" LANG=sk_SK.UTF-8 -- --lang en
+expect_footer "Strana 1 z" LANG=de_DE.UTF-8 -- --lang sk
+expect_footer "Seite 1 von" LANG=en_US.UTF-8 -- --lang de
+# The user's choice of Hilfe > Sprache, kept in the user's settings, goes before the
+# environment's and after --lang.
+mkdir -p "$work/config/rtwprog"
+printf '[General]\nlanguage=sk\n' >"$work/config/rtwprog/rtwprog.conf"
+expect_footer "Strana 1 z" LANG=en_US.UTF-8 --
+expect_footer "Page 1 of" LANG=de_DE.UTF-8 -- --lang en
+rm "$work/config/rtwprog/rtwprog.conf"
+# A language we do not have is refused as any bad option is, before there is a window.
+status=0
+"$rtwprog" --lang fr 2>"$work/err" || status=$?
+[ "$status" = 2 ] && grep -q -- "--lang takes de, en or sk." "$work/err" ||
+    { echo "--lang fr: exit $status, $(cat "$work/err")" >&2; failures=$((failures + 1)); }
+
 [ "$failures" = 0 ]
-echo "sheet: PDF and HTML hold every number, every text and masked codes"
+echo "sheet: PDF and HTML hold every number, every text and masked codes, in each language"

@@ -18,6 +18,9 @@ trap 'kill -9 $first $second 2>/dev/null || true; rm -rf "$work"' EXIT
 first= second=
 export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
+# The German window, whatever language the machine is set to.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
 
 window() { # the main window, or the box on top of it, by its caption
     for _ in $(seq 100); do
