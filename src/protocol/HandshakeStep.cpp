@@ -31,8 +31,9 @@ StepEnd handshake(TransferContext& context, std::uint8_t request, std::uint8_t a
              ++rest) {
             context.host.processEvents();
             std::uint32_t more = 0;
-            if (!port.read(reply.data() + count, static_cast<std::uint32_t>(reply.size() - count),
-                           more)) {
+            if (!readInSlices(context, reply.data() + count,
+                              static_cast<std::uint32_t>(reply.size() - count), more,
+                              slices.active())) {
                 return context.link.connected ? StepEnd::Failed : StepEnd::Cancelled;
             }
             count += more;

@@ -275,10 +275,16 @@ TEST_P(BothTransfers, WrongOrShortHandshakeAnswersAreAskedAgain) {
 // taken the handshake, so a second request byte would be the first byte of a frame and
 // every frame after it shifted. The rest is awaited instead.
 TEST_P(BothTransfers, AHandshakeAnswerSplitByAStalledBusIsCompleted) {
-    rig.backend.faults().splitHandshakeAnswers = 1;
-    EXPECT_EQ(rig.run(), protocol::TransferResult::Done);
-    EXPECT_EQ(rig.unit.stats().handshakeAnswers, 1);
-    EXPECT_TRUE(rig.messages.shown.empty());
+    // Gaps of one read time-out and more, up to what the handshake waits for the rest.
+    for (const sim::Micros gap : {sim::Micros{600'000}, sim::Micros{1'500'000}}) {
+        SCOPED_TRACE(gap.count());
+        KindRig r(GetParam());
+        r.backend.faults().splitHandshakeAnswers = 1;
+        r.backend.faults().splitGap = gap;
+        EXPECT_EQ(r.run(), protocol::TransferResult::Done);
+        EXPECT_EQ(r.unit.stats().handshakeAnswers, 1);
+        EXPECT_TRUE(r.messages.shown.empty());
+    }
 }
 
 struct UnplugCase {

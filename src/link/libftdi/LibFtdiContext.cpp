@@ -4,6 +4,7 @@
 #include <ftdi.h>
 #include <libusb.h>
 
+#include <algorithm>
 #include <array>
 
 namespace rtw::link {
@@ -92,9 +93,25 @@ public:
     // A chip that holds bulk in back longer than the USB time-out makes libusb report a
     // time-out, which libftdi passes on as its error code: for us that is a read that
     // brought nothing in time, as the vendor library reports it, not a lost device.
+    // libftdi also drops what one call had already copied when a later transfer of that call
+    // fails, so a bus that stalls in the middle of an answer would swallow its first bytes:
+    // a new transfer is only ever started for one byte, and the rest of what it brought is
+    // taken from libftdi's buffer, where no transfer can fail.
     int readData(std::uint8_t* buffer, int size) override {
-        const int result = ftdi_read_data(m_context, buffer, size);
-        return result == LIBUSB_ERROR_TIMEOUT ? 0 : result;
+        int got = 0;
+        while (got < size) {
+            const int buffered = static_cast<int>(m_context->readbuffer_remaining);
+            const int want = buffered > 0 ? std::min(size - got, buffered) : 1;
+            const int result = ftdi_read_data(m_context, buffer + got, want);
+            if (result == LIBUSB_ERROR_TIMEOUT || result == 0) {
+                break;
+            }
+            if (result < 0) {
+                return got > 0 ? got : result; // the error comes back on the next call
+            }
+            got += result;
+        }
+        return got;
     }
     int writeData(const std::uint8_t* buffer, int size) override {
         return ftdi_write_data(m_context, buffer, size);

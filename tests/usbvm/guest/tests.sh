@@ -161,6 +161,37 @@ else
     fail "libftdi1: bulk in held back" "$(cat "$work/hold.out")"
 fi
 
+# The handshake's answer split by a stalled bus: its first bytes, then bulk in held back
+# past the read time-out. Send and Read wait for the rest instead of asking again, which
+# the unit would take as the first byte of a frame.
+split_handshake_case() { # NAME COMMAND...
+    local name=$1 output status held
+    shift
+    : >"$USBVM_RECORD"
+    kill -HUP "$(cat "$USBVM_STANDIN_PID")"
+    output=$(rtwctl "$1" --trace "$work/split-trace.txt" "${@:2}" 2>&1)
+    status=$?
+    held=$(grep -o 'held for 700 ms after [0-9]* bytes of the handshake answer' "$USBVM_RECORD")
+    # One request byte: a second one would have reached a unit that takes it for a frame's.
+    # The handshake ends where the transfer's read time-out comes back.
+    requests=$(awk '/write 1\/1 / { n++ } n && /time-outs read 500/ { exit } END { print n + 0 }' \
+        "$work/split-trace.txt")
+    if [ $status -eq 0 ] && [ -n "$held" ] && ! grep -q 'after 16 bytes' <<<"$held" &&
+        [ "$requests" = 1 ]; then
+        pass "$name: the handshake answer split by a stalled bus is completed"
+    else
+        fail "$name: handshake answer split: exit $status, $requests requests" "$output" \
+            "${held:-bulk in was not held}" "$(head -n 40 "$work/split-trace.txt")"
+    fi
+}
+rm -f "$USBVM_DUMP"
+split_handshake_case "libftdi1: Send" send --quiet "$sent"
+check_memory "libftdi1: Send after a split handshake answer"
+split_handshake_case "libftdi1: Read" read --quiet "$work/split.pff"
+rtwctl image "$work/split.pff" >"$work/split.txt" 2>&1
+cmp -s "$work/image.txt" "$work/split.txt" || fail "libftdi1: Read after a split handshake answer" \
+    "$(diff "$work/image.txt" "$work/split.txt" | head -n 4)"
+
 # Another chip, and no chip at all.
 expect_message() { # NAME MESSAGE [PORT OPTIONS...]
     local name=$1 message=$2 output status

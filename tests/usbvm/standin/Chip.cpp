@@ -313,13 +313,21 @@ std::optional<std::vector<std::uint8_t>> Chip::nextInPacket() {
         const Nanos timerFires = m_lastPacket + latency;
         const bool full = m_received.size() >= kPacketSize - kStatusBytes;
         if (at >= m_holdUntil && (full || at >= timerFires)) {
-            std::vector<std::uint8_t> packet{modemStatus(), lineStatus()};
             const std::size_t count = std::min(m_received.size(), kPacketSize - kStatusBytes);
-            packet.insert(packet.end(), m_received.begin(),
-                          m_received.begin() + static_cast<std::ptrdiff_t>(count));
+            std::vector<std::uint8_t> packet(kStatusBytes + count);
+            packet[0] = modemStatus();
+            packet[1] = lineStatus();
+            std::copy_n(m_received.begin(), count, packet.begin() + kStatusBytes);
             m_received.erase(m_received.begin(),
                              m_received.begin() + static_cast<std::ptrdiff_t>(count));
             m_overrun = false;
+            if (m_handshakeHold && count > 0 &&
+                m_unit.stats().handshakeAnswers > m_handshakesAtArming) {
+                m_holdUntil = at + *m_handshakeHold;
+                record("# bulk in held for " + std::to_string(m_handshakeHold->count()) +
+                       " ms after " + std::to_string(count) + " bytes of the handshake answer");
+                m_handshakeHold.reset();
+            }
             return packet;
         }
         Nanos wake = std::max(timerFires, m_holdUntil);
@@ -340,6 +348,13 @@ void Chip::holdIn(std::chrono::milliseconds duration) {
     m_holdUntil = now() + duration;
     record("# bulk in held for " + std::to_string(duration.count()) + " ms");
     m_changed.notify_all();
+}
+
+void Chip::holdInNextHandshakeAnswer(std::chrono::milliseconds duration) {
+    const std::lock_guard lock(m_mutex);
+    pump();
+    m_handshakeHold = duration;
+    m_handshakesAtArming = m_unit.stats().handshakeAnswers;
 }
 
 void Chip::stop() {

@@ -72,6 +72,9 @@ public:
     void inPacketDone();
     // Holds bulk in back (the host sees NAKs) for this long from now.
     void holdIn(std::chrono::milliseconds duration);
+    // Holds bulk in back for this long once the first bytes of the unit's next handshake
+    // answer have gone to the host: a bus that stalls in the middle of the answer.
+    void holdInNextHandshakeAnswer(std::chrono::milliseconds duration);
 
     void stop();
 
@@ -111,6 +114,9 @@ private:
     bool m_overrun = false;
     sim::Nanos m_lastPacket{0};
     sim::Nanos m_holdUntil{0};
+    // Armed by holdInNextHandshakeAnswer: the hold, and the unit's answers counted then.
+    std::optional<std::chrono::milliseconds> m_handshakeHold;
+    int m_handshakesAtArming = 0;
     int m_dumpedSends = 0;
     int m_notedHandshakes = 0;
     int m_notedFrames = 0; // in this session

@@ -26,7 +26,8 @@ constexpr std::string_view kUsage =
     "  --ffs DIR            the mounted FunctionFS instance of the gadget's function\n"
     "  --record FILE        append every control request and event, one per line\n"
     "  --dump FILE          write the unit's memory (and clock) as text after each Send\n"
-    "  --hold-ms N          how long SIGUSR1 holds bulk in back (NAKs), default 1500\n"
+    "  --hold-ms N          how long SIGUSR1 holds bulk in back (NAKs), default 1500;\n"
+    "                       SIGHUP holds it for 700 ms inside the next handshake answer\n"
     "  --fixed-latency MS   keep the latency timer at MS whatever the host sets\n"
     "  --unit-serial DEVICE the unit is on the host, through the bridge on DEVICE\n"
     "  --bridge SOCKET      on the host: carry the unit's bytes between QEMU's serial\n"
@@ -42,6 +43,9 @@ void serveSignals(rtw::usbvm::Chip& chip, sigset_t set, std::chrono::millisecond
         }
         if (signal == SIGUSR1) {
             chip.holdIn(hold);
+        } else if (signal == SIGHUP) {
+            // Longer than the host's 500 ms read time-out, so one read cannot take it all.
+            chip.holdInNextHandshakeAnswer(std::chrono::milliseconds{700});
         } else {
             std::_Exit(0);
         }
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
 
     sigset_t set;
     sigemptyset(&set);
-    for (int signal : {SIGUSR1, SIGUSR2, SIGTERM, SIGINT}) {
+    for (int signal : {SIGUSR1, SIGUSR2, SIGHUP, SIGTERM, SIGINT}) {
         sigaddset(&set, signal);
     }
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
