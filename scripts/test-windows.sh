@@ -87,8 +87,10 @@ fail() {
     echo "windows stage: $*" >&2
     failures=$((failures + 1))
 }
+# Wine's user interface speaks the locale's language, English under C.UTF-8, while the
+# Linux build speaks German there: rtwctl.exe is asked for German to compare like with like.
 winrun() {
-    "$wine" "$windows" "$@"
+    "$wine" "$windows" --lang de "$@"
 }
 # Runs a command on both builds; status, stdout and stderr must agree (but for the
 # console's CR LF).
