@@ -187,23 +187,11 @@ void LanguageTest::qtDialogsSpeakTheWindowsLanguage() {
     QFETCH(QString, cancel);
     QFETCH(QString, fileName);
     Window w(language);
-    QStringList buttons;
-    QStringList labels;
-    OnEveryPass look([&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return false;
-        }
-        for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons()) {
-            buttons << b->text().remove(QLatin1Char('&'));
-        }
-        for (QLabel* l : dialog->findChildren<QLabel*>()) {
-            labels << l->text().remove(QLatin1Char('&'));
-        }
-        dialog->reject();
-        return true;
-    });
+    FileDialogTexts dialog;
+    readNextFileDialog(dialog);
     w.main().btnSave->click();
+    const QStringList& buttons = dialog.buttons;
+    const QStringList& labels = dialog.labels;
     QVERIFY2(buttons.contains(save), qPrintable(buttons.join(u(", "))));
     QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(u(", "))));
     QVERIFY2(labels.contains(fileName), qPrintable(labels.join(u(", "))));

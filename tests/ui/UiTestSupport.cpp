@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -126,6 +128,18 @@ void answerNextFileDialog(const QString& typedName, QString* shownName) {
 void cancelNextFileDialog(const QString& typedName) {
     onNextFileDialog([typedName](QFileDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typedName);
+        dialog.reject();
+    });
+}
+
+void readNextFileDialog(FileDialogTexts& texts) {
+    onNextFileDialog([&texts](QFileDialog& dialog) {
+        for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+            texts.buttons << b->text().remove(QLatin1Char('&'));
+        }
+        for (QLabel* l : dialog.findChildren<QLabel*>()) {
+            texts.labels << l->text().remove(QLatin1Char('&'));
+        }
         dialog.reject();
     });
 }

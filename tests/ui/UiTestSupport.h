@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -76,5 +77,13 @@ private:
 void answerNextFileDialog(const QString& typedName, QString* shownName = nullptr);
 // Types a name into the next file dialog and cancels it.
 void cancelNextFileDialog(const QString& typedName);
+
+// The captions of the next file dialog's buttons and labels (without their '&'); the
+// dialog is cancelled.
+struct FileDialogTexts {
+    QStringList buttons;
+    QStringList labels;
+};
+void readNextFileDialog(FileDialogTexts& texts);
 
 } // namespace rtw::ui::test
