@@ -7,18 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 
-windows=0
-{ [ "${CI:-}" = true ] || [ "${RTW_WINDOWS:-0}" = 1 ]; } && windows=1
-# Where the Windows stage's Qt is not cached yet (a new machine), it is built now, at the
-# lowest priority, while the Linux stages run: their tests leave the processors idle much
-# of the time. The stage itself then waits for it (scripts/qt-windows.sh takes a lock).
-if [ "$windows" = 1 ]; then
-    RTW_WITH_WINDOWS=1 scripts/deps.sh
-    mkdir -p build
-    nice -n 19 scripts/qt-windows.sh >build/qt-windows.log 2>&1 &
-    qt_build=$!
-fi
-
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 jobs=$(nproc)
@@ -49,8 +37,6 @@ if [ "$smoke" != 0 ]; then
     RTW_WERROR=$werror RTW_FUZZ_WORK=build/fuzz/smoke scripts/fuzz.sh "$smoke"
 fi
 
-if [ "$windows" = 1 ]; then
-    # The background build's result, or why it failed (the stage then tries again).
-    wait "$qt_build" || sed 's/^/background: /' build/qt-windows.log >&2
+if [ "${CI:-}" = true ] || [ "${RTW_WINDOWS:-0}" = 1 ]; then
     scripts/test-windows.sh
 fi
