@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <vector>
 
 namespace rtw::text {
 
@@ -31,7 +30,7 @@ const char* translate(const char* context, const char* german) {
 }
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> args(values);
+    const std::string_view* args = values.begin();
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -42,7 +41,8 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
                 ++i;
                 continue;
             }
-            if (next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < args.size()) {
+            if (next >= '1' && next <= '9' &&
+                static_cast<std::size_t>(next - '1') < values.size()) {
                 out += args[static_cast<std::size_t>(next - '1')];
                 ++i;
                 continue;
