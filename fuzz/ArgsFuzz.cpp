@@ -3,10 +3,12 @@
 // only on a command line that keeps to its declaration; a refused one is exit status 2
 // with a message. What the parser hands a command, written out again in one plain form
 // ("--name=value" per option, "--", the operands), parses to the same.
+// The oracles read no words: --lang may choose any language, and a refusal is right in each.
 #include "FuzzSupport.h"
 #include "rtwctl/Args.h"
 #include "rtwctl/Commands.h"
 #include "support/Outcome.h"
+#include "text/Language.h"
 
 #include <array>
 #include <cstddef>
@@ -81,6 +83,19 @@ const Table& table() {
 
 using rtw::test::Outcome;
 
+// A refusal names the tool first and ends by pointing to the help, in whatever language
+// --lang chose: its last line names "rtwctl" and "--help", which no catalogue translates.
+bool isRefusal(const std::string& err) {
+    if (!err.starts_with("rtwctl") || !err.ends_with('\n')) {
+        return false;
+    }
+    const std::size_t lastLine = err.find_last_of('\n', err.size() - 2);
+    const std::string_view hint =
+        std::string_view(err).substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+    return hint.find("rtwctl") != std::string_view::npos &&
+           hint.find("--help") != std::string_view::npos;
+}
+
 Outcome run(const std::vector<std::string>& argv) {
     return rtw::test::caught([&](std::ostream& out, std::ostream& err) {
         return runTool(table().pointers, argv, out, err);
@@ -99,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pos = nul + 1;
     }
 
+    // --lang stays chosen after a run; every input starts in German, so a finding replays
+    // on its own.
+    rtw::text::setLanguage(rtw::text::Language::German);
     g_handed.clear();
     const Outcome first = run(argv);
     switch (first.status) {
@@ -109,9 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!first.out.empty() && first.err.empty(), "exit 0 without help");
         return 0;
     case kExitUsage:
-        check(first.err.rfind("rtwctl", 0) == 0 &&
-                  first.err.find("Try 'rtwctl") != std::string::npos,
-              "a refusal without its message");
+        check(isRefusal(first.err), "a refusal without its message");
         check(first.out.empty(), "a refusal wrote to the output");
         return 0;
     default:

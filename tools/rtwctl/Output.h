@@ -1,6 +1,7 @@
 #pragma once
 // Helpers the commands share for what they print.
 #include "config/DeviceConfig.h"
+#include "text/TerminalText.h"
 
 #include <iosfwd>
 #include <optional>
@@ -12,12 +13,10 @@ namespace rtw::cli {
 
 class Args;
 
-// A value of a configuration is CP1252; the terminal speaks UTF-8. A text from a file may
-// hold characters a terminal takes as commands (ESC, BEL, NUL, a line break, the C1
-// controls): they are shown escaped, \xNN and \u00NN, and nothing reaches the terminal raw.
+// A value of a configuration is CP1252; the terminal speaks UTF-8. Shown escaped as
+// text::terminalTextOfUtf8 shows a UTF-8 text (a file or folder name, a message of the core).
 [[nodiscard]] std::string terminalText(std::string_view cp1252);
-// The same for a text that is UTF-8 already (a file or folder name, a message of the core).
-[[nodiscard]] std::string terminalTextOfUtf8(std::string_view utf8);
+using text::terminalTextOfUtf8;
 // One line of the core's messages (UTF-8, in the current language), shown safely.
 void printLine(std::ostream& out, std::string_view utf8);
 void printLines(std::ostream& out, const std::vector<std::string>& utf8Lines);
