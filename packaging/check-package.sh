@@ -26,8 +26,10 @@ dpkg-deb -f "$deb" Version Installed-Size Depends Recommends
 
 step "lintian"
 # Warnings fail as errors do: none is left that a maintainer would have to fix.
-lintian --fail-on error,warning --display-info --display-experimental "$deb" ||
-    fail "lintian found errors or warnings"
+lintian --fail-on error,warning --display-info --display-experimental "$deb" |
+    tee "$work/lintian.log" || fail "lintian found errors or warnings"
+# Its hardening tags are only information, but every one of them is a protection missing.
+! grep -q 'hardening-' "$work/lintian.log" || fail "lintian finds protections missing"
 
 step "contents"
 app_id=$(sed -n 's/^RTW_APP_ID:STRING=//p' "$build/CMakeCache.txt")

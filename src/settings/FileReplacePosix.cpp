@@ -141,8 +141,9 @@ bool fill(int fd, const Target& target, std::string_view content) {
     bool ok = ::fchmod(fd, mode) == 0;
     if (ok && target.exists &&
         (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid())) {
-        // Only a privileged user may give the file away; anyone else keeps their own.
-        (void)::fchown(fd, target.st.st_uid, target.st.st_gid);
+        // Only a privileged user may give the file away; anyone else keeps their own, so a
+        // refusal is no failure.
+        [[maybe_unused]] const int given = ::fchown(fd, target.st.st_uid, target.st.st_gid);
     }
     return ok && writeAll(fd, content) && ::fsync(fd) == 0;
 }

@@ -221,7 +221,7 @@ TEST(PosixSerial, AKilledHolderLocksNothingOut) {
         PosixSerial serial{SerialOptions{unit.slavePath()}};
         link::FT_HANDLE h = nullptr;
         const char opened = serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &h) == 0;
-        static_cast<void>(::write(ready[1], &opened, 1));
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &opened, 1);
         ::pause(); // killed here, the port still open
         ::_exit(0);
     }

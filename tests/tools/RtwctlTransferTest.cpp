@@ -338,7 +338,7 @@ private:
         return got == n;
     }
     void writeAll(const std::vector<std::uint8_t>& bytes) const {
-        static_cast<void>(::write(m_master, bytes.data(), bytes.size()));
+        [[maybe_unused]] const ssize_t ignored = ::write(m_master, bytes.data(), bytes.size());
     }
     void serve() {
         // The other side opened the terminal once POLLHUP is gone. Greet once it has held it

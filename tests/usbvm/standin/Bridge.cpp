@@ -80,7 +80,7 @@ int runBridge(const std::string& socketPath, const std::string& terminal) {
         } else if (type == kFrameClose) {
             closeUnit();
         } else if (type == kFrameData && unit >= 0) {
-            static_cast<void>(::write(unit, data.data(), data.size()));
+            [[maybe_unused]] const ssize_t ignored = ::write(unit, data.data(), data.size());
         }
     });
     std::array<std::uint8_t, 512> buffer{};

@@ -196,21 +196,22 @@ void FunctionFs::serveControl(const Setup& setup) {
     if (!toHost && setup.length > 0) {
         // FTDI's requests carry no data to the device; take what comes so the stage ends.
         std::vector<std::uint8_t> ignored(setup.length);
-        static_cast<void>(::read(m_ep0, ignored.data(), ignored.size()));
+        [[maybe_unused]] const ssize_t taken = ::read(m_ep0, ignored.data(), ignored.size());
     }
     const ControlAnswer answer = m_chip.control(setup);
     // FunctionFS stalls a request when ep0 is used against its direction.
     if (answer.stall) {
         if (toHost) {
             std::uint8_t none = 0;
-            static_cast<void>(::read(m_ep0, &none, 0));
+            [[maybe_unused]] const ssize_t ignored = ::read(m_ep0, &none, 0);
         } else {
-            static_cast<void>(::write(m_ep0, nullptr, 0));
+            [[maybe_unused]] const ssize_t ignored = ::write(m_ep0, nullptr, 0);
         }
     } else if (toHost) {
-        static_cast<void>(::write(m_ep0, answer.data.data(), answer.data.size()));
+        [[maybe_unused]] const ssize_t ignored =
+            ::write(m_ep0, answer.data.data(), answer.data.size());
     } else if (setup.length == 0) {
-        static_cast<void>(::read(m_ep0, nullptr, 0));
+        [[maybe_unused]] const ssize_t ignored = ::read(m_ep0, nullptr, 0);
     }
     if (answer.purged) {
         abortPendingIn();
