@@ -4,6 +4,7 @@
 // with a message. What the parser hands a command, written out again in one plain form
 // ("--name=value" per option, "--", the operands), parses to the same.
 // The oracles read no words: --lang may choose any language, and a refusal is right in each.
+// A refusal quotes what was typed escaped: no control character but its line breaks.
 #include "FuzzSupport.h"
 #include "rtwctl/Args.h"
 #include "rtwctl/Commands.h"
@@ -96,6 +97,19 @@ bool isRefusal(const std::string& err) {
            hint.find("--help") != std::string_view::npos;
 }
 
+bool holdsRawControls(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Outcome run(const std::vector<std::string>& argv) {
     return rtw::test::caught([&](std::ostream& out, std::ostream& err) {
         return runTool(table().pointers, argv, out, err);
@@ -128,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     case kExitUsage:
         check(isRefusal(first.err), "a refusal without its message");
+        check(!holdsRawControls(first.err), "a refusal quotes a control character raw");
         check(first.out.empty(), "a refusal wrote to the output");
         return 0;
     default:

@@ -1361,5 +1361,9 @@ available there, so there is no &apos;sim&apos; command.
         <source>cancelled</source>
         <translation>cancelled</translation>
     </message>
+    <message>
+        <source>[OPTIONS]</source>
+        <translation>[OPTIONS]</translation>
+    </message>
 </context>
 </TS>

@@ -1361,5 +1361,9 @@ dispozícii, preto príkaz &apos;sim&apos; neexistuje.
         <source>cancelled</source>
         <translation>zrušené</translation>
     </message>
+    <message>
+        <source>[OPTIONS]</source>
+        <translation>[VOĽBY]</translation>
+    </message>
 </context>
 </TS>

@@ -26,4 +26,17 @@ std::string terminalTextOfUtf8(std::string_view utf8) {
     return escaped;
 }
 
+std::string terminalLinesOfUtf8(std::string_view utf8) {
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = utf8.find('\n', start);
+        shown += terminalTextOfUtf8(utf8.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return shown;
+        }
+        shown += '\n';
+        start = end + 1;
+    }
+}
+
 } // namespace rtw::text

@@ -10,4 +10,9 @@ namespace rtw::text {
 
 [[nodiscard]] std::string terminalTextOfUtf8(std::string_view utf8);
 
+// A message of several lines, its lines joined by '\n' (a transfer's message with the
+// problems of a configuration): each line shown as terminalTextOfUtf8 shows it, the line
+// breaks kept.
+[[nodiscard]] std::string terminalLinesOfUtf8(std::string_view utf8);
+
 } // namespace rtw::text

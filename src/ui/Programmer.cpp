@@ -4,6 +4,7 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "sim/EmulatedLink.h"
+#include "text/TerminalText.h"
 #include "ui/CorePath.h"
 #include "ui/EndSignals.h"
 #include "ui/MessageBoxes.h"
@@ -250,6 +251,16 @@ QStringList withoutQtOptions(const QStringList& arguments) {
 
 namespace {
 
+// A complaint about the command line quotes what was typed (an unknown option, a value):
+// the terminal gets it escaped. The help is the program's own text and goes as it is.
+QByteArray commandLineAnswer(const ParsedArguments& parsed) {
+    QString text = parsed.error.trimmed();
+    if (!parsed.helpShown) {
+        text = QString::fromStdString(text::terminalTextOfUtf8(text.toStdString()));
+    }
+    return (text + QLatin1Char('\n')).toLocal8Bit();
+}
+
 // --sheet: the sheet of a settings file as a PDF, for scripts; no display is needed.
 int writeSheet(const ProgrammerOptions& options) {
     const std::string file = corePath(options.fileToOpen);
@@ -285,11 +296,10 @@ int runProgrammer(int argc, char** argv) {
         const ParsedArguments early =
             parseArguments(withoutQtOptions(QCoreApplication::arguments()));
         if (!early.options) {
-            QString text = early.error.trimmed() + QLatin1Char('\n');
+            std::fputs(commandLineAnswer(early), early.helpShown ? stdout : stderr);
             if (!early.helpShown) {
-                text += QStringLiteral("Try 'rtwprog --help'.\n");
+                std::fputs("Try 'rtwprog --help'.\n", stderr);
             }
-            std::fputs(text.toLocal8Bit(), early.helpShown ? stdout : stderr);
             return early.helpShown ? 0 : 2;
         }
         sheetOnly = !early.options->sheetPath.isEmpty();
@@ -317,8 +327,7 @@ int runProgrammer(int argc, char** argv) {
 
     const ParsedArguments parsed = parseArguments(QApplication::arguments());
     if (!parsed.options) {
-        std::fputs((parsed.error + QLatin1Char('\n')).toLocal8Bit(),
-                   parsed.helpShown ? stdout : stderr);
+        std::fputs(commandLineAnswer(parsed), parsed.helpShown ? stdout : stderr);
         return parsed.helpShown ? 0 : 2;
     }
     // Before the first text of the window is made.

@@ -4,6 +4,7 @@
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "text/TerminalText.h"
 #include "ui/ComparisonMarks.h"
 #include "ui/CorePath.h"
 #include "ui/FieldControl.h"
@@ -247,7 +248,9 @@ protocol::TransferContext TfMain::transferContext(ProgressDialog& dialog) {
 
 void TfMain::TransferSink::showMessage(std::string_view text) {
     if (m_window.m_ending) {
-        std::fprintf(stderr, "rtwprog: %.*s\n", static_cast<int>(text.size()), text.data());
+        // No window is left to show it: the terminal gets it, and whatever it quotes of a
+        // file escaped.
+        std::fprintf(stderr, "rtwprog: %s\n", text::terminalLinesOfUtf8(text).c_str());
     } else {
         m_window.m_messages.showMessage(text);
     }

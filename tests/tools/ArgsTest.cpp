@@ -85,7 +85,10 @@ TEST(Args, RefusesBadUsageWithExitTwo) {
         {{"demo", "f", "--port"}, "rtwctl demo: option '--port' needs NAME\n"},
         {{"demo", "f", "--verbose=1"}, "rtwctl demo: option '--verbose' takes no value\n"},
         {{"other", "f"}, "rtwctl other: unexpected operand 'f'\n"},
-        {{"help", "nope"}, "rtwctl: help takes one command name\n"},
+        // The same words for a command that does not exist, whether run or asked about.
+        {{"help", "nope"}, "rtwctl: unknown command 'nope'\nTry 'rtwctl --help'.\n"},
+        {{"help", "nope", "demo"}, "rtwctl: unknown command 'nope'\n"},
+        {{"help", "demo", "other"}, "rtwctl: help takes one command name\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.argv);
@@ -123,15 +126,48 @@ TEST(Args, ShowsHelpOnStdout) {
     EXPECT_NE(demo.out.find("  -h, --help       show this help\n"), std::string::npos);
 }
 
+// What was typed is quoted back escaped: a control character in it never reaches the
+// terminal raw, wherever the parser or a command complains about it.
+TEST(Args, WhatWasTypedIsQuotedBackEscaped) {
+    const std::string evil = "\x1B]0;x\x07\x1B[31m";
+    const std::string shown = "\\x1B]0;x\\x07\\x1B[31m";
+    const std::vector<std::string> cases[] = {
+        {evil},
+        {"--" + evil},
+        {"help", evil},
+        {"--lang", evil, "demo", "f"},
+        {"demo", "--lang=" + evil, "f"},
+        {"demo", "-" + evil, "f"},
+        {"demo", "--" + evil + "=1", "f"},
+        {"demo", "a", "b", evil},
+    };
+    for (const std::vector<std::string>& argv : cases) {
+        const Outcome o = run(argv);
+        EXPECT_EQ(o.status, kExitUsage) << o.err;
+        EXPECT_EQ(o.err.find('\x1B'), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find('\x07'), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(shown), std::string::npos) << o.err;
+    }
+}
+
+// What the command threw is said; a message of the system may name a file as it was given.
+std::string g_thrown;
+
 TEST(Args, AnEscapingExceptionIsAFailure) {
     static const CommandSpec throwing{
-        "boom", "", 0, 0, "", "", {}, [](Args&) -> int {
-                                          throw std::runtime_error("kaputt"); }};
+        "boom", "", 0, 0, "", "", {}, [](Args&) -> int { throw std::runtime_error(g_thrown); }};
     const CommandSpec* const table[] = {&throwing};
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runTool(table, std::vector<std::string>{"boom"}, out, err), kExitFailure);
-    EXPECT_EQ(err.str(), "rtwctl boom: kaputt\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"kaputt", "rtwctl boom: kaputt\n"},
+        {"cannot open a\x1B[2Jb\nc", "rtwctl boom: cannot open a\\x1B[2Jb\\x0Ac\n"},
+    };
+    for (const auto& [thrown, said] : cases) {
+        g_thrown = thrown;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runTool(table, std::vector<std::string>{"boom"}, out, err), kExitFailure);
+        EXPECT_EQ(err.str(), said);
+    }
 }
 
 } // namespace

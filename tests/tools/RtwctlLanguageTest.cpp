@@ -52,6 +52,7 @@ struct Commands {
     Outcome refused; // an output that is an input
     Outcome help;
     Outcome commandHelp;
+    Outcome optionsHelp; // a command with options
     Outcome unknownLanguage;
     Outcome version;
 };
@@ -71,6 +72,7 @@ Commands runAll(const TempFolder& dir, const std::vector<std::string>& before,
     c.refused = with({"numbers", "export", dir.file("bad.pff"), "POV1", dir.file("bad.pff")});
     c.help = with({"--help"});
     c.commandHelp = with({"check", "--help"});
+    c.optionsHelp = with({"numbers", "--help"});
     c.unknownLanguage = with({"check", "--lang", "fr", dir.file("bad.pff")});
     std::vector<std::string> version = before;
     version.emplace_back("--version");
@@ -175,6 +177,17 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
         EXPECT_EQ(run.commandHelp.status, 0);
         EXPECT_NE(run.commandHelp.out.find(c.languageLine), std::string::npos)
             << run.commandHelp.out;
+        // A command's usage names its options as the tool's usage line does.
+        const std::string usage = run.optionsHelp.out.substr(0, run.optionsHelp.out.find('\n'));
+        const std::size_t after = usage.find(" numbers ");
+        const std::size_t before = usage.find(" export|import");
+        ASSERT_TRUE(after != std::string::npos && before != std::string::npos) << usage;
+        const std::string placeholder = usage.substr(after + 9, before - after - 9);
+        EXPECT_NE(placeholder, "");
+        EXPECT_NE(run.help.out.substr(0, run.help.out.find('\n')).find(" " + placeholder + " "),
+                  std::string::npos)
+            << usage << "\n"
+            << run.help.out;
         // The last --lang wins, and an unknown one is bad usage, said in the language the
         // system (or an earlier --lang) asked for.
         EXPECT_EQ(run.unknownLanguage.status, 2);

@@ -507,6 +507,15 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
         {{QStringLiteral("--version")}, 0, "rtwprog " RTW_VERSION "\n", ""},
         {{QStringLiteral("--help")}, 0, "Usage: ", ""},
         {{QStringLiteral("--bogus")}, 2, "", "Unknown option 'bogus'.\nTry 'rtwprog --help'.\n"},
+        // What was typed is quoted back escaped, never raw onto the terminal.
+        {{QStringLiteral("--bogus\x1B]0;x\x07\x1B[31m")},
+         2,
+         "",
+         "Unknown option 'bogus\\x1B]0;x\\x07\\x1B[31m'.\nTry 'rtwprog --help'.\n"},
+        {{QStringLiteral("--lang"), QStringLiteral("\x1B[2J")},
+         2,
+         "",
+         "--lang takes de, en or sk."},
         {{QStringLiteral("a.pff"), QStringLiteral("b.pff")}, 2, "", "Only one FILE"},
         {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--port")},
          2,
@@ -525,6 +534,7 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
         const QByteArray err = rtwprog.readAllStandardError().replace("\r\n", "\n");
         QVERIFY2(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out), out.constData());
         QVERIFY2(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err), err.constData());
+        QVERIFY2(!err.contains('\x1B') && !err.contains('\x07'), err.constData());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "rtwctl/Platform.h"
 #include "text/Language.h"
+#include "text/TerminalText.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -68,7 +69,12 @@ std::string optionHead(const OptionSpec& o) {
 }
 
 void printCommandHelp(const CommandSpec& c, std::ostream& out) {
-    std::string head = std::string(c.name) + (c.options.empty() ? "" : " [OPTIONS]");
+    // The placeholder as the tool's own usage line spells it in this language.
+    std::string head = std::string(c.name);
+    if (!c.options.empty()) {
+        head += " ";
+        head += text::translate("rtwctl", "[OPTIONS]");
+    }
     if (!c.operands.empty()) {
         head += " " + std::string(c.operands);
     }
@@ -91,10 +97,16 @@ void printCommandHelp(const CommandSpec& c, std::ostream& out) {
     line(help);
 }
 
+// The message names what was given (a command, an option, a language), shown escaped.
 int toolUsageError(std::ostream& err, const std::string& message) {
-    err << kTool << ": " << message << "\n"
+    err << kTool << ": " << text::terminalTextOfUtf8(message) << "\n"
         << text::translate("rtwctl", "Try 'rtwctl --help'.") << "\n";
     return kExitUsage;
+}
+
+int unknownCommand(std::ostream& err, const std::string& name) {
+    return toolUsageError(err,
+                          text::fillIn(text::translate("rtwctl", "unknown command '%1'"), {name}));
 }
 
 // Where an argument is --lang, the value it gives and how many arguments it takes; nothing
@@ -214,15 +226,19 @@ void Args::addOption(std::string_view name, std::optional<std::string> value) {
     m_options.emplace_back(std::string(name), std::move(value));
 }
 
+void Args::tell(std::string_view message) const {
+    err() << kTool << " " << m_command->name << ": " << text::terminalTextOfUtf8(message) << "\n";
+}
+
 int Args::usageError(std::string_view message) const {
-    err() << kTool << " " << m_command->name << ": " << message << "\n"
-          << text::fillIn(text::translate("rtwctl", "Try 'rtwctl %1 --help'."), {m_command->name})
+    tell(message);
+    err() << text::fillIn(text::translate("rtwctl", "Try 'rtwctl %1 --help'."), {m_command->name})
           << "\n";
     return kExitUsage;
 }
 
 int Args::failure(std::string_view message) const {
-    err() << kTool << " " << m_command->name << ": " << message << "\n";
+    tell(message);
     return kExitFailure;
 }
 
@@ -304,12 +320,15 @@ int runTool(std::span<const CommandSpec* const> commands, std::span<const std::s
             printToolHelp(commands, out);
             return kExitOk;
         }
-        if (const CommandSpec* c = findCommand(commands, argv[1]);
-            c != nullptr && argv.size() == 2) {
-            printCommandHelp(*c, out);
-            return kExitOk;
+        const CommandSpec* c = findCommand(commands, argv[1]);
+        if (c == nullptr) {
+            return unknownCommand(err, argv[1]);
         }
-        return toolUsageError(err, text::translate("rtwctl", "help takes one command name"));
+        if (argv.size() > 2) {
+            return toolUsageError(err, text::translate("rtwctl", "help takes one command name"));
+        }
+        printCommandHelp(*c, out);
+        return kExitOk;
     }
     if (first.size() > 1 && first[0] == '-') {
         return toolUsageError(
@@ -317,8 +336,7 @@ int runTool(std::span<const CommandSpec* const> commands, std::span<const std::s
     }
     const CommandSpec* command = findCommand(commands, first);
     if (command == nullptr) {
-        return toolUsageError(
-            err, text::fillIn(text::translate("rtwctl", "unknown command '%1'"), {first}));
+        return unknownCommand(err, first);
     }
     Args args(*command, out, err);
     if (const auto status = parse(*command, std::span<const std::string>(argv).subspan(1), args)) {

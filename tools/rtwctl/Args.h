@@ -52,10 +52,14 @@ public:
     [[nodiscard]] std::ostream& out() const { return *m_out; }
     [[nodiscard]] std::ostream& err() const { return *m_err; }
 
-    // Reports a bad command line ("rtwctl <command>: <message>", and where help is) and
-    // returns kExitUsage, for a command that finds fault with an option's value.
+    // Says one line on the error output, "rtwctl <command>: <message>". The message may
+    // carry names and values from outside (a file name, an option's value, a message of
+    // the system): control characters in it are shown escaped, never sent raw.
+    void tell(std::string_view message) const;
+    // Reports a bad command line (as tell, then where help is) and returns kExitUsage, for
+    // a command that finds fault with an option's value.
     int usageError(std::string_view message) const;
-    // Reports a failure ("rtwctl <command>: <message>") and returns kExitFailure.
+    // Reports a failure (as tell) and returns kExitFailure.
     int failure(std::string_view message) const;
 
     void addOperand(std::string operand) { m_operands.push_back(std::move(operand)); }

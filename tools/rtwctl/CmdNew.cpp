@@ -16,7 +16,7 @@ int cmdNew(Args& args) {
         settings::SaveSettingsFile(config, args.operand(0));
     } catch (const settings::SettingsWriteError& e) {
         // A file that cannot be written is the caller's to mend, as for every command.
-        args.err() << "rtwctl new: " << e.what() << '\n';
+        args.tell(e.what());
         return kExitUsage;
     }
     return kExitOk;

@@ -42,9 +42,7 @@ int exportNumbers(const Args& args, const config::DeviceConfig& config, config::
         return kExitOk;
     }
     if (!settings::replaceFileAtomically(args.operand(3), csv)) {
-        args.err() << "rtwctl numbers: "
-                   << text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(3)})
-                   << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(3)}));
         return kExitUsage;
     }
     return kExitOk;
@@ -70,20 +68,15 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     case settings::FileState::Read:
         break;
     case settings::FileState::TooLarge:
-        args.err() << "rtwctl numbers: "
-                   << text::fillIn(text::translate("rtwctl", "%1 is too large: a CSV file may hold "
-                                                             "at most %2 bytes"),
-                                   {csvFile, std::to_string(settings::kMaxFileBytes)})
-                   << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "%1 is too large: a CSV file may hold "
+                                                         "at most %2 bytes"),
+                               {csvFile, std::to_string(settings::kMaxFileBytes)}));
         return kExitUsage;
     case settings::FileState::Missing:
-        args.err() << "rtwctl numbers: "
-                   << text::fillIn(text::translate("rtwctl", "%1 does not exist"), {csvFile})
-                   << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "%1 does not exist"), {csvFile}));
         return kExitUsage;
     case settings::FileState::Unreadable:
-        args.err() << "rtwctl numbers: "
-                   << text::fillIn(text::translate("rtwctl", "cannot read %1"), {csvFile}) << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "cannot read %1"), {csvFile}));
         return kExitUsage;
     }
     const config::CsvTable table = config::parseCsv(config::cp1252FromFileText(content.bytes));
@@ -102,13 +95,13 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
     report.unreadable = table.unreadable;
 
     std::ostream& out = args.out();
-    out << text::fillIn(cells.choice == config::ColumnChoice::Content
-                            ? text::translate("rtwctl", "%1 (%2), Spalte %3 von %4 (die Spalte "
-                                                        "mit den meisten Telefonnummern):")
-                            : text::translate("rtwctl", "%1 (%2), Spalte %3 von %4:"),
-                        {config::listAlias(list), config::listTitle(list),
-                         std::to_string(cells.column), csvFile})
-        << '\n';
+    printLine(out,
+              text::fillIn(cells.choice == config::ColumnChoice::Content
+                               ? text::translate("rtwctl", "%1 (%2), Spalte %3 von %4 (die Spalte "
+                                                           "mit den meisten Telefonnummern):")
+                               : text::translate("rtwctl", "%1 (%2), Spalte %3 von %4:"),
+                           {config::listAlias(list), config::listTitle(list),
+                            std::to_string(cells.column), csvFile}));
     if (cells.headerLine != 0) {
         out << text::fillIn(text::translate("rtwctl", "Zeile %1 „%2“ ist die Kopfzeile"),
                             {std::to_string(cells.headerLine), terminalText(cells.header)})
@@ -139,22 +132,20 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
 
     const std::string& file = args.operand(1);
     if (report.taken() == 0) {
-        out << text::fillIn(text::translate(
-                                "rtwctl", "%1 bleibt, wie sie war: keine Nummer wurde übernommen."),
-                            {file})
-            << '\n';
+        printLine(out, text::fillIn(text::translate("rtwctl", "%1 bleibt, wie sie war: keine "
+                                                              "Nummer wurde übernommen."),
+                                    {file}));
     } else {
         try {
             settings::SaveSettingsFile(config, file);
         } catch (const settings::SettingsWriteError& e) {
-            args.err() << "rtwctl numbers: " << e.what() << '\n';
+            args.tell(e.what());
             return kExitUsage;
         }
-        out << text::fillIn(text::translate("rtwctl", "Die Liste steht jetzt in %1 (%2 von %3 "
-                                                      "Einträgen belegt)."),
-                            {file, std::to_string(config.usedEntries(list)),
-                             std::to_string(config::listSize(list))})
-            << '\n';
+        printLine(out, text::fillIn(text::translate("rtwctl", "Die Liste steht jetzt in %1 (%2 von "
+                                                              "%3 Einträgen belegt)."),
+                                    {file, std::to_string(config.usedEntries(list)),
+                                     std::to_string(config::listSize(list))}));
     }
     return report.notTaken() == 0 ? kExitOk : kExitFailure;
 }
@@ -188,12 +179,10 @@ int cmdNumbers(Args& args) {
     if (action == "import") {
         lock.emplace(args.operand(1));
         if (lock->busy()) {
-            args.err() << "rtwctl numbers: "
-                       << text::fillIn(text::translate("rtwctl",
-                                                       "%1 wird gerade von einem anderen Programm "
+            args.tell(
+                text::fillIn(text::translate("rtwctl", "%1 wird gerade von einem anderen Programm "
                                                        "geschrieben; nichts wurde verändert."),
-                                       {args.operand(1)})
-                       << '\n';
+                             {args.operand(1)}));
             return kExitUsage;
         }
     }

@@ -19,8 +19,7 @@ int cmdRead(Args& args) {
     const std::string& file = args.operand(0);
     // A Read takes seconds of the unit's time; a file it could never write is said first.
     if (const auto why = settings::whyNotWritable(file)) {
-        args.err() << "rtwctl read: " << settings::SettingsWriteError(file).what() << ": " << *why
-                   << '\n';
+        args.tell(std::string(settings::SettingsWriteError(file).what()) + ": " + *why);
         return kExitUsage;
     }
     config::DeviceConfig config; // the defaults, for fields whose blocks do not arrive
@@ -40,7 +39,7 @@ int cmdRead(Args& args) {
     try {
         settings::SaveSettingsFile(config, file);
     } catch (const settings::SettingsWriteError& e) {
-        args.err() << "rtwctl read: " << e.what() << '\n';
+        args.tell(e.what());
         return kExitUsage;
     }
     return kExitOk;

@@ -34,10 +34,8 @@ int cmdSend(Args& args) {
     // The Read for the backup takes seconds of the unit's time; a file it could never write
     // is said first.
     if (const auto why = backup ? settings::whyNotWritable(*backup) : std::nullopt) {
-        args.err() << "rtwctl send: "
-                   << text::fillIn(text::translate("rtwctl", "%1: %2; nothing was sent"),
-                                   {settings::SettingsWriteError(*backup).what(), *why})
-                   << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "%1: %2; nothing was sent"),
+                               {settings::SettingsWriteError(*backup).what(), *why}));
         return kExitUsage;
     }
     const std::string& file = args.operand(0);
@@ -63,10 +61,8 @@ int cmdSend(Args& args) {
                 try {
                     settings::SaveSettingsFile(unit, *backup);
                 } catch (const settings::SettingsWriteError& e) {
-                    args.err() << "rtwctl send: "
-                               << text::fillIn(text::translate("rtwctl", "%1; nothing was sent"),
-                                               {e.what()})
-                               << '\n';
+                    args.tell(text::fillIn(text::translate("rtwctl", "%1; nothing was sent"),
+                                           {e.what()}));
                     backupUnwritable = true;
                     return protocol::TransferResult::Done;
                 }

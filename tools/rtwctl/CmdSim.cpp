@@ -74,7 +74,7 @@ int cmdSim(Args& args) {
         try {
             memory = sim::readMemoryFile(*file);
         } catch (const std::runtime_error& e) {
-            args.err() << "rtwctl sim: " << e.what() << '\n';
+            args.tell(e.what());
             return kExitUsage;
         }
     }
@@ -83,7 +83,7 @@ int cmdSim(Args& args) {
         try {
             sim::writeMemoryFile(dump, memory);
         } catch (const std::runtime_error& e) {
-            args.err() << "rtwctl sim: " << e.what() << '\n';
+            args.tell(e.what());
             return kExitUsage;
         }
     }
@@ -91,9 +91,7 @@ int cmdSim(Args& args) {
     sim::PtyServerOptions options;
     options.paced = !args.has("no-pace");
     options.dumpFile = dump;
-    options.onEvent = [&args](sim::PtyEvent event) {
-        args.err() << "rtwctl sim: " << eventText(event) << '\n';
-    };
+    options.onEvent = [&args](sim::PtyEvent event) { args.tell(eventText(event)); };
     std::unique_ptr<sim::PtyServer> server;
     try {
         server = std::make_unique<sim::PtyServer>(std::move(options));

@@ -12,11 +12,8 @@ void keepInHistory(const Args& args, const link::DeviceLink& link,
     const settings::HistoryRecord record =
         history.record(settings::unitFolderName(link.serialNumber, link.portName), config, kind);
     if (!record.kept) {
-        args.err() << "rtwctl " << args.command().name << ": "
-                   << text::fillIn(
-                          text::translate("rtwctl", "note: not kept in the unit's history: %1"),
-                          {record.error})
-                   << '\n';
+        args.tell(text::fillIn(
+            text::translate("rtwctl", "note: not kept in the unit's history: %1"), {record.error}));
     }
 }
 

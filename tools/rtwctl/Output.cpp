@@ -30,38 +30,28 @@ namespace {
 // Opens the file into config and prints what Open has to say about it.
 void openWithNote(const Args& args, const std::string& file, config::DeviceConfig& config) {
     if (const auto note = settings::OpenSettingsFile(config, file)) {
-        args.err() << "rtwctl " << args.command().name << ": "
-                   << text::fillIn(text::translate("rtwctl", "note: %1"), {*note}) << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "note: %1"), {*note}));
     }
 }
 
 } // namespace
 
 void openForCommand(const Args& args, const std::string& file, config::DeviceConfig& config) {
-    const std::string prefix = "rtwctl " + std::string(args.command().name) + ": ";
     switch (settings::readFileBounded(file).state) {
     case settings::FileState::Missing:
-        args.err() << prefix
-                   << text::fillIn(
-                          text::translate("rtwctl",
-                                          "note: %1 does not exist; it opens as an empty file"),
-                          {file})
-                   << '\n';
+        args.tell(text::fillIn(
+            text::translate("rtwctl", "note: %1 does not exist; it opens as an empty file"),
+            {file}));
         break;
     case settings::FileState::Unreadable:
-        args.err() << prefix
-                   << text::fillIn(
-                          text::translate("rtwctl",
-                                          "note: %1 cannot be read; it opens as an empty file"),
-                          {file})
-                   << '\n';
+        args.tell(text::fillIn(
+            text::translate("rtwctl", "note: %1 cannot be read; it opens as an empty file"),
+            {file}));
         break;
     case settings::FileState::TooLarge:
-        args.err() << prefix
-                   << text::fillIn(text::translate("rtwctl", "note: %1 is larger than %2 bytes; "
-                                                             "only its beginning is read"),
-                                   {file, std::to_string(settings::kMaxFileBytes)})
-                   << '\n';
+        args.tell(text::fillIn(text::translate("rtwctl", "note: %1 is larger than %2 bytes; "
+                                                         "only its beginning is read"),
+                               {file, std::to_string(settings::kMaxFileBytes)}));
         break;
     case settings::FileState::Read:
         break;
@@ -72,13 +62,11 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
 std::optional<int> refuseSharedFiles(const Args& args, const std::vector<NamedFile>& inputs,
                                      const std::vector<NamedFile>& outputs) {
     const auto refuse = [&](const NamedFile& output, const NamedFile& other) {
-        args.err() << "rtwctl " << args.command().name << ": "
-                   << text::fillIn(text::translate("rtwctl",
-                                                   "%1 %2 ist dieselbe Datei wie %3 %4; jede "
+        args.tell(
+            text::fillIn(text::translate("rtwctl", "%1 %2 ist dieselbe Datei wie %3 %4; jede "
                                                    "Ausgabe braucht eine eigene Datei. Nichts "
                                                    "wurde verändert."),
-                                   {output.role, output.path, other.role, other.path})
-                   << '\n';
+                         {output.role, output.path, other.role, other.path}));
         return kExitUsage;
     };
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -112,7 +100,7 @@ bool openExisting(const Args& args, const std::string& file, config::DeviceConfi
         why = text::translate("rtwctl", "%1 cannot be read");
         break;
     }
-    args.err() << "rtwctl " << args.command().name << ": " << text::fillIn(why, {file}) << '\n';
+    args.tell(text::fillIn(why, {file}));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "rtwctl/TerminalTransfer.h"
 
 #include "rtwctl/Platform.h"
+#include "text/TerminalText.h"
 #include "text/Translate.h"
 #include "wire/ProtocolConstants.h"
 
@@ -175,7 +176,9 @@ void TerminalSink::showMessage(std::string_view text) {
     if (m_view != nullptr) {
         m_view->clearLine();
     }
-    m_out << text << '\n' << std::flush;
+    // A message may quote what a file holds (the problems of a configuration that cannot
+    // be sent).
+    m_out << text::terminalLinesOfUtf8(text) << '\n' << std::flush;
 }
 
 } // namespace rtw::cli

@@ -163,11 +163,8 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
         traceFile.reset(openTextForAppending(*path));
         if (!traceFile) {
             const int error = errno;
-            args.err() << "rtwctl " << args.command().name << ": "
-                       << text::fillIn(
-                              text::translate("rtwctl", "cannot write the trace file %1: %2"),
-                              {*path, std::strerror(error)})
-                       << '\n';
+            args.tell(text::fillIn(text::translate("rtwctl", "cannot write the trace file %1: %2"),
+                                   {*path, std::strerror(error)}));
             return kExitUsage;
         }
         if (std::fseek(traceFile.get(), 0, SEEK_END) == 0 && std::ftell(traceFile.get()) > 0) {
@@ -195,11 +192,9 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     // still decides, and a transfer that went well ends as trouble with the trace.
     const bool traceLost = trace && trace->writeError() != 0;
     if (traceLost) {
-        args.err() << "rtwctl " << args.command().name << ": "
-                   << text::fillIn(
-                          text::translate("rtwctl", "the trace file %1 could not be written: %2"),
-                          {*args.value("trace"), std::strerror(trace->writeError())})
-                   << '\n';
+        args.tell(
+            text::fillIn(text::translate("rtwctl", "the trace file %1 could not be written: %2"),
+                         {*args.value("trace"), std::strerror(trace->writeError())}));
     }
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
