@@ -1,5 +1,6 @@
 #include "rtwctl/KeepInHistory.h"
 
+#include "text/TerminalText.h"
 #include "text/Translate.h"
 
 #include <ostream>
@@ -15,7 +16,7 @@ void keepInHistory(const Args& args, const link::DeviceLink& link,
         args.err() << "rtwctl " << args.command().name << ": "
                    << text::fillIn(
                           text::translate("rtwctl", "note: not kept in the unit's history: %1"),
-                          {record.error})
+                          {text::terminalTextOfUtf8(record.error)})
                    << '\n';
     }
 }
