@@ -446,6 +446,14 @@ resets</translation>
         <source>Der Ordner für den Verlauf kann nicht angelegt werden: %1</source>
         <translation>The folder for the history cannot be created: %1</translation>
     </message>
+    <message>
+        <source>Der Ordner des Geräts im Verlauf ist ein symbolischer Verweis, dem der Verlauf nicht folgt: %1</source>
+        <translation>The unit&apos;s folder in the history is a symbolic link, which the history does not follow: %1</translation>
+    </message>
+    <message>
+        <source>Der Verlauf kann nicht weiterzählen: %1 trägt schon die höchste Nummer.</source>
+        <translation>The history cannot count on: %1 already carries the highest number.</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>

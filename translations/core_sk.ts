@@ -446,6 +446,14 @@ vstupu</translation>
         <source>Der Ordner für den Verlauf kann nicht angelegt werden: %1</source>
         <translation>Priečinok pre históriu sa nedá vytvoriť: %1</translation>
     </message>
+    <message>
+        <source>Der Ordner des Geräts im Verlauf ist ein symbolischer Verweis, dem der Verlauf nicht folgt: %1</source>
+        <translation>Priečinok zariadenia v histórii je symbolický odkaz, ktorý história nenasleduje: %1</translation>
+    </message>
+    <message>
+        <source>Der Verlauf kann nicht weiterzählen: %1 trägt schon die höchste Nummer.</source>
+        <translation>História nemôže číslovať ďalej: %1 už má najvyššie číslo.</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>

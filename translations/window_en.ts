@@ -599,6 +599,14 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Die Wiederherstellungsdatei %1 ist nicht mehr da: ein anderes Fenster hat sie schon übernommen oder beiseitegelegt. Es wurde nichts geändert.</source>
+        <translation>The recovery file %1 is no longer there: another window has already taken it over or put it aside. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungsdatei %1 kann nicht ganz gelesen werden. Es wurde nichts geändert.</source>
+        <translation>The recovery file %1 cannot be read whole. Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>TfRead</name>

@@ -602,6 +602,14 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
         <source>&amp;Nein</source>
         <translation>&amp;Nie</translation>
     </message>
+    <message>
+        <source>Die Wiederherstellungsdatei %1 ist nicht mehr da: ein anderes Fenster hat sie schon übernommen oder beiseitegelegt. Es wurde nichts geändert.</source>
+        <translation>Súbor na obnovenie %1 už neexistuje: iné okno ho už prevzalo alebo odložilo. Nič sa nezmenilo.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungsdatei %1 kann nicht ganz gelesen werden. Es wurde nichts geändert.</source>
+        <translation>Súbor na obnovenie %1 sa nedá prečítať celý. Nič sa nezmenilo.</translation>
+    </message>
 </context>
 <context>
     <name>TfRead</name>

@@ -1,6 +1,8 @@
 #pragma once
 // Reading a settings file with a bound, and replacing it whole or not at all. Paths are
 // UTF-8. FileAccessPosix.cpp and FileAccessWin.cpp are the two platforms' halves.
+#include "settings/FileReplace.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,7 +38,13 @@ struct FileContent {
 
 // Creates an empty file under the name, only where no file of that name exists: two
 // processes never both get the same name. False when the name is taken or cannot be made.
-[[nodiscard]] bool createNewFile(const std::string& path);
+// Its permissions are those newFile asks for (FileReplace.h); a Save over it keeps them.
+[[nodiscard]] bool createNewFile(const std::string& path, NewFile newFile);
+
+// Creates the folder and those missing above it, each new one for the user alone (0700 less
+// the umask on POSIX; on Windows with the permissions it inherits). Folders that are there
+// keep theirs. False when the folder is not there afterwards.
+[[nodiscard]] bool createPrivateFolders(const std::string& path);
 
 // The real file a path names once every symbolic link on the last component is followed;
 // the path itself when it is no link. Empty when the links loop.

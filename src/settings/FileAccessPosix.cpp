@@ -61,9 +61,33 @@ bool namesSameFile(const std::string& a, const std::string& b) {
     return resolved(a) == resolved(b);
 }
 
-bool createNewFile(const std::string& path) {
-    const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+bool createNewFile(const std::string& path, NewFile newFile) {
+    const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                   newFile == NewFile::Private ? 0600 : 0666));
     return fd.get() >= 0;
+}
+
+bool createPrivateFolders(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    const auto isFolder = [](const std::string& folder) {
+        struct stat st {};
+        return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
+    // Each folder on the way, from the top: made with its mode at once, never widened later.
+    // One that is there may still refuse mkdir with another reason (a read-only mount).
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (!folder.ends_with('/') && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST &&
+            !isFolder(folder)) {
+            return false;
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+    return isFolder(path);
 }
 
 FileContent readFileBounded(const std::string& path) {

@@ -44,9 +44,17 @@ std::string resolveLinks(const std::string& path) {
     return path;
 }
 
-bool createNewFile(const std::string& path) {
+bool createNewFile(const std::string& path, NewFile) {
     return !path.empty() && static_cast<bool>(openFile(text::pathFromUtf8(path), GENERIC_WRITE,
                                                        kShareAll, CREATE_NEW));
+}
+
+bool createPrivateFolders(const std::string& path) {
+    // Below LOCALAPPDATA a folder inherits the profile's permissions: the user's alone.
+    std::error_code error;
+    const fs::path folder = text::pathFromUtf8(path);
+    fs::create_directories(folder, error);
+    return !path.empty() && fs::is_directory(folder, error);
 }
 
 FileContent readFileBounded(const std::string& path) {

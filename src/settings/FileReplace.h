@@ -7,11 +7,16 @@
 
 namespace rtw::settings {
 
+// Who may read a file made new: as usual (0666 less the umask on POSIX), or the user alone
+// (0600 less the umask), for files that hold access codes and customers' numbers. On
+// Windows both are the folder's inherited permissions.
+enum class NewFile : std::uint8_t { Usual, Private };
+
 // Replaces the file's content: the whole content goes into a new file in the same folder,
 // is flushed to disk and renamed over the target, so the target holds either its old or its
 // new content. A symbolic link is followed to its real file and stays a link; the target's
-// permissions (and owner, where allowed) carry over, a new file gets the usual 0666 less the
-// umask. False, with the target unchanged, when the target is not a regular writable file or
+// permissions (and owner, where allowed) carry over, a new file gets those newFile asks
+// for. False, with the target unchanged, when the target is not a regular writable file or
 // its folder cannot take the new file.
 //
 // The new file has no name while it is written, where the file system allows that (Linux
@@ -22,7 +27,8 @@ namespace rtw::settings {
 // folder take turns under its lock (FileLock), so whatever such name a killed save left
 // (SIGKILL, a power cut) is removed by the next save into that folder; where the folder
 // cannot be locked, once it is older than the running process.
-[[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view content);
+[[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view content,
+                                         NewFile newFile = NewFile::Usual);
 
 inline constexpr std::string_view kTemporaryPrefix = ".rtw-";
 inline constexpr std::string_view kTemporarySuffix = ".tmp";

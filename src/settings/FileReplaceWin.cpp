@@ -95,7 +95,9 @@ bool replaceExisting(const fs::path& target, const fs::path& temporary) {
 
 } // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view content) {
+// A new file inherits the folder's permissions; those of the user's profile (LOCALAPPDATA)
+// keep it private already, so NewFile asks nothing more here.
+bool replaceFileAtomically(const std::string& path, std::string_view content, NewFile) {
     const fs::path target = text::pathFromUtf8(path);
     if (path.empty() || !target.has_filename()) {
         return false;

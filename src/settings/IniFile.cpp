@@ -18,8 +18,9 @@ std::string_view wholeLines(std::string_view bytes) {
 
 } // namespace
 
-IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
-    const FileContent file = readFileBounded(m_fileName);
+IniFile::IniFile(std::string fileName) : IniFile(fileName, readFileBounded(fileName)) {}
+
+IniFile::IniFile(std::string fileName, const FileContent& file) : m_fileName(std::move(fileName)) {
     m_state = file.state;
     if (m_state != FileState::Read && m_state != FileState::TooLarge) {
         return;
@@ -79,13 +80,13 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
     m_document.setValue(section, key, value ? "1" : "0");
 }
 
-bool IniFile::save() const {
+bool IniFile::save(NewFile newFile) const {
     if (m_state != FileState::Missing && m_state != FileState::Read) {
         return false;
     }
     FileText file = m_form;
     file.text = m_document.content();
-    return replaceFileAtomically(m_fileName, encodeFileText(file));
+    return replaceFileAtomically(m_fileName, encodeFileText(file), newFile);
 }
 
 } // namespace rtw::settings

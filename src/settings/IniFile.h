@@ -21,6 +21,9 @@ public:
     explicit IniFile(std::string fileName);
     // A file of that name that holds content, as if read whole from disk (nothing is read).
     IniFile(std::string fileName, std::string_view content);
+    // A file of that name as it was read (readFileBounded), read as the first constructor
+    // reads it from disk.
+    IniFile(std::string fileName, const FileContent& file);
 
     [[nodiscard]] const std::string& fileName() const { return m_fileName; }
     [[nodiscard]] FileState state() const { return m_state; }
@@ -48,8 +51,9 @@ public:
 
     // Puts the content on disk, replacing the file whole or not at all. False, with the file
     // on disk unchanged, when it cannot be written, and when the file was there but could not
-    // be read whole: writing then would lose what was not read.
-    [[nodiscard]] bool save() const;
+    // be read whole: writing then would lose what was not read. A new file gets the
+    // permissions newFile asks for.
+    [[nodiscard]] bool save(NewFile newFile = NewFile::Usual) const;
     // What save() would put on disk.
     [[nodiscard]] std::string content() const { return m_document.content(); }
 

@@ -1,16 +1,18 @@
 #include "settings/Recovery.h"
 
+#include "settings/FileAccess.h"
 #include "settings/LocalTime.h"
 #include "settings/SettingsFile.h"
+#include "settings/UserFolders.h"
 #include "text/Cp1252.h"
 #include "text/Translate.h"
 #include "text/WideText.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <random>
 
 namespace rtw::settings {
 namespace fs = std::filesystem;
@@ -19,54 +21,75 @@ namespace {
 
 constexpr std::string_view kPrefix = "recovery-";
 constexpr std::string_view kLiveSuffix = ".pff";
+constexpr std::size_t kRunDigits = 16;
 
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
+bool allOf(std::string_view text, std::string_view chars) {
+    return !text.empty() && text.find_first_not_of(chars) == std::string_view::npos;
 }
 
-// "recovery-<pid>.pff" names a live window's file; anything else is not one.
-std::optional<int> pidOf(const std::string& name) {
+// "recovery-<pid>-<run>.pff" names a live window's file, "recovery-<pid>.pff" one of an
+// earlier version (run empty); anything else is not one.
+struct LiveName {
+    int pid = 0;
+    std::string run;
+};
+std::optional<LiveName> liveNameOf(std::string_view name) {
     if (!name.starts_with(kPrefix) || !name.ends_with(kLiveSuffix)) {
         return std::nullopt;
     }
-    const std::string digits =
+    std::string_view middle =
         name.substr(kPrefix.size(), name.size() - kPrefix.size() - kLiveSuffix.size());
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    LiveName live;
+    if (const auto dash = middle.find('-'); dash != std::string_view::npos) {
+        live.run = middle.substr(dash + 1);
+        middle = middle.substr(0, dash);
+        if (live.run.size() != kRunDigits || !allOf(live.run, "0123456789abcdef")) {
+            return std::nullopt;
+        }
+    }
+    if (middle.size() > 9 || !allOf(middle, "0123456789")) {
         return std::nullopt;
     }
-    return std::stoi(digits);
+    live.pid = std::stoi(std::string(middle));
+    return live;
+}
+
+// Random, and mixed with the clock: a C library whose random device repeats itself on every
+// start still gives each run its own.
+std::string newRunId() {
+    std::uint64_t bits = 0;
+    try {
+        std::random_device device;
+        bits = (std::uint64_t{device()} << 32) ^ device();
+    } catch (const std::exception&) {
+        // the clock alone
+    }
+    bits ^=
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) *
+        0x9E3779B97F4A7C15ULL;
+    char digits[kRunDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
+    return digits;
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
 } // namespace
 
 std::string defaultRecoveryFolder() {
-    fs::path base;
-#ifdef _WIN32
-    base = text::pathFromUtf8(env("LOCALAPPDATA"));
-#else
-    // XDG base directories: a relative XDG_STATE_HOME is invalid and ignored.
-    const std::string xdg = env("XDG_STATE_HOME");
-    if (!xdg.empty() && xdg.front() == '/') {
-        base = xdg;
-    } else if (const std::string home = env("HOME"); !home.empty()) {
-        base = fs::path(home) / ".local" / "state";
-    }
-#endif
-    if (base.empty()) {
-        return {};
-    }
-    return text::utf8FromPath(base / "rtwprog");
+    return userFolder(UserFolderKind::State);
 }
 
 RecoveryStore::RecoveryStore(std::string folder, int pid, AliveCheck alive)
-    : m_folder(std::move(folder)), m_pid(pid), m_alive(std::move(alive)) {}
+    : m_folder(std::move(folder)), m_pid(pid), m_run(newRunId()), m_alive(std::move(alive)) {}
 
 std::string RecoveryStore::ownFile() const {
     return text::utf8FromPath(
         text::pathFromUtf8(m_folder) /
-        (std::string(kPrefix) + std::to_string(m_pid) + std::string(kLiveSuffix)));
+        (std::string(kPrefix) + std::to_string(m_pid) + "-" + m_run + std::string(kLiveSuffix)));
 }
 
 std::optional<std::string> RecoveryStore::write(const config::DeviceConfig& config) const {
@@ -74,10 +97,10 @@ std::optional<std::string> RecoveryStore::write(const config::DeviceConfig& conf
         return std::string(
             text::translate("Recovery", "kein Ordner für die Wiederherstellungsdatei"));
     }
-    std::error_code error;
-    fs::create_directories(text::pathFromUtf8(m_folder), error);
+    // A folder that cannot be made is Save's failure to say.
+    (void)createPrivateFolders(m_folder);
     try {
-        SaveSettingsFile(config, ownFile());
+        SaveSettingsFile(config, ownFile(), NewFile::Private);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
@@ -94,8 +117,11 @@ std::vector<RecoveryFile> RecoveryStore::leftBehind() const {
     std::error_code error;
     for (fs::directory_iterator it(text::pathFromUtf8(m_folder), error), end; !error && it != end;
          it.increment(error)) {
-        const auto pid = pidOf(text::utf8FromPath(it->path().filename()));
-        if (!pid || *pid == m_pid || m_alive(*pid)) {
+        const auto live = liveNameOf(text::utf8FromPath(it->path().filename()));
+        // Under this window's own process id, another run's file is one of a run that is
+        // gone: the id came round again.
+        if (!live || live->run == m_run || (live->pid != m_pid && m_alive(live->pid)) ||
+            !isRegularFile(it->path())) {
             continue;
         }
         std::error_code timeError;
@@ -103,7 +129,7 @@ std::vector<RecoveryFile> RecoveryStore::leftBehind() const {
         if (timeError) {
             continue;
         }
-        files.push_back({text::utf8FromPath(it->path()), *pid,
+        files.push_back({text::utf8FromPath(it->path()), live->pid,
                          std::chrono::time_point_cast<std::chrono::system_clock::duration>(
                              std::chrono::file_clock::to_sys(written))});
     }
@@ -132,6 +158,23 @@ std::string RecoveryStore::setAside(const RecoveryFile& file) const {
         return error ? std::string() : text::utf8FromPath(target);
     }
     return {};
+}
+
+RecoveryRestore RecoveryStore::restore(const RecoveryFile& file,
+                                       config::DeviceConfig& config) const {
+    // Looked at again now: since it was offered, another window may have taken it or put
+    // it aside, and anything may stand under its name. A named pipe would block an open
+    // that waits for a writer; the read never does, and reads regular files only.
+    const fs::path path = text::pathFromUtf8(file.path);
+    if (!isRegularFile(path)) {
+        return {RestoreState::Gone, std::nullopt};
+    }
+    const FileContent content = readFileBounded(file.path);
+    if (content.state != FileState::Read) {
+        const bool there = content.state != FileState::Missing && isRegularFile(path);
+        return {there ? RestoreState::Unreadable : RestoreState::Gone, std::nullopt};
+    }
+    return {RestoreState::Done, OpenSettingsFile(config, file.path, content)};
 }
 
 void RecoveryStore::adopt(const RecoveryFile& file, const config::DeviceConfig& config) const {

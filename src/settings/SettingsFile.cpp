@@ -50,7 +50,8 @@ void readSettings(config::DeviceConfig& config, const IniFile& file) {
     }
 }
 
-void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName) {
+void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName,
+                      NewFile newFile) {
     // From reading the lines Save keeps to the replacement: another of our programs saving
     // the file meanwhile would have its change undone.
     const FileLock lock(fileName);
@@ -59,7 +60,7 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
     }
     IniFile file(fileName);
     writeSettings(config, file);
-    if (!file.save()) {
+    if (!file.save(newFile)) {
         throw SettingsWriteError(fileName);
     }
 }
@@ -78,7 +79,13 @@ FileFingerprint fingerprintOf(const std::string& fileName) {
 
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
                                             const std::string& fileName) {
-    const IniFile file(fileName);
+    return OpenSettingsFile(config, fileName, readFileBounded(fileName));
+}
+
+std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
+                                            const std::string& fileName,
+                                            const FileContent& content) {
+    const IniFile file(fileName, content);
     readSettings(config, file);
     if (file.startsWithUtf8Mark()) {
         // Read as Windows reads it, so both agree; but the user should know why a section

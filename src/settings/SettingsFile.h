@@ -2,6 +2,7 @@
 // The settings file (*.pff): one complete configuration as an INI file that installations
 // on Windows and Linux share.
 #include "config/DeviceConfig.h"
+#include "settings/FileAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,10 @@ public:
 // Writes the 207 keys into the file, in the table's order. An existing file keeps every
 // other line byte for byte. All or nothing: on SettingsWriteError the file on disk is as it
 // was. Fails when the file is there but not a regular file, not writable or not readable
-// whole (larger than the reading bound), and when its folder cannot take a new file.
-void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName);
+// whole (larger than the reading bound), and when its folder cannot take a new file. A new
+// file gets the permissions newFile asks for; an existing one keeps its own.
+void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName,
+                      NewFile newFile = NewFile::Usual);
 
 // Reads the 207 keys and applies each to its field before the next is read, so the lists'
 // fill rule and the contact-type coupling act as they do on typing. A missing section or
@@ -34,6 +37,10 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 // over - a UTF-8 mark, which hides a section header on the first line - and nothing otherwise.
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
                                             const std::string& fileName);
+// The same, of what was read of the file already, so nothing can change between looking at
+// the file and reading it.
+std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
+                                            const std::string& fileName, const FileContent& file);
 
 // What a settings file held when it was opened or saved: enough to tell, before a Save
 // over it, that another program has changed or replaced it since.

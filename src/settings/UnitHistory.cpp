@@ -2,11 +2,15 @@
 
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
+#include "settings/UserFolders.h"
 #include "text/Cp1252.h"
+#include "text/TerminalText.h"
 #include "text/Translate.h"
+#include "text/WideText.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -46,6 +50,17 @@ std::string pathText(const fs::path& path) {
     return path.string();
 }
 
+// A path as a message shows it: with its control characters escaped.
+std::string shownPath(const fs::path& path) {
+    return text::terminalTextOfUtf8(pathText(path));
+}
+
+// What a name in the history is, the link itself, not what it leads to.
+fs::file_type typeOf(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type();
+}
+
 // Numbered entries follow those of earlier versions; among themselves they go by number,
 // the others by their local time and their number within the second.
 auto entryKey(const HistoryEntry& entry) {
@@ -80,13 +95,18 @@ std::optional<HistoryKind> takeKind(std::string_view& rest) {
     return std::nullopt;
 }
 
-constexpr std::size_t kNumberDigits = 6;   // shown with at least these, so names sort
-constexpr std::size_t kLongestNumber = 15; // far beyond any number of transfers
+constexpr std::size_t kNumberDigits = 6; // shown with at least these, so names sort
+// Far beyond any number of transfers, and within a long long. A name may carry its number
+// with any count of leading zeros; a number beyond this is no entry's.
+constexpr long long kHighestNumber = 999'999'999'999'999'999;
 
 std::optional<EntryName> parseNumberedName(std::string_view name) {
     // NNNNNN-YYYY-MM-DDTHH-MM-SSZ-kind.pff
     const std::size_t dash = name.find('-');
-    if (dash < kNumberDigits || dash > kLongestNumber || !digitsAt(name, 0, dash)) {
+    long long number = 0;
+    if (dash == std::string_view::npos || dash < kNumberDigits || !digitsAt(name, 0, dash) ||
+        std::from_chars(name.data(), name.data() + dash, number).ec != std::errc() ||
+        number > kHighestNumber) {
         return std::nullopt;
     }
     std::string_view rest = name.substr(dash + 1);
@@ -97,7 +117,7 @@ std::optional<EntryName> parseNumberedName(std::string_view name) {
     EntryName parsed;
     parsed.numbered = true;
     parsed.time = shownTime(rest) + " UTC";
-    parsed.sequence = std::atoll(std::string(name.substr(0, dash)).c_str());
+    parsed.sequence = number;
     rest.remove_prefix(kStampLength + 2);
     const std::optional<HistoryKind> kind = takeKind(rest);
     if (!kind || rest != ".pff") {
@@ -121,26 +141,8 @@ HistoryStamp utcStampNow() {
 }
 
 std::string defaultHistoryFolder() {
-    const auto env = [](const char* name) -> std::string {
-        const char* value = std::getenv(name);
-        return value != nullptr ? value : "";
-    };
-    fs::path base;
-#ifdef _WIN32
-    base = env("LOCALAPPDATA");
-#else
-    // XDG base directories: a relative XDG_DATA_HOME is invalid and ignored.
-    const std::string xdg = env("XDG_DATA_HOME");
-    if (!xdg.empty() && xdg.front() == '/') {
-        base = xdg;
-    } else if (const std::string home = env("HOME"); !home.empty()) {
-        base = fs::path(home) / ".local" / "share";
-    }
-#endif
-    if (base.empty()) {
-        return {};
-    }
-    return pathText(base / "rtwprog" / "history");
+    const std::string base = userFolder(UserFolderKind::Data);
+    return base.empty() ? std::string() : text::utf8FromPath(text::pathFromUtf8(base) / "history");
 }
 
 std::string unitFolderName(std::string_view serialNumber, std::string_view portName) {
@@ -207,19 +209,37 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
     }
     const std::string unitName = unitFolderName(unit, "");
     const fs::path dir = fs::path(m_folder) / unitName;
-    std::error_code error;
-    fs::create_directories(dir, error);
-    if (error) {
+    // A link there would take the entries out of the history, where they are never listed.
+    if (typeOf(dir) == fs::file_type::symlink) {
         result.error = text::fillIn(
-            text::translate("History", "Der Ordner für den Verlauf kann nicht angelegt werden: %1"),
-            {pathText(dir)});
+            text::translate("History",
+                            "Der Ordner des Geräts im Verlauf ist ein symbolischer Verweis, dem "
+                            "der Verlauf nicht folgt: %1"),
+            {shownPath(dir)});
         return result;
     }
+    if (!createPrivateFolders(pathText(dir))) {
+        result.error = text::fillIn(
+            text::translate("History", "Der Ordner für den Verlauf kann nicht angelegt werden: %1"),
+            {shownPath(dir)});
+        return result;
+    }
+    // Only a stray file carries the highest number; an entry past it would never be listed.
+    const auto atTheEnd = [&result](const fs::path& highest) {
+        result.error = text::fillIn(text::translate("History", "Der Verlauf kann nicht "
+                                                               "weiterzählen: %1 trägt schon "
+                                                               "die höchste Nummer."),
+                                    {shownPath(highest)});
+        return result;
+    };
     // The number counts on from the newest entry, whatever the clock says now.
     const std::vector<HistoryEntry> before = entries(unitName);
     long long number = 1;
     for (const HistoryEntry& entry : before) {
         if (const auto parsed = parseEntryName(entry.name); parsed && parsed->numbered) {
+            if (parsed->sequence == kHighestNumber) {
+                return atTheEnd(entry.path);
+            }
             number = std::max(number, parsed->sequence + 1);
         }
     }
@@ -232,15 +252,20 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
     };
     // Claimed first: another program recording at the same moment takes the next number.
     constexpr int kClaimAttempts = 1000;
+    std::error_code error;
     fs::path path = nameFor(number);
-    for (int attempt = 0; attempt < kClaimAttempts && !createNewFile(pathText(path)); ++attempt) {
+    for (int attempt = 0;
+         attempt < kClaimAttempts && !createNewFile(pathText(path), NewFile::Private); ++attempt) {
         if (!fs::exists(fs::symlink_status(path, error))) {
             break; // not taken, but not to be made: Save says why
+        }
+        if (number == kHighestNumber) {
+            return atTheEnd(path);
         }
         path = nameFor(++number);
     }
     try {
-        SaveSettingsFile(config, pathText(path));
+        SaveSettingsFile(config, pathText(path), NewFile::Private);
     } catch (const SettingsWriteError& e) {
         std::error_code ignored;
         if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) {
@@ -265,7 +290,7 @@ std::vector<std::string> UnitHistory::units() const {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& item : fs::directory_iterator(m_folder, error)) {
-        if (item.is_directory(error)) {
+        if (item.symlink_status(error).type() == fs::file_type::directory) {
             names.push_back(item.path().filename().string());
         }
     }
@@ -275,10 +300,14 @@ std::vector<std::string> UnitHistory::units() const {
 
 std::vector<HistoryEntry> UnitHistory::entries(const std::string& unit) const {
     std::vector<HistoryEntry> found;
+    const fs::path dir = fs::path(m_folder) / unit;
+    if (typeOf(dir) != fs::file_type::directory) {
+        return found;
+    }
     std::error_code error;
-    for (const auto& item : fs::directory_iterator(fs::path(m_folder) / unit, error)) {
+    for (const auto& item : fs::directory_iterator(dir, error)) {
         const std::string name = item.path().filename().string();
-        if (parseEntryName(name) && item.is_regular_file(error)) {
+        if (parseEntryName(name) && item.symlink_status(error).type() == fs::file_type::regular) {
             found.push_back({name, pathText(item.path())});
         }
     }
@@ -286,6 +315,18 @@ std::vector<HistoryEntry> UnitHistory::entries(const std::string& unit) const {
         return entryKey(a) < entryKey(b);
     });
     return found;
+}
+
+FileContent UnitHistory::readEntry(const HistoryEntry& entry) const {
+    const fs::path path(entry.path);
+    const fs::file_type type = typeOf(path);
+    if (type == fs::file_type::not_found) {
+        return {FileState::Missing, {}};
+    }
+    if (type != fs::file_type::regular || typeOf(path.parent_path()) != fs::file_type::directory) {
+        return {FileState::Unreadable, {}};
+    }
+    return readFileBounded(entry.path);
 }
 
 std::optional<std::string> UnitHistory::findUnit(std::string_view unit) const {

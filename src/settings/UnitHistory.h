@@ -1,8 +1,12 @@
 #pragma once
 // The history of every unit: each successful Read and Send keeps the configuration as a
 // settings file in a per-user folder, one folder per unit, so what a Send overwrote can be
-// had back. Writing it never fails a transfer: a failure is only reported.
+// had back. Writing it never fails a transfer: a failure is only reported. The entries hold
+// the access codes and customers' numbers: they are the user's alone (0600, in folders made
+// 0700, on POSIX). A symbolic link leads out of the history: it is neither listed, nor read,
+// nor written through.
 #include "config/DeviceConfig.h"
+#include "settings/FileAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +35,9 @@ struct HistoryStamp {
 // A unit keeps at most this many entries; the oldest go first.
 inline constexpr std::size_t kHistoryLimit = 100;
 
-// $XDG_DATA_HOME/rtwprog/history, else ~/.local/share/rtwprog/history; on Windows
-// %LOCALAPPDATA%\rtwprog\history. Empty when the environment names no such place.
+// The user's data folder (UserFolders.h) and "history" in it: $XDG_DATA_HOME/rtwprog/history,
+// else ~/.local/share/rtwprog/history; on Windows %LOCALAPPDATA%\rtwprog\history. Empty
+// when the environment names no such place.
 [[nodiscard]] std::string defaultHistoryFolder();
 
 // The folder name of a unit: its chip's serial number, or where the chip tells none, the
@@ -61,15 +66,21 @@ public:
     // "...-send.pff", with the atomic Save, then removes the oldest entries beyond
     // kHistoryLimit. The number counts on from the unit's newest entry, so the order holds
     // when the clock is set back; a name is claimed before it is written, so two transfers
-    // in one second (or two programs at once) never share one.
+    // in one second (or two programs at once) never share one. Not kept, with the reason,
+    // where the unit's folder is a symbolic link, or where an entry already carries the
+    // highest number a name can hold (999999999999999999, which only a stray file has).
     [[nodiscard]] HistoryRecord record(const std::string& unit, const config::DeviceConfig& config,
                                        HistoryKind kind) const;
 
-    // The units with a folder, by name.
+    // The units with a folder (not a link to one), by name.
     [[nodiscard]] std::vector<std::string> units() const;
     // A unit's entries, oldest first (by their number; entries of earlier versions, named by
-    // local time alone, before them); files of other names in its folder are no entries.
+    // local time alone, before them); files of other names in its folder, and links, are no
+    // entries.
     [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const;
+    // An entry's content, read only where it and its unit's folder are no links now (else
+    // Unreadable): it may have been replaced by one since it was listed.
+    [[nodiscard]] FileContent readEntry(const HistoryEntry& entry) const;
     // The unit's folder as it is spelled on disk, for a name given in any letter case.
     [[nodiscard]] std::optional<std::string> findUnit(std::string_view unit) const;
 
@@ -80,7 +91,8 @@ private:
 
 // What an entry's name tells: its time as shown ("2026-12-11 14:05:09 UTC"; local time
 // without " UTC" for the names of earlier versions, "2026-12-11T14-05-09-read[-N].pff"),
-// read or send, and its number (for earlier names the N within their second, from 1).
+// read or send, and its number (for earlier names the N within their second, from 1). The
+// number has at least 6 digits, leading zeros included, and is at most 999999999999999999.
 struct EntryName {
     std::string time;
     HistoryKind kind = HistoryKind::Read;

@@ -1,10 +1,10 @@
 // The unit history in the window: every successful Read and Send is kept, and the file
 // dialogs offer the history's folder as a place of their own.
+#include "settings/FileAccess.h"
 #include "ui/CorePath.h"
 #include "ui/QtText.h"
 #include "ui/uMain.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -32,12 +32,12 @@ void TfMain::offerHistoryPlace(QFileDialog& dialog) {
     if (m_history.folder().empty()) {
         return;
     }
-    const QString folder = qtPath(m_history.folder());
-    // There from the start, so Open reaches it before the first transfer has made it.
-    if (!QDir().mkpath(folder)) {
+    // There from the start, so Open reaches it before the first transfer has made it; the
+    // user's alone, as the history makes its folders.
+    if (!settings::createPrivateFolders(m_history.folder())) {
         return;
     }
-    const QUrl place = QUrl::fromLocalFile(folder);
+    const QUrl place = QUrl::fromLocalFile(qtPath(m_history.folder()));
     QList<QUrl> places = dialog.sidebarUrls();
     if (!places.contains(place)) {
         places.append(place);

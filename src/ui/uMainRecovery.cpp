@@ -1,6 +1,7 @@
 // Nothing typed is lost: the recovery file while the configuration is modified, and the
 // offer of what a window that is gone left behind.
 #include "settings/SettingsFile.h"
+#include "text/TerminalText.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtText.h"
 #include "ui/StatusLine.h"
@@ -68,15 +69,37 @@ void TfMain::offerRecovery() {
             continue;
         }
         // Read by Open's rules: whatever a damaged file holds, it is read as Open reads it.
-        // One Open refuses is kept aside, said, and not offered at every start again.
+        // One Open refuses is kept aside, said, and not offered at every start again. One
+        // that is gone since it was offered (another window took it or put it aside) or
+        // cannot be read whole changes nothing here: restoring it as empty would lose what
+        // is typed and keep the emptiness as this window's recovery.
+        settings::RecoveryRestore restored;
         try {
-            if (const auto note = settings::OpenSettingsFile(m_config, file.path)) {
-                m_messages.showMessage(*note);
-            }
+            restored = m_recovery->restore(file, m_config);
         } catch (const std::exception& error) {
             m_recovery->setAside(file);
             showErrorBox(*this, error.what());
             continue;
+        }
+        const QString shownPath = QString::fromStdString(text::terminalTextOfUtf8(file.path));
+        if (restored.state == settings::RestoreState::Gone) {
+            m_messages.showMessage(tr("Die Wiederherstellungsdatei %1 ist nicht mehr da: ein "
+                                      "anderes Fenster hat sie schon übernommen oder "
+                                      "beiseitegelegt. Es wurde nichts geändert.")
+                                       .arg(shownPath)
+                                       .toStdString());
+            continue;
+        }
+        if (restored.state == settings::RestoreState::Unreadable) {
+            m_recovery->setAside(file);
+            m_messages.showMessage(tr("Die Wiederherstellungsdatei %1 kann nicht ganz gelesen "
+                                      "werden. Es wurde nichts geändert.")
+                                       .arg(shownPath)
+                                       .toStdString());
+            continue;
+        }
+        if (restored.note) {
+            m_messages.showMessage(*restored.note);
         }
         m_recovery->adopt(file, m_config);
         keepRecovery();

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -179,6 +183,101 @@ TEST(UnitHistory, TheOrderFollowsTheTransfersNotTheClock) {
     settings::OpenSettingsFile(newest, history.entries("U1").back().path);
     EXPECT_EQ(newest.text("spinCAS"), "2");
 }
+
+// The number has room far beyond any count of transfers, but a stray entry may carry any
+// number: past 15 digits the numbering goes on and stays listed, and at the highest number
+// a name can hold the history says so instead of keeping entries it would never list.
+TEST(UnitHistory, TheNumberingHoldsUpToItsLimitAndSaysSoThere) {
+    const TempFolder dir;
+    SteppingClock clock;
+    clock.step = 0;
+    const settings::UnitHistory history(dir.path().string(), std::ref(clock));
+    std::filesystem::create_directories(dir.file("U1"));
+    writeAll(dir.file("U1/999999999999999-2026-12-11T14-05-09Z-read.pff"), "[TCV]\r\n");
+    const settings::HistoryRecord next =
+        history.record("U1", config::DeviceConfig(), settings::HistoryKind::Send);
+    ASSERT_TRUE(next.kept) << next.error;
+    EXPECT_EQ(next.path, dir.file("U1/1000000000000000-2026-12-11T14-05-09Z-send.pff"));
+    ASSERT_EQ(history.entries("U1").size(), 2u);
+    EXPECT_EQ(history.entries("U1").back().path, next.path);
+
+    const auto parsed =
+        settings::parseEntryName("0000000000000000000042-2026-12-11T14-05-09Z-read.pff");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->sequence, 42);
+    EXPECT_FALSE(settings::parseEntryName("1000000000000000000-2026-12-11T14-05-09Z-read.pff"));
+
+    const std::string highest = dir.file("U2/999999999999999999-2026-12-11T14-05-09Z-read.pff");
+    std::filesystem::create_directories(dir.file("U2"));
+    writeAll(highest, "[TCV]\r\n");
+    const settings::HistoryRecord full =
+        history.record("U2", config::DeviceConfig(), settings::HistoryKind::Send);
+    EXPECT_FALSE(full.kept);
+    EXPECT_NE(full.error.find(highest), std::string::npos) << full.error;
+    EXPECT_EQ(names(history.entries("U2")),
+              std::vector<std::string>{"999999999999999999-2026-12-11T14-05-09Z-read.pff"});
+}
+
+#ifndef _WIN32
+// A symbolic link in the history, to a unit's folder or as an entry, leads anywhere: to
+// files that are no entries of this unit. Nothing is listed, copied or written through one.
+TEST(UnitHistory, FollowsNoLinkOutOfTheHistory) {
+    const TempFolder dir;
+    SteppingClock clock;
+    const settings::UnitHistory history(dir.file("history"), std::ref(clock));
+    std::filesystem::create_directories(dir.file("outside"));
+    writeAll(dir.file("outside/000001-2026-12-11T14-05-09Z-read.pff"), "[secret]\r\n");
+    ASSERT_TRUE(history.record("U1", config::DeviceConfig(), settings::HistoryKind::Read).kept);
+    std::filesystem::create_symlink(dir.file("outside/000001-2026-12-11T14-05-09Z-read.pff"),
+                                    dir.file("history/U1/000002-2026-12-11T14-05-10Z-read.pff"));
+    std::filesystem::create_symlink(dir.file("outside"), dir.file("history/LINKED"));
+
+    EXPECT_EQ(history.units(), std::vector<std::string>{"U1"});
+    EXPECT_EQ(history.findUnit("linked"), std::nullopt);
+    EXPECT_EQ(names(history.entries("U1")),
+              std::vector<std::string>{"000001-2026-12-11T14-05-09Z-read.pff"});
+    EXPECT_TRUE(history.entries("LINKED").empty());
+
+    const settings::HistoryRecord through =
+        history.record("LINKED", config::DeviceConfig(), settings::HistoryKind::Send);
+    EXPECT_FALSE(through.kept);
+    EXPECT_NE(through.error.find(dir.file("history/LINKED")), std::string::npos) << through.error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("outside")),
+                            std::filesystem::directory_iterator()),
+              1);
+    // An entry that became a link after it was listed is not read.
+    const settings::HistoryEntry swapped{
+        "000002-2026-12-11T14-05-10Z-read.pff",
+        dir.file("history/U1/000002-2026-12-11T14-05-10Z-read.pff")};
+    EXPECT_EQ(history.readEntry(swapped).state, settings::FileState::Unreadable);
+    EXPECT_EQ(history.readEntry(history.entries("U1").back()).state, settings::FileState::Read);
+}
+
+// The entries hold the access codes and every customer's number: the user's alone, and so
+// are the folders made for them.
+TEST(UnitHistory, EntriesAndTheFoldersMadeForThemAreTheUsersAlone) {
+    const TempFolder dir;
+    std::filesystem::create_directory(dir.file("home"));
+    std::filesystem::permissions(dir.file("home"), static_cast<std::filesystem::perms>(0755));
+    const settings::UnitHistory history(dir.file("home/share/rtwprog/history"));
+    const mode_t mask = ::umask(022);
+    const settings::HistoryRecord record =
+        history.record("U1", config::DeviceConfig(), settings::HistoryKind::Read);
+    ::umask(mask);
+    ASSERT_TRUE(record.kept) << record.error;
+    const auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(record.path), 0600u);
+    for (const char* made : {"home/share", "home/share/rtwprog", "home/share/rtwprog/history",
+                             "home/share/rtwprog/history/U1"}) {
+        EXPECT_EQ(modeOf(dir.file(made)), 0700u) << made;
+    }
+    EXPECT_EQ(modeOf(dir.file("home")), 0755u);
+}
+#endif
 
 TEST(UnitHistory, AUnitIsNamedByItsChipsSerialNumberOrItsPort) {
     struct Case {

@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -99,12 +100,85 @@ TEST(Recovery, OnlyItsOwnNamesCount) {
     TempFolder folder;
     const std::string state = folder.file("st");
     fs::create_directories(text::pathFromUtf8(state));
-    for (const char* junk : {"recovery-.pff", "recovery-12a.pff", "notes.pff",
-                             "recovery-20261213-140500.bak.pff", "recovery-99999999999.pff"}) {
+    for (const char* junk :
+         {"recovery-.pff", "recovery-12a.pff", "notes.pff", "recovery-20261213-140500.bak.pff",
+          "recovery-99999999999.pff", "recovery-12-0123456789ABCDEF.pff", "recovery-12-0123.pff",
+          "recovery--0123456789abcdef.pff"}) {
         std::ofstream(text::pathFromUtf8(state) / junk) << "[x]\n";
     }
     EXPECT_TRUE(RecoveryStore(state, 5, kNoneAlive).leftBehind().empty());
 }
+
+// A process id comes round again: after a reboot, in a container, for a window started
+// at login. The new window must neither take the earlier run's file for its own (and
+// delete it on closing) nor keep it from being offered.
+TEST(Recovery, AReusedProcessIdTakesNothingOfTheEarlierRun) {
+    TempFolder folder;
+    const std::string state = folder.file("state");
+    const RecoveryStore crashed(state, 4711, kNoneAlive);
+    ASSERT_FALSE(crashed.write(typedNumber("0911")));
+    // A file named as earlier versions named it, recovery-<pid>.pff, is always another run's.
+    const std::string older = text::utf8FromPath(text::pathFromUtf8(state) / "recovery-4711.pff");
+    settings::SaveSettingsFile(typedNumber("0912"), older);
+
+    const auto itself = [](int pid) { return pid == 4711; };
+    const RecoveryStore again(state, 4711, itself);
+    EXPECT_NE(again.ownFile(), crashed.ownFile());
+    ASSERT_FALSE(again.write(typedNumber("0913")));
+    again.discardOwn();
+    EXPECT_FALSE(fs::exists(text::pathFromUtf8(again.ownFile())));
+    EXPECT_TRUE(fs::exists(text::pathFromUtf8(crashed.ownFile())));
+    EXPECT_TRUE(fs::exists(text::pathFromUtf8(older)));
+
+    std::set<std::string> offered;
+    for (const settings::RecoveryFile& file : again.leftBehind()) {
+        offered.insert(file.path);
+    }
+    EXPECT_EQ(offered, (std::set<std::string>{crashed.ownFile(), older}));
+    // Another window whose process runs keeps its files, of either naming, to itself.
+    EXPECT_TRUE(RecoveryStore(state, 4712, itself).leftBehind().empty());
+}
+
+// Only a regular file of the recovery's name is offered: a folder, a named pipe (whose
+// reading would block or read as empty) or a link out of the folder is none.
+TEST(Recovery, OnlyRegularFilesAreOffered) {
+    TempFolder folder;
+    const fs::path state = folder.path() / "state";
+    fs::create_directories(state / "recovery-31.pff");
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((state / "recovery-32.pff").c_str(), 0600), 0);
+    settings::SaveSettingsFile(typedNumber("1"), folder.file("elsewhere.pff"));
+    fs::create_symlink(folder.path() / "elsewhere.pff", state / "recovery-33.pff");
+#endif
+    settings::SaveSettingsFile(typedNumber("2"), text::utf8FromPath(state / "recovery-34.pff"));
+    const auto files = RecoveryStore(text::utf8FromPath(state), 5, kNoneAlive).leftBehind();
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_EQ(files[0].pid, 34);
+}
+
+#ifndef _WIN32
+// It holds the access codes and every customer's number: the user's alone, and so are the
+// folders made for it. Folders that were there keep their permissions.
+TEST(Recovery, TheFileAndTheFoldersMadeForItAreTheUsersAlone) {
+    TempFolder folder;
+    fs::create_directory(folder.path() / "home");
+    fs::permissions(folder.path() / "home", static_cast<fs::perms>(0755));
+    const mode_t mask = ::umask(022);
+    const RecoveryStore store(folder.file("home/state/rtwprog"), 9, kNoneAlive);
+    const auto error = store.write(typedNumber("0911"));
+    ::umask(mask);
+    ASSERT_FALSE(error) << *error;
+    const auto modeOf = [](const fs::path& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(store.ownFile()), 0600U);
+    EXPECT_EQ(modeOf(folder.path() / "home" / "state"), 0700U);
+    EXPECT_EQ(modeOf(folder.path() / "home" / "state" / "rtwprog"), 0700U);
+    EXPECT_EQ(modeOf(folder.path() / "home"), 0755U);
+}
+#endif
 
 TEST(Recovery, TheQuestionNamesDayAndTime) {
     std::tm t{};

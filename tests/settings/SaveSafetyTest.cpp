@@ -182,11 +182,18 @@ TEST(SaveSafety, ReplacingKeepsModeAndFollowsLinks) {
     EXPECT_TRUE(fs::is_symlink(dir.file("dangling.pff")));
     EXPECT_TRUE(fs::is_regular_file(dir.file("later.pff")));
 
-    // A new file gets the usual mode.
+    // A new file gets the usual mode, or the user's alone where asked.
     const mode_t mask = ::umask(027);
     settings::SaveSettingsFile(config::DeviceConfig(), dir.file("neu.pff"));
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("privat.pff"),
+                               settings::NewFile::Private);
     ::umask(mask);
     EXPECT_EQ(modeOf(dir.file("neu.pff")), 0640u);
+    EXPECT_EQ(modeOf(dir.file("privat.pff")), 0600u);
+    // That asks nothing of a file that is there: it keeps its mode.
+    settings::SaveSettingsFile(config::DeviceConfig(), dir.file("real.pff"),
+                               settings::NewFile::Private);
+    EXPECT_EQ(modeOf(dir.file("real.pff")), 0640u);
 }
 
 TEST(SaveSafety, LinksThatLoopCannotBeWritten) {

@@ -252,6 +252,35 @@ TEST_F(RtwctlInstaller, TheHistoryPrintsNoControlCharacterRaw) {
         EXPECT_NE(run.out.find("EVIL\\x1B]0;x\\x07"), std::string::npos) << run.out;
     }
 }
+
+// Whatever the history's folder is called, rtwctl prints its name harmlessly.
+TEST_F(RtwctlInstaller, TheHistorysFolderIsPrintedWithNoControlCharacterRaw) {
+    ::setenv("XDG_DATA_HOME", dir.file("da\x1B[2Jta").c_str(), 1);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"history"}, std::vector<std::string>{"history", "NIEMAND"}}) {
+        const Outcome run = rtwctl(dir, args);
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("da\\x1B[2Jta"), std::string::npos) << run.err;
+    }
+}
+
+// A symbolic link in the history leads out of it: --last copies no file through one.
+TEST_F(RtwctlInstaller, TheNewestEntryIsNeverFetchedThroughALink) {
+    std::filesystem::create_directories(historyOf("U1"));
+    writeAll(historyOf("U1") + "/000001-2026-12-11T14-05-09Z-read.pff", "[TCV]\r\n");
+    std::filesystem::create_directories(dir.file("outside"));
+    writeAll(dir.file("outside/000001-2026-12-11T14-05-09Z-read.pff"), "[secret]\r\n");
+    std::filesystem::create_symlink(dir.file("outside/000001-2026-12-11T14-05-09Z-read.pff"),
+                                    historyOf("U1") + "/000002-2026-12-11T14-05-10Z-read.pff");
+    std::filesystem::create_symlink(dir.file("outside"), historyOf("LINKED"));
+
+    const Outcome last = rtwctl(dir, {"history", "--last", "U1", dir.file("out.pff")});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_EQ(readAll(dir.file("out.pff")), "[TCV]\r\n");
+    EXPECT_EQ(rtwctl(dir, {"history", "--last", "LINKED", dir.file("other.pff")}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("other.pff")));
+    EXPECT_EQ(rtwctl(dir, {"history"}).out.find("LINKED"), std::string::npos);
+}
 #endif
 
 TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void aDeclinedRecoveryIsKeptAside();
     void anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine();
     void aDamagedRecoveryFileOpensByOpensRules();
+    void aRecoveryFileGoneBeforeItsRestoreChangesNothing();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -279,22 +280,24 @@ void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
     QTemporaryDir state;
     // Alive to the end, but never closed: nothing more is written, as after SIGKILL.
     auto first = std::make_unique<Window>();
+    const settings::RecoveryStore firstStore(nativePath(state.path()), 101, kNoneAlive);
+    const QString firstFile = qtPath(firstStore.ownFile());
     {
-        first->main().enableRecovery(
-            settings::RecoveryStore(nativePath(state.path()), 101, kNoneAlive));
+        first->main().enableRecovery(firstStore);
         first->main().show();
         auto* entry = first->control<QLineEdit>("editPOV1_1");
         entry->setFocus();
         QTest::keyClicks(entry, QStringLiteral("0911234"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state.filePath(QStringLiteral("recovery-101.pff"))),
-                                 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(firstFile), 3000);
         first->main().hide();
     }
 
     m_window.reset();
     m_window = std::make_unique<Window>();
     Window& w = *m_window;
-    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 102, kNoneAlive));
+    const settings::RecoveryStore secondStore(nativePath(state.path()), 102, kNoneAlive);
+    const QString secondFile = qtPath(secondStore.ownFile());
+    w.main().enableRecovery(secondStore);
     {
         BoxAnswerer boxes; // Ja
         w.programmer->start();
@@ -305,8 +308,8 @@ void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
     }
     QCOMPARE(w.config().text("editPOV1_1"), std::string("0911234"));
     QVERIFY(w.main().undoHistory().isModified());
-    QVERIFY(!QFile::exists(state.filePath(QStringLiteral("recovery-101.pff"))));
-    QVERIFY(QFile::exists(state.filePath(QStringLiteral("recovery-102.pff"))));
+    QVERIFY(!QFile::exists(firstFile));
+    QVERIFY(QFile::exists(secondFile));
 
     BoxAnswerer boxes;
     w.main().btnSend->click();
@@ -316,7 +319,7 @@ void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
     w.main().btnRead->click();
     QCOMPARE(w.config().text("editPOV1_1"), std::string("0911234"));
     // Sent, so nothing is left to recover.
-    QVERIFY(!QFile::exists(state.filePath(QStringLiteral("recovery-102.pff"))));
+    QVERIFY(!QFile::exists(secondFile));
 }
 
 void DesktopWindowTest::aDeclinedRecoveryIsKeptAside() {
@@ -377,6 +380,45 @@ void DesktopWindowTest::aDamagedRecoveryFileOpensByOpensRules() {
         QVERIFY(m_window->main().isEnabled());
         QVERIFY2(!file.exists(), "taken over or kept aside, never offered again");
     }
+}
+
+// Two windows were offered one file: the other said "Nein" and put it aside before this
+// one's "Ja". What is typed here stays, and an empty configuration is not kept as recovery.
+void DesktopWindowTest::aRecoveryFileGoneBeforeItsRestoreChangesNothing() {
+    QTemporaryDir state;
+    config::DeviceConfig left;
+    left.setText("editPOV1_1", "0300");
+    QVERIFY(!settings::RecoveryStore(nativePath(state.path()), 501, kNoneAlive).write(left));
+    const settings::RecoveryStore other(nativePath(state.path()), 502, kNoneAlive);
+    Window& w = *m_window;
+    w.config().setText("editPOV1_1", "0911");
+    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 503, kNoneAlive));
+    QStringList said;
+    const OnEveryPass answer([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return false;
+        }
+        if (box->objectName() == QStringLiteral("recoveryOffer")) {
+            const auto files = other.leftBehind();
+            if (!files.empty()) {
+                other.setAside(files.front());
+            }
+            box->button(QMessageBox::Yes)->click();
+            return false;
+        }
+        said.append(box->text());
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    w.main().offerRecovery();
+    QCOMPARE(w.config().text("editPOV1_1"), std::string("0911"));
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.front().startsWith(QStringLiteral("Die Wiederherstellungsdatei ")),
+             qPrintable(said.front()));
+    const QStringList kept = QDir(state.path()).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.front().endsWith(QStringLiteral(".bak.pff")));
 }
 
 QTEST_MAIN(DesktopWindowTest)

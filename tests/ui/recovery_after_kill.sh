@@ -51,7 +51,7 @@ xdotool windowfocus --sync "$w"
 xdotool key Tab            # from the page tabs into the first entry
 xdotool type --delay 30 0911234
 sleep 3
-ls "$XDG_STATE_HOME"/rtwprog/recovery-"$first".pff >/dev/null
+ls "$XDG_STATE_HOME"/rtwprog/recovery-"$first"-*.pff >/dev/null
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
 
@@ -62,7 +62,10 @@ box=$(window) # the offer stands above the main window
 xdotool windowfocus --sync "$box"
 xdotool key Return # Ja
 sleep 1
-[ ! -e "$XDG_STATE_HOME/rtwprog/recovery-$first.pff" ]
+if ls "$XDG_STATE_HOME"/rtwprog/recovery-"$first"-*.pff >/dev/null 2>&1; then
+    echo "the recovery was not taken over" >&2
+    exit 1
+fi
 
 main=$(xdotool search --onlyvisible --name "^Programmer für RTW 53  zem - USB\$" | head -n 1)
 xdotool windowfocus --sync "$main"

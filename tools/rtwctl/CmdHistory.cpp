@@ -23,7 +23,7 @@ int listUnits(const Args& args, const settings::UnitHistory& history) {
     if (units.empty()) {
         args.err() << "rtwctl history: "
                    << text::fillIn(text::translate("rtwctl", "no unit has a history in %1 yet"),
-                                   {history.folder()})
+                                   {terminalTextOfUtf8(history.folder())})
                    << '\n';
     }
     for (const std::string& unit : units) {
@@ -69,7 +69,7 @@ int cmdHistory(Args& args) {
     if (!unit) {
         return args.failure(
             text::fillIn(text::translate("rtwctl", "no history of a unit '%1' in %2"),
-                         {wanted, history.folder()}));
+                         {terminalTextOfUtf8(wanted), terminalTextOfUtf8(history.folder())}));
     }
     const std::vector<settings::HistoryEntry> entries = history.entries(*unit);
     if (!last) {
@@ -82,7 +82,8 @@ int cmdHistory(Args& args) {
     }
     if (entries.empty()) {
         return args.failure(
-            text::fillIn(text::translate("rtwctl", "the history of %1 holds no entry"), {*unit}));
+            text::fillIn(text::translate("rtwctl", "the history of %1 holds no entry"),
+                         {terminalTextOfUtf8(*unit)}));
     }
     const std::string& file = args.operand(0);
     if (const auto shared = refuseSharedFiles(
@@ -90,18 +91,21 @@ int cmdHistory(Args& args) {
             {{"FILE", file}})) {
         return *shared;
     }
-    const settings::FileContent newest = settings::readFileBounded(entries.back().path);
+    // Read only where no link has taken the entry's place since it was listed.
+    const settings::FileContent newest = history.readEntry(entries.back());
     if (newest.state != settings::FileState::Read) {
-        return args.failure(
-            text::fillIn(text::translate("rtwctl", "cannot read %1"), {entries.back().path}));
+        return args.failure(text::fillIn(text::translate("rtwctl", "cannot read %1"),
+                                         {terminalTextOfUtf8(entries.back().path)}));
     }
     if (!settings::replaceFileAtomically(file, newest.bytes)) {
         args.err() << "rtwctl history: "
-                   << text::fillIn(text::translate("rtwctl", "cannot write %1"), {file}) << '\n';
+                   << text::fillIn(text::translate("rtwctl", "cannot write %1"),
+                                   {terminalTextOfUtf8(file)})
+                   << '\n';
         return kExitUsage;
     }
-    args.err() << "rtwctl history: " << terminalTextOfUtf8(entries.back().path) << " -> " << file
-               << '\n';
+    args.err() << "rtwctl history: " << terminalTextOfUtf8(entries.back().path) << " -> "
+               << terminalTextOfUtf8(file) << '\n';
     return kExitOk;
 }
 
