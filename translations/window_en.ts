@@ -599,6 +599,14 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>die Konfigurationsdatei</source>
+        <translation>the configuration file</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei</source>
+        <translation>The PDF file</translation>
+    </message>
 </context>
 <context>
     <name>TfRead</name>

@@ -602,6 +602,14 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
         <source>&amp;Nein</source>
         <translation>&amp;Nie</translation>
     </message>
+    <message>
+        <source>die Konfigurationsdatei</source>
+        <translation>konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei</source>
+        <translation>Súbor PDF</translation>
+    </message>
 </context>
 <context>
     <name>TfRead</name>

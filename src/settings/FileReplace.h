@@ -11,8 +11,9 @@ namespace rtw::settings {
 // is flushed to disk and renamed over the target, so the target holds either its old or its
 // new content. A symbolic link is followed to its real file and stays a link; the target's
 // permissions (and owner, where allowed) carry over, a new file gets the usual 0666 less the
-// umask. False, with the target unchanged, when the target is not a regular writable file or
-// its folder cannot take the new file.
+// umask, or 0600 less the umask with NewFileAccess::OwnerOnly (Windows: the folder's
+// permissions either way). False, with the target unchanged, when the target is not a regular
+// writable file or its folder cannot take the new file.
 //
 // The new file has no name while it is written, where the file system allows that (Linux
 // O_TMPFILE), so a process killed meanwhile leaves nothing behind; it gets a short name of
@@ -22,7 +23,12 @@ namespace rtw::settings {
 // folder take turns under its lock (FileLock), so whatever such name a killed save left
 // (SIGKILL, a power cut) is removed by the next save into that folder; where the folder
 // cannot be locked, once it is older than the running process.
-[[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view content);
+enum class NewFileAccess : std::uint8_t {
+    Usual,     // what every program makes
+    OwnerOnly, // the content is the user's alone (access codes, customers' numbers)
+};
+[[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view content,
+                                         NewFileAccess access = NewFileAccess::Usual);
 
 inline constexpr std::string_view kTemporaryPrefix = ".rtw-";
 inline constexpr std::string_view kTemporarySuffix = ".tmp";

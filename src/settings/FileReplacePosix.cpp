@@ -21,11 +21,11 @@
 namespace rtw::settings {
 namespace {
 
-mode_t modeForNewFile() {
+mode_t modeForNewFile(NewFileAccess access) {
     // umask can only be read by setting it; the program has one thread.
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    return static_cast<mode_t>((access == NewFileAccess::OwnerOnly ? 0600 : 0666) & ~mask);
 }
 
 // What a save replaces, looked at once before anything is written.
@@ -34,6 +34,7 @@ struct Target {
     std::string folder;
     bool exists;
     struct stat st;
+    NewFileAccess access; // for a target that does not exist yet
 };
 
 ReplaceStepHook g_stepHook = nullptr;
@@ -136,8 +137,8 @@ std::string randomTemporaryName(const std::string& folder) {
 
 // Permissions, owner and content into the new file, flushed.
 bool fill(int fd, const Target& target, std::string_view content) {
-    const mode_t mode =
-        target.exists ? static_cast<mode_t>(target.st.st_mode & 07777) : modeForNewFile();
+    const mode_t mode = target.exists ? static_cast<mode_t>(target.st.st_mode & 07777)
+                                      : modeForNewFile(target.access);
     bool ok = ::fchmod(fd, mode) == 0;
     if (ok && target.exists &&
         (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid())) {
@@ -250,7 +251,8 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view content) {
+bool replaceFileAtomically(const std::string& path, std::string_view content,
+                           NewFileAccess access) {
     const std::string resolved = resolveLinks(path);
     if (resolved.empty() || baseNameOf(resolved).empty()) {
         return false;
@@ -261,7 +263,7 @@ bool replaceFileAtomically(const std::string& path, std::string_view content) {
     if (lock.busy()) {
         return false;
     }
-    Target target{resolved, folderOf(resolved), false, {}};
+    Target target{resolved, folderOf(resolved), false, {}, access};
     target.exists = ::lstat(target.path.c_str(), &target.st) == 0;
     if (target.exists &&
         (!S_ISREG(target.st.st_mode) || ::access(target.path.c_str(), W_OK) != 0)) {

@@ -95,7 +95,9 @@ bool replaceExisting(const fs::path& target, const fs::path& temporary) {
 
 } // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view content) {
+// A new file takes its folder's permissions, which are the user's own in the user's folders.
+bool replaceFileAtomically(const std::string& path, std::string_view content,
+                           [[maybe_unused]] NewFileAccess access) {
     const fs::path target = text::pathFromUtf8(path);
     if (path.empty() || !target.has_filename()) {
         return false;
