@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
+    <name>Command files</name>
+    <message>
+        <source>%1 %2 ist dieselbe Datei wie %3 %4; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.</source>
+        <translation>%1 %2 is the same file as %3 %4; every output needs a file of its own. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a settings file</source>
+        <translation>%1 is too large for a settings file</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>note: %1</translation>
+    </message>
+</context>
+<context>
     <name>Connect</name>
     <message>
         <source>Nicht verbunden Wählgerät!</source>
@@ -1172,10 +1195,6 @@ could not be reached, the transfer failed or was ended, 2 for bad usage, an
 unreadable FILE or a backup file that cannot be written.</translation>
     </message>
     <message>
-        <source>OUT.html is FILE.pff itself</source>
-        <translation>OUT.html is FILE.pff itself</translation>
-    </message>
-    <message>
         <source>print the DTMF codes instead of &quot;••••&quot;</source>
         <translation>print the DTMF codes instead of &quot;••••&quot;</translation>
     </message>
@@ -1264,10 +1283,6 @@ SIGTERM). Give the path to send and read with --port.</translation>
         <translation>the standard output could not be written</translation>
     </message>
     <message>
-        <source>note: %1</source>
-        <translation>note: %1</translation>
-    </message>
-    <message>
         <source>note: %1 does not exist; it opens as an empty file</source>
         <translation>note: %1 does not exist; it opens as an empty file</translation>
     </message>
@@ -1278,18 +1293,6 @@ SIGTERM). Give the path to send and read with --port.</translation>
     <message>
         <source>note: %1 is larger than %2 bytes; only its beginning is read</source>
         <translation>note: %1 is larger than %2 bytes; only its beginning is read</translation>
-    </message>
-    <message>
-        <source>%1 %2 ist dieselbe Datei wie %3 %4; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.</source>
-        <translation>%1 %2 is the same file as %3 %4; every output needs a file of its own. Nothing was changed.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a settings file</source>
-        <translation>%1 is too large for a settings file</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>%1 cannot be read</translation>
     </message>
     <message>
         <source>On Windows the unit is reached through the chip maker&apos;s library (FTD2XX.DLL) or

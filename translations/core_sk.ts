@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="de">
 <context>
+    <name>Command files</name>
+    <message>
+        <source>%1 %2 ist dieselbe Datei wie %3 %4; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.</source>
+        <translation>%1 %2 je ten istý súbor ako %3 %4; každý výstup potrebuje vlastný súbor. Nič sa nezmenilo.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a settings file</source>
+        <translation>%1 je príliš veľký na súbor nastavení</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>poznámka: %1</translation>
+    </message>
+</context>
+<context>
     <name>Connect</name>
     <message>
         <source>Nicht verbunden Wählgerät!</source>
@@ -1173,10 +1196,6 @@ zlyhal alebo bol ukončený, 2 pri nesprávnom použití, nečitateľnom FILE al
 zálohy, do ktorého sa nedá zapisovať.</translation>
     </message>
     <message>
-        <source>OUT.html is FILE.pff itself</source>
-        <translation>OUT.html je samotný FILE.pff</translation>
-    </message>
-    <message>
         <source>print the DTMF codes instead of &quot;••••&quot;</source>
         <translation>vypísať kódy DTMF namiesto &quot;••••&quot;</translation>
     </message>
@@ -1264,10 +1283,6 @@ SIGTERM). Cestu zadajte pri odosielaní a čítaní cez --port.</translation>
         <translation>na štandardný výstup sa nedalo zapísať</translation>
     </message>
     <message>
-        <source>note: %1</source>
-        <translation>poznámka: %1</translation>
-    </message>
-    <message>
         <source>note: %1 does not exist; it opens as an empty file</source>
         <translation>poznámka: %1 neexistuje; otvorí sa ako prázdny súbor</translation>
     </message>
@@ -1278,18 +1293,6 @@ SIGTERM). Cestu zadajte pri odosielaní a čítaní cez --port.</translation>
     <message>
         <source>note: %1 is larger than %2 bytes; only its beginning is read</source>
         <translation>poznámka: %1 je väčší ako %2 bajtov; prečíta sa len jeho začiatok</translation>
-    </message>
-    <message>
-        <source>%1 %2 ist dieselbe Datei wie %3 %4; jede Ausgabe braucht eine eigene Datei. Nichts wurde verändert.</source>
-        <translation>%1 %2 je ten istý súbor ako %3 %4; každý výstup potrebuje vlastný súbor. Nič sa nezmenilo.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a settings file</source>
-        <translation>%1 je príliš veľký na súbor nastavení</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>%1 sa nedá prečítať</translation>
     </message>
     <message>
         <source>On Windows the unit is reached through the chip maker&apos;s library (FTD2XX.DLL) or

@@ -607,6 +607,14 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
         <source>Die Wiederherstellungsdatei %1 kann nicht ganz gelesen werden. Es wurde nichts geändert.</source>
         <translation>The recovery file %1 cannot be read whole. Nothing was changed.</translation>
     </message>
+    <message>
+        <source>die Konfigurationsdatei</source>
+        <translation>the configuration file</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei</source>
+        <translation>The PDF file</translation>
+    </message>
 </context>
 <context>
     <name>TfRead</name>

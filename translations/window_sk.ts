@@ -610,6 +610,14 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
         <source>Die Wiederherstellungsdatei %1 kann nicht ganz gelesen werden. Es wurde nichts geändert.</source>
         <translation>Súbor na obnovenie %1 sa nedá prečítať celý. Nič sa nezmenilo.</translation>
     </message>
+    <message>
+        <source>die Konfigurationsdatei</source>
+        <translation>konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei</source>
+        <translation>Súbor PDF</translation>
+    </message>
 </context>
 <context>
     <name>TfRead</name>

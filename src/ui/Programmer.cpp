@@ -1,6 +1,7 @@
 #include "ui/Programmer.h"
 
 #include "link/Backends.h"
+#include "settings/CommandFiles.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "sim/EmulatedLink.h"
@@ -261,24 +262,40 @@ QByteArray commandLineAnswer(const ParsedArguments& parsed) {
     return (text + QLatin1Char('\n')).toLocal8Bit();
 }
 
-// --sheet: the sheet of a settings file as a PDF, for scripts; no display is needed.
+// What --sheet says on the error output, shown as rtwctl shows it: nothing of a file's name
+// reaches the terminal raw.
+void tell(std::string_view utf8) {
+    std::fputs(("rtwprog: " + text::terminalTextOfUtf8(utf8) + "\n").c_str(), stderr);
+}
+
+// --sheet: the sheet of a settings file as a PDF, for scripts; no display is needed. It
+// refuses and says what rtwctl sheet refuses and says.
 int writeSheet(const ProgrammerOptions& options) {
     const std::string file = corePath(options.fileToOpen);
+    const std::string out = corePath(options.sheetPath);
+    if (const auto shared = settings::sharedFileProblem({{"FILE", file}}, {{"--sheet", out}})) {
+        tell(*shared);
+        return 2;
+    }
     const settings::FileContent content = settings::readFileBounded(file);
-    if (content.state != settings::FileState::Read) {
-        std::fprintf(stderr, "rtwprog: %s cannot be read.\n", file.c_str());
+    if (const auto problem = settings::unreadFileProblem(content.state, file)) {
+        tell(*problem);
         return 2;
     }
     config::DeviceConfig config;
-    static_cast<void>(settings::OpenSettingsFile(config, file));
+    if (const auto note = settings::OpenSettingsFile(config, file)) {
+        tell(settings::openNote(*note));
+    }
     config::SheetOptions sheet;
     sheet.fileName = options.fileToOpen.toStdString();
     sheet.date = sheetDate().toStdString();
     sheet.showCodes = options.showCodes;
     const QString error = writeSheetPdf(options.sheetPath, config::makeSheet(config, sheet),
-                                        QString::fromStdString(sheet.date), options.paper);
+                                        QString::fromStdString(sheet.date), options.paper,
+                                        sheet.showCodes ? settings::NewFile::Private
+                                                        : settings::NewFile::Usual);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "rtwprog: %s\n", error.toLocal8Bit().constData());
+        tell(error.toStdString());
         return 2;
     }
     return 0;

@@ -96,7 +96,7 @@ int paintSheet(QPagedPaintDevice& device, const config::ConfigSheet& sheet, cons
 }
 
 QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet, const QString& date,
-                      QPageSize::PageSizeId paper) {
+                      QPageSize::PageSizeId paper, settings::NewFile access) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -113,7 +113,7 @@ QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet, con
     // Written whole or not at all, as Save writes a settings file.
     if (!settings::replaceFileAtomically(
             corePath(path),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), access)) {
         return QCoreApplication::translate("SheetDocument",
                                            "Die Datei %1 kann nicht geschrieben werden.")
             .arg(path);

@@ -2,6 +2,7 @@
 // The configuration sheet on paper or as a PDF: the core's HTML laid out in pages with the
 // window's font, each page with its number and the date in the footer.
 #include "config/ConfigSheet.h"
+#include "settings/FileReplace.h"
 
 #include <QPageSize>
 #include <QString>
@@ -13,10 +14,12 @@ namespace rtw::ui {
 // Lays the sheet out on the device's pages and paints them; the number of pages.
 int paintSheet(QPagedPaintDevice& device, const config::ConfigSheet& sheet, const QString& date);
 
-// Writes the sheet as a PDF into path, replaced whole: an empty text when it worked, else
-// why not (German).
-[[nodiscard]] QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet,
-                                    const QString& date, QPageSize::PageSizeId paper);
+// Writes the sheet as a PDF into path, replaced whole (a new file with the access given):
+// an empty text when it worked, else why not (in the current language).
+[[nodiscard]] QString
+writeSheetPdf(const QString& path, const config::ConfigSheet& sheet, const QString& date,
+              QPageSize::PageSizeId paper,
+              settings::NewFile access = settings::NewFile::Usual);
 
 // Now, as the sheet shows it ("13.12.2026 14:05").
 [[nodiscard]] QString sheetDate();

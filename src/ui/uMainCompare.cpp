@@ -2,6 +2,7 @@
 // configuration sheet on paper or as a PDF. The window's configuration is never changed by
 // a comparison; the marks go with the next Open, Read or Clear.
 #include "config/ConfigSheet.h"
+#include "settings/CommandFiles.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "ui/ComparisonMarks.h"
@@ -141,7 +142,9 @@ bool TfMain::agreeAfterComparison() {
 
 config::ConfigSheet TfMain::sheet(const QString& date) const {
     config::SheetOptions options;
-    options.fileName = (m_lastSaveName.isEmpty() ? m_lastOpenName : m_lastSaveName).toStdString();
+    // The file whose configuration the window shows, as the status line names it; none for
+    // a configuration not yet saved.
+    options.fileName = m_currentFile.toStdString();
     options.unitSerial = m_link.serialNumber;
     options.date = date.toStdString();
     return config::makeSheet(m_config, options);
@@ -173,6 +176,16 @@ void TfMain::saveSheetPdfClick() {
     }
     if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         fileName += QStringLiteral(".pdf");
+    }
+    // The PDF must not take the place of the settings file it describes.
+    std::vector<settings::NamedFile> shown;
+    if (!m_currentFile.isEmpty()) {
+        shown.push_back({tr("die Konfigurationsdatei").toStdString(), localName(m_currentFile)});
+    }
+    if (const auto shared = settings::sharedFileProblem(
+            shown, {{tr("Die PDF-Datei").toStdString(), localName(fileName)}})) {
+        m_messages.showMessage(*shared);
+        return;
     }
     const QString date = sheetDate();
     const QString error = writeSheetPdf(fileName, sheet(date), date, QPageSize::A4);

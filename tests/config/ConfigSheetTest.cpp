@@ -62,10 +62,53 @@ TEST(ConfigSheet, HtmlEscapesEveryTextAndBreaksLines) {
     config::SheetOptions options;
     options.fileName = "a<b>.pff";
     const std::string html = config::sheetHtml(config::makeSheet(config, options));
-    EXPECT_NE(html.find("&lt;b&gt;A&amp;B&lt;/b&gt; &quot;x&quot;<br>zwei "), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;A&amp;B&lt;/b&gt; &quot;x&quot;<br>zwei</td>"),
+              std::string::npos);
     EXPECT_NE(html.find("a&lt;b&gt;.pff"), std::string::npos);
     EXPECT_EQ(html.find("<b>A"), std::string::npos);
     EXPECT_EQ(html.find('\x1b'), std::string::npos);
+}
+
+// The document says it is UTF-8, so it is: a file name's bytes that are no UTF-8 stand as
+// U+FFFD, and control characters (which no printer shows) are left out, in the HTML and in
+// the PDF laid out from it.
+TEST(ConfigSheet, HtmlIsValidUtf8WithoutControlCharacters) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string fileName; // UTF-8, or what a command line gave
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"valid text stays", "Wählgerät €.pff", "Wählgerät €.pff"},
+        {"a Latin-1 byte", "B\xFCro.pff", "B" + replacement + "ro.pff"},
+        {"a cut sequence", "a\xE2\x82", "a" + replacement + replacement},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b",
+         "a" + replacement + replacement + "b"},
+        {"a surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80",
+         replacement + replacement + replacement + replacement},
+        {"DEL, ESC and CSI",
+         "a\x7F\x1B[1m\xC2\x9B"
+         "b",
+         "a[1mb"},
+        {"a tab is a space", "a\tb", "a b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config::SheetOptions options;
+        options.fileName = c.fileName;
+        const std::string html =
+            config::sheetHeadHtml(config::makeSheet(config::DeviceConfig(), options));
+        EXPECT_NE(html.find("<td>" + c.shown + "</td>"), std::string::npos) << html;
+    }
+    // Texts of the configuration: DEL and the C1 controls CP1252 keeps for its gaps.
+    config::DeviceConfig config;
+    config.setText("memoSMSV1", "x\x7Fy\x81z\x9Dw");
+    const std::string html = config::sheetHtml(config::makeSheet(config, {}));
+    EXPECT_NE(html.find("<td>xyzw</td>"), std::string::npos) << html;
 }
 
 TEST(ConfigSheet, EveryShownFieldOfAFullConfigurationAppears) {

@@ -196,6 +196,28 @@ TEST(SaveSafety, ReplacingKeepsModeAndFollowsLinks) {
     EXPECT_EQ(modeOf(dir.file("real.pff")), 0640u);
 }
 
+// A file for the user alone (a sheet with access codes) is made so from the start; a file
+// it replaces keeps its own permissions.
+TEST(SaveSafety, AFileForTheOwnerAloneIsCreatedPrivate) {
+    const TempFolder dir;
+    writeAll(dir.file("shared.html"), "old");
+    fs::permissions(dir.file("shared.html"), static_cast<fs::perms>(0644));
+    const mode_t mask = ::umask(022);
+    const auto ownerOnly = settings::NewFile::Private;
+    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("new.html"), "codes", ownerOnly));
+    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("shared.html"), "codes", ownerOnly));
+    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("usual.html"), "text"));
+    settings::setReplaceHooksForTesting(nullptr, false); // the named way too
+    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("named.html"), "codes", ownerOnly));
+    settings::setReplaceHooksForTesting(nullptr);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(dir.file("new.html")), 0600u);
+    EXPECT_EQ(modeOf(dir.file("named.html")), 0600u);
+    EXPECT_EQ(modeOf(dir.file("shared.html")), 0644u);
+    EXPECT_EQ(modeOf(dir.file("usual.html")), 0644u);
+    EXPECT_EQ(readAll(dir.file("shared.html")), "codes");
+}
+
 TEST(SaveSafety, LinksThatLoopCannotBeWritten) {
     const TempFolder dir;
     fs::create_symlink("b.pff", dir.file("a.pff"));

@@ -18,6 +18,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace rtw::test {
 namespace {
 
@@ -359,9 +363,13 @@ TEST_F(RtwctlInstaller, NoOutputTakesTheFileOfAnInputOrAnotherOutput) {
         {"numbers", "export", file, "POV1", dir.file("hard.pff")},
         {"numbers", "import", file, "POV1", sub + "f.pff"},
         {"history", "--last", "RTW00001", entries("RTW00001").back().path},
+        {"sheet", file, file},
+        {"sheet", file, sub + "f.pff"},
+        {"sheet", dir.file("hard.pff"), file},
 #ifndef _WIN32
         {"send", file, "--simulate", "--backup", dir.file("link.pff")},
         {"numbers", "export", dir.file("link.pff"), "POV1", file},
+        {"sheet", file, dir.file("link.pff")},
 #endif
     };
     const std::string before = readAll(file);
@@ -387,6 +395,57 @@ TEST_F(RtwctlInstaller, NoOutputTakesTheFileOfAnInputOrAnotherOutput) {
     EXPECT_EQ(entries("RTW00001").size(), 1u);
     // Files of their own are fine.
     EXPECT_EQ(rtwctl(dir, {"numbers", "export", file, "POV1", dir.file("e.csv")}).status, 0);
+}
+
+// The refusal names both files, in German (the sheet once said "OUT.html is FILE.pff itself").
+TEST_F(RtwctlInstaller, TheSheetsRefusalNamesBothFiles) {
+    const std::string file = savedWith(dir, "f.pff", {});
+    const Outcome run = rtwctl(dir, {"sheet", file, file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "rtwctl sheet: OUT.html " + file + " ist dieselbe Datei wie FILE.pff " +
+                           file +
+                           "; jede Ausgabe braucht eine eigene Datei. Nichts wurde "
+                           "verändert.\n");
+}
+
+#ifndef _WIN32
+// A sheet with the DTMF codes is the user's alone when it is made; a file it replaces keeps
+// its permissions, as Save keeps them.
+TEST_F(RtwctlInstaller, ASheetWithTheCodesIsCreatedForTheUserAlone) {
+    const std::string file = savedWith(dir, "f.pff", {{"MemoDTMFZAP1", "4711"}});
+    const mode_t mask = ::umask(022);
+    const Outcome codes = rtwctl(dir, {"sheet", file, dir.file("codes.html"), "--show-codes"});
+    const Outcome masked = rtwctl(dir, {"sheet", file, dir.file("masked.html")});
+    writeAll(dir.file("shared.html"), "old");
+    std::filesystem::permissions(dir.file("shared.html"), std::filesystem::perms(0640));
+    const Outcome replaced = rtwctl(dir, {"sheet", file, dir.file("shared.html"), "--show-codes"});
+    ::umask(mask);
+    for (const Outcome* run : {&codes, &masked, &replaced}) {
+        EXPECT_EQ(run->status, 0) << run->err;
+    }
+    const auto mode = [&](const char* name) {
+        return static_cast<unsigned>(std::filesystem::status(dir.file(name)).permissions());
+    };
+    EXPECT_EQ(mode("codes.html"), 0600u);
+    EXPECT_EQ(mode("masked.html"), 0644u);
+    EXPECT_EQ(mode("shared.html"), 0640u);
+    EXPECT_NE(readAll(dir.file("shared.html")).find("4711"), std::string::npos);
+}
+#endif
+
+// What the sheet says of a file name reaches the terminal escaped, as every name rtwctl
+// prints.
+TEST_F(RtwctlInstaller, TheSheetsMessagesEscapeFileNames) {
+    const std::string file = savedWith(dir, "f.pff", {});
+    const std::string escaped = "\\x1B[31m";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"sheet", dir.file("fehlt\x1b[31m.pff")},
+          std::vector<std::string>{"sheet", file, dir.file("fehlt/\x1b[31m.html")}}) {
+        const Outcome run = rtwctl(dir, args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(escaped), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {

@@ -26,6 +26,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #ifdef _WIN32
 #include <windows.h>
@@ -105,6 +110,11 @@ private Q_SLOTS:
     void theEndOfTheSessionQuitsOnceTheTransferHasEnded();
 #endif
     void openNotesAUtf8Mark();
+    void theSheetNamesTheFileShown();
+    void thePdfNeverTakesTheShownFilesPlace();
+    void sheetOnTheCommandLine_data();
+    void sheetOnTheCommandLine();
+    void aSheetWithTheCodesIsTheUsersAlone();
     void versionAndUsageNeedNoDisplay();
     void fileDialogSpeaksGerman();
     void progressDialogsOfferNeitherCloseNorMinimiseNorMaximise();
@@ -491,6 +501,191 @@ void CommandsTest::openNotesAUtf8Mark() {
     QCOMPARE(w.config().text("spinCAS"), std::string("7"));
     QCOMPARE(w.config().text("editTCV1_1"), std::string());
 }
+
+// The sheet names the file whose configuration the window shows, not the one saved last.
+void CommandsTest::theSheetNamesTheFileShown() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("b.pff"));
+    const QString opened = dir.filePath(QStringLiteral("c.pff"));
+    rtw::settings::SaveSettingsFile(rtw::config::DeviceConfig(),
+                                    QFile::encodeName(opened).toStdString());
+    const auto namedFile = [&w] {
+        for (const rtw::config::SheetItem& fact : w.main().sheet(QString()).facts) {
+            if (fact.label == "Datei") {
+                return QString::fromStdString(fact.value);
+            }
+        }
+        return QString();
+    };
+    QCOMPARE(namedFile(), QString()); // nothing saved yet
+
+    BoxAnswerer boxes;
+    answerNextFileDialog(saved);
+    w.main().btnSave->click();
+    QCOMPARE(namedFile(), QFileInfo(saved).absoluteFilePath());
+    answerNextFileDialog(opened);
+    w.main().btnOpen->click();
+    QCOMPARE(namedFile(), QFileInfo(opened).absoluteFilePath());
+}
+
+// Als PDF speichern onto the settings file the window shows, by whatever name, is refused
+// with a box, and the file stays.
+void CommandsTest::thePdfNeverTakesTheShownFilesPlace() {
+    Window& w = *m_window;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("anlage.pff"));
+    const QString other = dir.filePath(QStringLiteral("anlage.pdf"));
+    rtw::settings::SaveSettingsFile(rtw::config::DeviceConfig(),
+                                    QFile::encodeName(file).toStdString());
+    std::filesystem::create_hard_link(QFile::encodeName(file).toStdString(),
+                                      QFile::encodeName(other).toStdString());
+    w.main().openSettingsFile(file);
+    QFile original(file);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    BoxAnswerer boxes;
+    answerNextFileDialog(other);
+    w.main().saveSheetPdfClick();
+    QVERIFY(std::any_of(boxes.seen.begin(), boxes.seen.end(), [](const SeenBox& box) {
+        return box.text.contains(
+            QStringLiteral(" ist dieselbe Datei wie die Konfigurationsdatei "));
+    }));
+    for (const QString& name : {file, other}) {
+        QFile kept(name);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+
+    // A file of its own is written.
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    answerNextFileDialog(pdf);
+    w.main().saveSheetPdfClick();
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF"));
+}
+
+// rtwprog --sheet says what rtwctl sheet says, in the same words and languages, with names
+// escaped for the terminal; and it never writes the PDF over the settings file.
+void CommandsTest::sheetOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    const QString same = u(" ist dieselbe Datei wie FILE {dir}/a.pff; jede Ausgabe braucht "
+                           "eine eigene Datei. Nichts wurde verändert.\n");
+    QTest::newRow("the same name") << QStringList{"--sheet", "{dir}/a.pff", "{dir}/a.pff"} << 2
+                                   << u("rtwprog: --sheet {dir}/a.pff") + same;
+    QTest::newRow("through ..") << QStringList{"--sheet", "{dir}/sub/../a.pff", "{dir}/a.pff"} << 2
+                                << u("rtwprog: --sheet {dir}/sub/../a.pff") + same;
+    QTest::newRow("a hard link") << QStringList{"--sheet", "{dir}/hard.pdf", "{dir}/a.pff"} << 2
+                                 << u("rtwprog: --sheet {dir}/hard.pdf") + same;
+#ifndef _WIN32
+    QTest::newRow("a symbolic link") << QStringList{"--sheet", "{dir}/link.pdf", "{dir}/a.pff"} << 2
+                                     << u("rtwprog: --sheet {dir}/link.pdf") + same;
+#endif
+    QTest::newRow("a missing file") << QStringList{"--sheet", "{dir}/x.pdf", "{dir}/fehlt.pff"} << 2
+                                    << u("rtwprog: {dir}/fehlt.pff does not exist\n");
+    QTest::newRow("a missing file in Slovak")
+        << QStringList{"--lang", "sk", "--sheet", "{dir}/x.pdf", "{dir}/fehlt.pff"} << 2
+        << u("rtwprog: {dir}/fehlt.pff neexistuje\n");
+    QTest::newRow("a UTF-8 mark hides a section")
+        << QStringList{"--sheet", "{dir}/x.pdf", "{dir}/bom.pff"} << 0
+        << u("rtwprog: note: Die Datei bom.pff beginnt mit einer UTF-8-Kennung; der erste "
+             "Abschnitt wird übergangen.\n");
+    QTest::newRow("an ESC in a name")
+        << QStringList{"--sheet", "{dir}/fehlt/\x1b[31m.pdf", "{dir}/a.pff"} << 2
+        << u("rtwprog: Die Datei {dir}/fehlt/\\x1B[31m.pdf kann nicht geschrieben werden.\n");
+}
+
+void CommandsTest::sheetOnTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const auto native = [&dir](const char* name) {
+        return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
+    };
+    rtw::settings::SaveSettingsFile(rtw::config::DeviceConfig(), native("a.pff"));
+    std::filesystem::create_directory(native("sub"));
+    std::filesystem::create_hard_link(native("a.pff"), native("hard.pdf"));
+#ifndef _WIN32
+    std::filesystem::create_symlink("a.pff", native("link.pdf"));
+#endif
+    QFile bom(dir.filePath(QStringLiteral("bom.pff")));
+    QVERIFY(bom.open(QIODevice::WriteOnly));
+    bom.write("\xEF\xBB\xBF[TCV]\r\neditTCV1_1=112\r\n");
+    bom.close();
+    QFile original(dir.filePath(QStringLiteral("a.pff")));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    QStringList filled;
+    for (const QString& a : arguments) {
+        filled << QString(a).replace(QStringLiteral("{dir}"), dir.path());
+    }
+    QProcess rtwprog;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    rtwprog.setProcessEnvironment(environment);
+    rtwprog.start(QStringLiteral(RTWPROG_PATH), filled);
+    QVERIFY(rtwprog.waitForFinished(30'000));
+    QCOMPARE(rtwprog.exitCode(), status);
+    QByteArray err = rtwprog.readAllStandardError().replace("\r\n", "\n");
+    // Qt's own remarks about the environment are not ours.
+    QList<QByteArray> lines = err.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("QStandardPaths:"); });
+    err = lines.join('\n');
+    QCOMPARE(QString::fromUtf8(err), QString(said).replace(QStringLiteral("{dir}"), dir.path()));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
+}
+
+#ifndef _WIN32
+// A PDF with the DTMF codes is the user's alone when it is made; one it replaces keeps its
+// permissions.
+void CommandsTest::aSheetWithTheCodesIsTheUsersAlone() {
+    QTemporaryDir dir;
+    const auto native = [&dir](const char* name) {
+        return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
+    };
+    rtw::settings::SaveSettingsFile(rtw::config::DeviceConfig(), native("a.pff"));
+    QFile shared(dir.filePath(QStringLiteral("shared.pdf")));
+    QVERIFY(shared.open(QIODevice::WriteOnly));
+    shared.close();
+    std::filesystem::permissions(native("shared.pdf"), std::filesystem::perms(0640));
+    const mode_t mask = ::umask(022);
+    const auto run = [&](const char* out, bool codes) {
+        QStringList arguments{QStringLiteral("--sheet"), dir.filePath(QString::fromLatin1(out))};
+        if (codes) {
+            arguments << QStringLiteral("--show-codes");
+        }
+        arguments << dir.filePath(QStringLiteral("a.pff"));
+        QProcess rtwprog;
+        rtwprog.start(QStringLiteral(RTWPROG_PATH), arguments);
+        return rtwprog.waitForFinished(30'000) && rtwprog.exitCode() == 0;
+    };
+    const bool made = run("codes.pdf", true) && run("masked.pdf", false) && run("shared.pdf", true);
+    ::umask(mask);
+    QVERIFY(made);
+    const auto mode = [&](const char* name) {
+        return static_cast<unsigned>(std::filesystem::status(native(name)).permissions());
+    };
+    QCOMPARE(mode("codes.pdf"), 0600u);
+    QCOMPARE(mode("masked.pdf"), 0644u);
+    QCOMPARE(mode("shared.pdf"), 0640u);
+}
+#else
+void CommandsTest::aSheetWithTheCodesIsTheUsersAlone() {
+    QSKIP("A new file takes its folder's permissions on Windows.");
+}
+#endif
 
 void CommandsTest::versionAndUsageNeedNoDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -22,8 +22,12 @@ std::string localDate() {
 
 int cmdSheet(Args& args) {
     const std::string& file = args.operand(0);
-    if (args.operands().size() > 1 && settings::namesSameFile(args.operand(1), file)) {
-        return args.usageError(text::translate("rtwctl", "OUT.html is FILE.pff itself"));
+    const bool toFile = args.operands().size() > 1;
+    if (toFile) {
+        if (const auto shared =
+                refuseSharedFiles(args, {{"FILE.pff", file}}, {{"OUT.html", args.operand(1)}})) {
+            return *shared;
+        }
     }
     config::DeviceConfig config;
     if (!openExisting(args, file, config)) {
@@ -34,14 +38,18 @@ int cmdSheet(Args& args) {
     options.date = localDate();
     options.showCodes = args.has("show-codes");
     const std::string html = config::sheetHtml(config::makeSheet(config, options));
-    if (args.operands().size() == 1) {
+    if (!toFile) {
         args.out() << html;
         return kExitOk;
     }
-    if (!settings::replaceFileAtomically(args.operand(1), html)) {
+    // The codes and the customers' numbers are for the user who asked for them.
+    const settings::NewFile access =
+        options.showCodes ? settings::NewFile::Private : settings::NewFile::Usual;
+    if (!settings::replaceFileAtomically(args.operand(1), html, access)) {
         // A file that cannot be written is a usage fault, as for every other command.
-        static_cast<void>(args.failure(
-            text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(1)})));
+        printLine(args.err(),
+                  "rtwctl sheet: " + text::fillIn(text::translate("rtwctl", "cannot write %1"),
+                                                  {args.operand(1)}));
         return kExitUsage;
     }
     return kExitOk;

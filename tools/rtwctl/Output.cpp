@@ -1,6 +1,7 @@
 #include "rtwctl/Output.h"
 
 #include "rtwctl/Args.h"
+#include "settings/CommandFiles.h"
 #include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
@@ -30,7 +31,7 @@ namespace {
 // Opens the file into config and prints what Open has to say about it.
 void openWithNote(const Args& args, const std::string& file, config::DeviceConfig& config) {
     if (const auto note = settings::OpenSettingsFile(config, file)) {
-        args.tell(text::fillIn(text::translate("rtwctl", "note: %1"), {*note}));
+        args.tell(settings::openNote(*note));
     }
 }
 
@@ -61,47 +62,22 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
 
 std::optional<int> refuseSharedFiles(const Args& args, const std::vector<NamedFile>& inputs,
                                      const std::vector<NamedFile>& outputs) {
-    const auto refuse = [&](const NamedFile& output, const NamedFile& other) {
-        args.tell(
-            text::fillIn(text::translate("rtwctl", "%1 %2 ist dieselbe Datei wie %3 %4; jede "
-                                                   "Ausgabe braucht eine eigene Datei. Nichts "
-                                                   "wurde verändert."),
-                         {output.role, output.path, other.role, other.path}));
-        return kExitUsage;
-    };
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        for (const NamedFile& input : inputs) {
-            if (settings::namesSameFile(outputs[i].path, input.path)) {
-                return refuse(outputs[i], input);
-            }
-        }
-        for (std::size_t k = 0; k < i; ++k) {
-            if (settings::namesSameFile(outputs[i].path, outputs[k].path)) {
-                return refuse(outputs[i], outputs[k]);
-            }
-        }
+    const std::optional<std::string> problem = settings::sharedFileProblem(inputs, outputs);
+    if (!problem) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    args.tell(*problem);
+    return kExitUsage;
 }
 
 bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config) {
-    const char* why = nullptr;
-    switch (settings::readFileBounded(file).state) {
-    case settings::FileState::Read:
-        openWithNote(args, file, config);
-        return true;
-    case settings::FileState::Missing:
-        why = text::translate("rtwctl", "%1 does not exist");
-        break;
-    case settings::FileState::TooLarge:
-        why = text::translate("rtwctl", "%1 is too large for a settings file");
-        break;
-    case settings::FileState::Unreadable:
-        why = text::translate("rtwctl", "%1 cannot be read");
-        break;
+    const auto problem = settings::unreadFileProblem(settings::readFileBounded(file).state, file);
+    if (problem) {
+        args.tell(*problem);
+        return false;
     }
-    args.tell(text::fillIn(why, {file}));
-    return false;
+    openWithNote(args, file, config);
+    return true;
 }
 
 } // namespace rtw::cli

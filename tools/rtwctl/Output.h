@@ -1,6 +1,7 @@
 #pragma once
 // Helpers the commands share for what they print.
 #include "config/DeviceConfig.h"
+#include "settings/CommandFiles.h"
 #include "text/TerminalText.h"
 
 #include <iosfwd>
@@ -30,16 +31,10 @@ void openForCommand(const Args& args, const std::string& file, config::DeviceCon
 [[nodiscard]] bool openExisting(const Args& args, const std::string& file,
                                 config::DeviceConfig& config);
 
-// A file a command names, and what it is to the command: "--backup", "FILE", "CSV".
-struct NamedFile {
-    std::string role;
-    std::string path;
-};
-
-// A command must never write one file into another it reads or writes: whatever the paths
-// look like ("..", a symbolic or hard link), an output that reaches the same file as an
-// input or as another output is refused before anything is touched. Says so on the
-// error output and returns kExitUsage; nothing when every output has a file of its own.
+// A command must never write one file into another it reads or writes
+// (settings::sharedFileProblem): says so on the error output and returns kExitUsage;
+// nothing when every output has a file of its own.
+using settings::NamedFile;
 [[nodiscard]] std::optional<int> refuseSharedFiles(const Args& args,
                                                    const std::vector<NamedFile>& inputs,
                                                    const std::vector<NamedFile>& outputs);
