@@ -4,7 +4,8 @@
 # MinGW-w64, runs the tests under Wine in an X server without a screen, and checks the
 # programs against the Linux build (build/default, which scripts/test.sh builds first):
 # rtwctl.exe gives the same files and output on the fixtures, a settings file in a folder
-# with a non-ASCII name, Send and Read through a stand-in FTD2XX.DLL and over a COM port
+# with a non-ASCII name, Send and Read through a stand-in FTD2XX.DLL (which is loaded from
+# beside the program and the system folder, never the current folder) and over a COM port
 # that is a pseudo-terminal with the emulated unit (rtwctl sim) behind it; the window,
 # driven by keys like a user, sends over that port, reads back and saves what the Linux
 # window saves; the installer installs, registers .pff files and uninstalls silently.
@@ -141,6 +142,30 @@ cp build/windows/tests/link/librtw_d2xx_standin_unit.dll "$work/vendor/FTD2XX.DL
     fail "read through FTD2XX.DLL failed"
 # A fresh emulated unit in each process, as with --simulate.
 cmp -s "$work/read-linux.pff" "$work/vendor.pff" || fail "read through FTD2XX.DLL: file differs"
+
+# FTD2XX.DLL is taken from beside the program and from the system folder only: one planted
+# in the current folder (the folder of a document opened, say) never runs.
+mkdir "$work/program" "$work/planted"
+cp "$windows" "$work/program/rtwctl.exe"
+cp build/windows/tests/link/librtw_d2xx_standin_unit.dll "$work/planted/FTD2XX.DLL"
+library_state() { # PROGRAM: what doctor says of FTD2XX.DLL, run in the planted folder
+    (cd "$work/planted" && "$wine" "$1" --lang de doctor 2>/dev/null) |
+        grep -o "FTD2XX.DLL geladen\|FTD2XX.DLL fehlt" || true
+}
+[ "$(library_state "$work/program/rtwctl.exe")" = "FTD2XX.DLL fehlt" ] ||
+    fail "a FTD2XX.DLL in the current folder was loaded"
+[ "$(library_state "$work/vendor/rtwctl.exe")" = "FTD2XX.DLL geladen" ] ||
+    fail "FTD2XX.DLL beside rtwctl.exe was not loaded"
+system32=$WINEPREFIX/drive_c/windows/system32
+cp build/windows/tests/link/librtw_d2xx_standin_unit.dll "$system32/FTD2XX.DLL"
+[ "$(library_state "$work/program/rtwctl.exe")" = "FTD2XX.DLL geladen" ] ||
+    fail "FTD2XX.DLL in the system folder was not loaded"
+rm -f "$system32/FTD2XX.DLL"
+# Both programs restrict the DLL search of the whole process at start.
+for program in "$windows" "$window"; do
+    x86_64-w64-mingw32-objdump -p "$program" | grep -q SetDefaultDllDirectories ||
+        fail "$program does not call SetDefaultDllDirectories"
+done
 
 # The COM port backend: Wine's COM33 is a pseudo-terminal served by the Linux rtwctl sim,
 # which keeps its memory, so a Read gives back what the Send wrote.

@@ -253,6 +253,26 @@
         <source>Ergebnis: Das Wählgerät ist nicht erreichbar.</source>
         <translation>Result: The dialer cannot be reached.</translation>
     </message>
+    <message>
+        <source>%1 ist kein serielles Gerät: dort kann kein Wählgerät antworten.</source>
+        <translation>%1 is not a serial device: no dialer can answer there.</translation>
+    </message>
+    <message>
+        <source>Den Anschluss des Wählgeräts angeben (etwa /dev/ttyUSB0 oder seinen Namen unter /dev/serial/by-id), oder ohne --port suchen lassen.</source>
+        <translation>Give the dialer&apos;s port (such as /dev/ttyUSB0 or its name under /dev/serial/by-id), or let it search without --port.</translation>
+    </message>
+    <message>
+        <source>Keine der Prüfungen zeigt, warum das Wählgerät nicht erreichbar ist.</source>
+        <translation>None of the checks shows why the dialer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Das USB-Kabel abziehen und wieder anstecken, dann erneut prüfen. Hilft das nicht, diesen Bericht an den Kundendienst geben.</source>
+        <translation>Unplug the USB cable and plug it in again, then check again. If that does not help, give this report to customer service.</translation>
+    </message>
+    <message>
+        <source>das emulierte Wählgerät im Programm, ohne USB</source>
+        <translation>the emulated dialer inside the program, without USB</translation>
+    </message>
 </context>
 <context>
     <name>Differences</name>

@@ -253,6 +253,26 @@
         <source>Ergebnis: Das Wählgerät ist nicht erreichbar.</source>
         <translation>Výsledok: Vytáčač nie je dostupný.</translation>
     </message>
+    <message>
+        <source>%1 ist kein serielles Gerät: dort kann kein Wählgerät antworten.</source>
+        <translation>%1 nie je sériové zariadenie: nemôže tam odpovedať žiadny vytáčač.</translation>
+    </message>
+    <message>
+        <source>Den Anschluss des Wählgeräts angeben (etwa /dev/ttyUSB0 oder seinen Namen unter /dev/serial/by-id), oder ohne --port suchen lassen.</source>
+        <translation>Zadajte port vytáčača (napríklad /dev/ttyUSB0 alebo jeho názov v /dev/serial/by-id) alebo nechajte hľadať bez --port.</translation>
+    </message>
+    <message>
+        <source>Keine der Prüfungen zeigt, warum das Wählgerät nicht erreichbar ist.</source>
+        <translation>Žiadna z kontrol neukazuje, prečo vytáčač nie je dosiahnuteľný.</translation>
+    </message>
+    <message>
+        <source>Das USB-Kabel abziehen und wieder anstecken, dann erneut prüfen. Hilft das nicht, diesen Bericht an den Kundendienst geben.</source>
+        <translation>Odpojte kábel USB a znova ho zapojte, potom skontrolujte znova. Ak to nepomôže, odovzdajte túto správu zákazníckemu servisu.</translation>
+    </message>
+    <message>
+        <source>das emulierte Wählgerät im Programm, ohne USB</source>
+        <translation>emulovaný vytáčač v programe, bez USB</translation>
+    </message>
 </context>
 <context>
     <name>Differences</name>

@@ -130,6 +130,10 @@
         <source>keine</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>das emulierte Wählgerät im Programm, ohne USB</source>
+        <translation>the emulated dialer inside the program, without USB</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>

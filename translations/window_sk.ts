@@ -130,6 +130,10 @@
         <source>keine</source>
         <translation>žiadne</translation>
     </message>
+    <message>
+        <source>das emulierte Wählgerät im Programm, ohne USB</source>
+        <translation>emulovaný vytáčač v programe, bez USB</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>

@@ -5,8 +5,20 @@
 ; was installed and leaves the user's settings files and the unit history
 ; (%LOCALAPPDATA%\rtwprog) alone.
 
-; 64-bit like the programs, so Program Files and the registry are the 64-bit ones.
+; 64-bit like the programs, so Program Files and the registry are the 64-bit ones. Unicode
+; also because only NSIS 3's Unicode stubs keep the installer's own DLL search safe: they
+; restrict it to the system folder (SetDefaultDllDirectories) and load the system DLLs they
+; need from there before anything else, so a DLL planted in the Downloads folder beside the
+; installer never runs; plug-ins are unpacked into a fresh $PLUGINSDIR and loaded by path.
+Unicode true
 Target amd64-unicode
+!if ${NSIS_CHAR_SIZE} < 2
+  !error "The installer must be a Unicode one."
+!endif
+; 3.08 as Debian ships it (3.08-3+deb12u1, with the fix for CVE-2023-37378), or later.
+!if ${NSIS_PACKEDVERSION} < 0x03008000
+  !error "NSIS 3.08 or later is needed."
+!endif
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 

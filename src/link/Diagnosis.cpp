@@ -74,8 +74,8 @@ bool isModemManager(const NodeHolder& holder) {
 
 // Whether Connect could open the unit through this backend.
 bool usable(const FoundDevice& device) {
-    return isUnitChip(device) && !device.node.empty() && device.access && device.holders.empty() &&
-           !driverMissing(device);
+    return device.serialDevice && isUnitChip(device) && !device.node.empty() && device.access &&
+           device.holders.empty() && !driverMissing(device);
 }
 
 Said holderList(const std::vector<NodeHolder>& holders) {
@@ -270,6 +270,10 @@ std::string_view problemCodeName(ProblemCode code) {
         return "no-greeting";
     case ProblemCode::WrongGreeting:
         return "wrong-greeting";
+    case ProblemCode::NotSerial:
+        return "not-serial";
+    case ProblemCode::Unexplained:
+        return "unexplained";
     }
     return "unknown";
 }
@@ -305,7 +309,7 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
     diagnosis.probe = std::move(probe);
     Findings findings;
     const Survey& seen = diagnosis.survey;
-    if (seen.devices.empty()) {
+    if (seen.devices.empty() && !seen.emulated) {
         if (seen.namedPort.empty()) {
             findings.add(
                 ProblemCode::NoDevice, "",
@@ -325,12 +329,26 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
         }
     }
     for (const FoundDevice& device : seen.devices) {
+        if (!device.serialDevice) {
+            // Who else has /dev/null open, or whether a file may be written, is beside the point.
+            findings.add(
+                ProblemCode::NotSerial, label(device),
+                say(RTW_TRANSLATE_NOOP("Diagnosis", "%1 ist kein serielles Gerät: dort kann "
+                                                    "kein Wählgerät antworten."),
+                    {utf8(device.node)}),
+                say(RTW_TRANSLATE_NOOP("Diagnosis",
+                                       "Den Anschluss des Wählgeräts angeben (etwa /dev/ttyUSB0 "
+                                       "oder seinen Namen unter /dev/serial/by-id), oder ohne "
+                                       "--port suchen lassen.")));
+            continue;
+        }
         judgeIdentity(findings, device);
         if (isUnitChip(device)) {
             judgeAccess(findings, device);
         }
     }
-    diagnosis.reachable = std::any_of(seen.devices.begin(), seen.devices.end(), usable);
+    diagnosis.reachable =
+        seen.emulated || std::any_of(seen.devices.begin(), seen.devices.end(), usable);
     if (seen.libraryNeeded && !seen.libraryLoaded) {
         findings.add(
             ProblemCode::NoLibrary, seen.libraryName,
@@ -347,6 +365,18 @@ Diagnosis diagnose(Survey survey, std::optional<GreetingOutcome> probe) {
         judgeGreeting(findings, diagnosis, *diagnosis.probe);
     }
     diagnosis.problems = findings.take();
+    // A script reads the codes: an unreachable unit without one would look like no trouble.
+    if (!diagnosis.reachable && diagnosis.problems.empty()) {
+        Findings fallback;
+        fallback.add(
+            ProblemCode::Unexplained, seen.namedPort,
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Keine der Prüfungen zeigt, warum das "
+                                                "Wählgerät nicht erreichbar ist.")),
+            say(RTW_TRANSLATE_NOOP("Diagnosis", "Das USB-Kabel abziehen und wieder anstecken, dann "
+                                                "erneut prüfen. Hilft das nicht, diesen Bericht an "
+                                                "den Kundendienst geben.")));
+        diagnosis.problems = fallback.take();
+    }
     return diagnosis;
 }
 

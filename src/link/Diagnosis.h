@@ -23,6 +23,8 @@ enum class ProblemCode {
     NoLibrary,
     NoGreeting,
     WrongGreeting,
+    NotSerial,
+    Unexplained,
 };
 
 // The code scripts and support see: "no-device", "zero-pid", …
@@ -51,6 +53,9 @@ struct FoundDevice {
     std::optional<int> latencyMs;
     bool access = false;             // whether this user may open it
     std::vector<NodeHolder> holders; // other processes that have the node open
+    // false: the node the user named is no serial device (a file, a folder, a FIFO,
+    // /dev/null), so nobody holding it or being allowed to open it matters.
+    bool serialDevice = true;
 };
 
 // What the surveys of all backends saw together.
@@ -64,6 +69,9 @@ struct Survey {
     // Whether every process that holds a device could be seen (root sees all; a user only
     // their own, so ModemManager holding a device stays hidden from them).
     bool allHoldersVisible = true;
+    // The program reaches the emulated unit inside itself: there is no USB to look at, and
+    // what the computer has attached says nothing about it.
+    bool emulated = false;
 };
 
 // What opening the unit as Connect does and waiting for its greeting brought.

@@ -137,7 +137,10 @@ std::vector<std::string> diagnosisReport(const Diagnosis& diagnosis) {
         lines.push_back(deviceLine(device));
         lines.push_back(nodeLine(device));
     }
-    if (diagnosis.survey.devices.empty()) {
+    if (diagnosis.survey.emulated) {
+        lines.push_back("  " + std::string(text::translate(
+                                   "Diagnosis", "das emulierte Wählgerät im Programm, ohne USB")));
+    } else if (diagnosis.survey.devices.empty()) {
         lines.push_back("  " + std::string(text::translate("Diagnosis", "keine")));
     }
     if (diagnosis.survey.libraryNeeded || diagnosis.survey.libraryLoaded) {

@@ -135,7 +135,10 @@ void ConnectionCheckDialog::present(const link::Diagnosis& diagnosis) {
     for (const link::FoundDevice& device : diagnosis.survey.devices) {
         text += QStringLiteral("<p>%1</p>").arg(deviceHtml(device));
     }
-    if (diagnosis.survey.devices.empty()) {
+    if (diagnosis.survey.emulated) {
+        text +=
+            QStringLiteral("<p>%1</p>").arg(tr("das emulierte Wählgerät im Programm, ohne USB"));
+    } else if (diagnosis.survey.devices.empty()) {
         text += QStringLiteral("<p>%1</p>").arg(tr("keine"));
     }
     findings->setHtml(text);

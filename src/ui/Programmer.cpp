@@ -161,6 +161,7 @@ Programmer::Programmer(const ProgrammerOptions& options) : Programmer(backendFor
         break;
     case LinkChoice::Simulated:
         m_main->setLinkDescription(TfMain::tr("emuliertes Gerät"));
+        m_main->setEmulatedUnit(true);
         break;
     }
 }

@@ -128,6 +128,9 @@ public:
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     // The way to the unit as the status line names it.
     void setLinkDescription(const QString& description);
+    // The unit is the emulated one inside the program: the connection check asks it instead
+    // of looking for USB devices.
+    void setEmulatedUnit(bool emulated) { m_emulatedUnit = emulated; }
 
     // The factors the window's design is scaled by to fit its font.
     [[nodiscard]] LayoutScale layoutScale() const { return m_scale; }
@@ -262,6 +265,7 @@ private:
     bool m_historyNoteShown = false; // a history that cannot be written is told once
     std::unique_ptr<ComparisonMarks> m_comparison;
     ConnectionCheckDialog::Diagnoser m_diagnoser;
+    bool m_emulatedUnit = false;
     ConnectionCheckDialog* m_connectionCheck = nullptr; // created on first use
     QWidget* m_body = nullptr;                          // the design's groups and buttons
     std::optional<settings::RecoveryStore> m_recovery;

@@ -1,5 +1,5 @@
 // "Verbindung prüfen" in the window: the same diagnosis as `rtwctl doctor`, over the
-// backend and the serial device this run uses.
+// backend and the serial device this run uses, or the emulated unit.
 #include "link/GreetingProbe.h"
 #include "ui/uMain.h"
 #include "wire/ProtocolConstants.h"
@@ -12,7 +12,16 @@
 namespace rtw::ui {
 
 link::Diagnosis TfMain::diagnoseConnection(bool probe) {
-    link::Survey survey = link::surveyThisComputer(m_link.portName);
+    // The way this window reaches the unit is what is checked: the emulated unit, the port
+    // named at start, or the search. USB devices say nothing about an emulated unit, and
+    // asking it resets nothing real, so it is always asked.
+    link::Survey survey;
+    if (m_emulatedUnit) {
+        survey.emulated = true;
+        probe = true;
+    } else {
+        survey = link::surveyThisComputer(m_link.portName);
+    }
     std::optional<link::GreetingOutcome> greeting;
     if (probe) {
         greeting =

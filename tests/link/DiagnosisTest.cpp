@@ -81,6 +81,22 @@ TEST(Diagnosis, EachCauseGivesItsCodeAndTheVerdict) {
         d.access = true;
     })});
     pseudoTerminal.namedPort = "/dev/pts/3";
+    // /dev/null as the named port: many processes hold it, none of which matters.
+    Survey notSerial = surveyOf({changed(FoundDevice{}, [](FoundDevice& d) {
+        d.backend = "serial";
+        d.node = "/dev/null";
+        d.access = true;
+        d.serialDevice = false;
+        d.holders = {{1, "init"}, {4711, "bash"}};
+    })});
+    notSerial.namedPort = "/dev/null";
+    Survey emulated;
+    emulated.emulated = true;
+    // The driver is bound but made no terminal: none of the rules names a cause.
+    const FoundDevice noNode = changed(unitTty(), [](FoundDevice& d) {
+        d.node.clear();
+        d.latencyMs.reset();
+    });
 
     const struct {
         const char* name;
@@ -203,11 +219,31 @@ TEST(Diagnosis, EachCauseGivesItsCodeAndTheVerdict) {
          GreetingOutcome{false, "Nicht verbunden", ""},
          {"no-device"},
          false},
+        {"the named port is no serial device", notSerial, std::nullopt, {"not-serial"}, false},
+        {"the named port is no serial device, probed",
+         notSerial,
+         GreetingOutcome{false, "Nicht verbunden", ""},
+         {"not-serial"},
+         false},
+        {"the emulated unit: no USB to find", emulated, std::nullopt, {}, true},
+        {"the emulated unit greets", emulated, greeted("RTW53zem"), {}, true},
+        {"the unit's chip without a node",
+         surveyOf({noNode}),
+         std::nullopt,
+         {"unexplained"},
+         false},
+        {"probe: Connect failed where the survey saw the unit",
+         surveyOf({unitTty()}),
+         GreetingOutcome{false, "Verbindung vergeblich !", ""},
+         {"unexplained"},
+         false},
     };
     for (const auto& c : cases) {
         const Diagnosis diagnosis = diagnose(c.survey, c.probe);
         EXPECT_EQ(codesOf(diagnosis), c.codes) << c.name;
         EXPECT_EQ(diagnosis.reachable, c.reachable) << c.name;
+        // A script reads the codes: an unreachable unit always names one.
+        EXPECT_TRUE(diagnosis.reachable || !diagnosis.problems.empty()) << c.name;
         for (const Finding& finding : diagnosis.problems) {
             EXPECT_FALSE(finding.text.empty()) << c.name;
             EXPECT_FALSE(finding.remedy.empty()) << c.name;
@@ -217,13 +253,13 @@ TEST(Diagnosis, EachCauseGivesItsCodeAndTheVerdict) {
 
 TEST(Diagnosis, CodesAreTheDocumentedOnes) {
     std::vector<std::string> names;
-    for (int code = 0; code <= static_cast<int>(ProblemCode::WrongGreeting); ++code) {
+    for (int code = 0; code <= static_cast<int>(ProblemCode::Unexplained); ++code) {
         names.emplace_back(problemCodeName(static_cast<ProblemCode>(code)));
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"no-device", "zero-pid", "other-product", "other-family",
-                                        "no-access", "busy", "modemmanager", "no-driver",
-                                        "no-library", "no-greeting", "wrong-greeting"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"no-device", "zero-pid", "other-product",
+                                               "other-family", "no-access", "busy", "modemmanager",
+                                               "no-driver", "no-library", "no-greeting",
+                                               "wrong-greeting", "not-serial", "unexplained"}));
 }
 
 Finding onlyFinding(const FoundDevice& device) {

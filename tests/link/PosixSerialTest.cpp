@@ -15,9 +15,11 @@
 #include <tuple>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -277,14 +279,23 @@ TEST(PosixSerial, NamedPathsThatAreNoTerminal) {
     const test::TempFolder folder;
     const fs::path plainFile = folder.path() / "not-a-tty";
     test::writeAll(plainFile, "x");
+    const fs::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A program reading the FIFO, which must not see a writer come and go.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     for (const std::string& path :
-         {std::string("/nonexistent/ttyUSB9"), plainFile.string(), std::string("/dev/null")}) {
+         {std::string("/nonexistent/ttyUSB9"), plainFile.string(), folder.path().string(),
+          fifo.string(), std::string("/dev/null"), std::string("/dev/zero")}) {
         PosixSerial serial(SerialOptions{path});
         link::FT_HANDLE handle = nullptr;
         EXPECT_EQ(serial.FT_OpenEx(kChip, link::FT_OPEN_BY_DESCRIPTION, &handle),
                   link::FT_DEVICE_NOT_FOUND)
             << path;
     }
+    pollfd readable{reader, POLLIN, 0};
+    EXPECT_EQ(::poll(&readable, 1, 0), 0) << "the FIFO was opened for writing";
+    ::close(reader);
 }
 
 TEST(PosixSerial, LineSettings) {

@@ -4,6 +4,8 @@
 #include "FakeSysfs.h"
 #include "link/Diagnosis.h"
 #include "link/FTDItypes.h"
+#include "support/PseudoTerminal.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rtw::link {
@@ -273,6 +278,48 @@ TEST(UsbSurvey, TheNamedTerminal) {
     EXPECT_FALSE(surveyNamedTerminal(roots, plain.slavePath(), denying({denied}))->access);
     EXPECT_FALSE(surveyNamedTerminal(roots, "/dev/rtw-no-such-port", denying({})).has_value());
     EXPECT_FALSE(surveyNamedTerminal(roots, "", denying({})).has_value());
+}
+
+TEST(UsbSurvey, ANamedPathThatIsNoSerialDevice) {
+    const test::TempFolder folder;
+    const fs::path plainFile = folder.path() / "file";
+    test::writeAll(plainFile, "x");
+    const fs::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // Two ways to tell: sysfs names /dev/null's class (mem), or, where sysfs does not know
+    // the device, the device itself is asked whether it is a terminal.
+    const fs::path bareSys = folder.path() / "bare-sys";
+    const fs::path sysWithClasses = folder.path() / "sys";
+    fs::create_directories(bareSys);
+    fs::create_directories(sysWithClasses / "devices" / "virtual" / "mem" / "null");
+    fs::create_directories(sysWithClasses / "dev" / "char");
+    fs::create_directory_symlink(sysWithClasses / "devices" / "virtual" / "mem" / "null",
+                                 sysWithClasses / "dev" / "char" / "1:3");
+    const test::PseudoTerminal pty;
+
+    for (const fs::path& sys : {bareSys, sysWithClasses}) {
+        // The real /proc: /dev/null is open in many processes, none of which matters.
+        const SurveyRoots roots{sys, folder.path() / "dev", "/proc"};
+        for (const std::string& path : {plainFile.string(), folder.path().string(), fifo.string(),
+                                        std::string("/dev/null"), std::string("/dev/zero")}) {
+            const auto device = surveyNamedTerminal(roots, path, denying({}));
+            ASSERT_TRUE(device.has_value()) << path;
+            EXPECT_FALSE(device->serialDevice) << path;
+            EXPECT_TRUE(device->holders.empty()) << path;
+            const Diagnosis diagnosis = diagnose(surveyOf({*device}, path));
+            ASSERT_EQ(diagnosis.problems.size(), 1U) << path;
+            EXPECT_EQ(diagnosis.problems[0].code, ProblemCode::NotSerial) << path;
+            EXPECT_FALSE(diagnosis.reachable) << path;
+        }
+        const auto terminal = surveyNamedTerminal(roots, pty.slavePath(), denying({}));
+        ASSERT_TRUE(terminal.has_value());
+        EXPECT_TRUE(terminal->serialDevice);
+    }
+    pollfd readable{reader, POLLIN, 0};
+    EXPECT_EQ(::poll(&readable, 1, 0), 0) << "the FIFO was opened for writing";
+    ::close(reader);
 }
 
 } // namespace

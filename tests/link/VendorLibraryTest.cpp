@@ -2,11 +2,13 @@
 #include "Standin.h"
 #include "link/Connection.h"
 #include "support/CollectingSink.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
 namespace rtw {
 namespace {
@@ -40,6 +42,23 @@ TEST(VendorLibraryLoading, FileNameOfThePlatformAndMissingLibraries) {
     EXPECT_FALSE(VendorLibrary::load("libm.so.6"));
 #endif
 }
+
+#ifdef _WIN32
+// A library named without a folder comes from the program's own folder or the system
+// folder, never from the current folder, where the folder of a document may have planted
+// one.
+TEST(VendorLibraryLoading, ABareNameIsNotTakenFromTheCurrentFolder) {
+    namespace fs = std::filesystem;
+    const test::TempFolder planted;
+    fs::copy_file(RTW_STANDIN_PATH, planted.path() / "rtw-planted.dll");
+    const fs::path before = fs::current_path();
+    fs::current_path(planted.path());
+    EXPECT_FALSE(VendorLibrary::load("rtw-planted.dll"));
+    // The stand-in lies beside this test program.
+    EXPECT_TRUE(VendorLibrary::load(fs::path(RTW_STANDIN_PATH).filename().string()));
+    fs::current_path(before);
+}
+#endif
 
 TEST_F(VendorLibraryTest, ConnectAndTransferThroughTheLoadedLibrary) {
     link::DeviceLink link(*library);

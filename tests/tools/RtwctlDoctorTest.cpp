@@ -1,12 +1,13 @@
 // rtwctl doctor as a user runs it: a separate process, against the emulated unit on a
 // pseudo-terminal (rtwctl sim's, and one served here with a fault), and against nothing.
-#include "support/MiniJson.h"
 #include "sim/PtyServer.h"
+#include "support/MiniJson.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -236,6 +238,39 @@ TEST(RtwctlDoctor, ANamedPortThatIsNotThere) {
     const JsonValue value = parsed(json);
     EXPECT_EQ(codesOf(value), std::vector<std::string>{"no-device"});
     EXPECT_EQ(value.find("problems")->items.at(0).find("device")->text, "/dev/rtw-no-such-port");
+}
+
+TEST(RtwctlDoctor, ANamedPathThatIsNoSerialDevice) {
+    char folderTemplate[] = "/tmp/rtw-doctor-XXXXXX";
+    ASSERT_NE(::mkdtemp(folderTemplate), nullptr);
+    const std::string folder = folderTemplate;
+    const std::string file = folder + "/file.txt";
+    const std::string fifo = folder + "/fifo";
+    std::FILE* written = std::fopen(file.c_str(), "w");
+    ASSERT_NE(written, nullptr);
+    std::fputs("x", written);
+    std::fclose(written);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {file, folder, fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        const DoctorRun report = doctor({"--port", path});
+        EXPECT_EQ(report.status, 1) << path << report.out;
+        EXPECT_NE(report.out.find("Ergebnis: Das Wählgerät ist nicht erreichbar."),
+                  std::string::npos)
+            << path << report.out;
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--port", path, "--json"},
+              std::vector<std::string>{"--port", path, "--probe", "--json"}}) {
+            const DoctorRun json = doctor(args);
+            EXPECT_EQ(json.status, 1) << path;
+            const JsonValue value = parsed(json);
+            EXPECT_FALSE(value.find("reachable")->boolean) << path;
+            EXPECT_EQ(codesOf(value), std::vector<std::string>{"not-serial"}) << path;
+        }
+    }
+    std::remove(file.c_str());
+    std::remove(fifo.c_str());
+    ::rmdir(folder.c_str());
 }
 
 TEST(RtwctlDoctor, Usage) {

@@ -235,6 +235,14 @@ TEST_F(RtwctlTransfer, ExitStatusAndMessages) {
          {"send", "{dir}/sent.pff", "--port", "{dir}/no-tty"},
          1,
          "Nicht verbunden Wählgerät!"},
+        {"the named port is a file",
+         {"read", "--port", "{dir}/invalid.pff", "{dir}/never.pff"},
+         1,
+         "ist kein serielles Gerät"},
+        {"the named port is a folder",
+         {"send", "{dir}/sent.pff", "--port", "{dir}"},
+         1,
+         "ist kein serielles Gerät"},
         {"configuration that cannot be sent",
          {"send", "{dir}/invalid.pff", "--simulate"},
          1,
@@ -269,6 +277,7 @@ TEST_F(RtwctlTransfer, ExitStatusAndMessages) {
     }
     // A Read writes its file only when the whole memory arrived.
     EXPECT_TRUE(fs::exists(file("new.pff")));
+    EXPECT_FALSE(fs::exists(file("never.pff")));
 }
 
 TEST_F(RtwctlTransfer, TraceLogsEveryByteWithTime) {

@@ -7,11 +7,14 @@
 #include "link/FTDItypes.h"
 #include "text/Cp1252.h"
 #include "ui/ConnectionCheckDialog.h"
+#include "ui/CorePath.h"
+#include "ui/Programmer.h"
 #include "ui/QtText.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +130,59 @@ private Q_SLOTS:
         QCOMPARE(window.main().findChildren<ConnectionCheckDialog*>().size(), 1);
         QCOMPARE(fake->calls, (std::vector<bool>{false, false}));
         dialog->close();
+    }
+
+    // The check looks at the way this window reaches the unit, not at the whole computer.
+    void checksTheWayTheWindowIsConnected() {
+        const QString notSerial = QDir::temp().filePath(QStringLiteral("rtw-check-not-a-port"));
+        QFile file(notSerial);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ProgrammerOptions emulated;
+        emulated.link = LinkChoice::Simulated;
+        emulated.pacedSimulation = false;
+        ProgrammerOptions namedFile;
+        namedFile.link = LinkChoice::SerialPort;
+        namedFile.serialPath = corePath(notSerial);
+        const struct {
+            const char* name;
+            ProgrammerOptions options;
+            QString verdict;
+            QStringList shown;
+            QStringList absent;
+        } cases[] = {
+            {"the emulated unit answers, whatever USB holds",
+             emulated,
+             QStringLiteral("Das Wählgerät ist erreichbar."),
+             {QStringLiteral("Das Wählgerät hat sich gemeldet."),
+              QStringLiteral("das emulierte Wählgerät im Programm, ohne USB")},
+             {QStringLiteral("Kein USB-Seriell-Chip")}},
+            {"a named port that is a file",
+             namedFile,
+             QStringLiteral("Das Wählgerät ist nicht erreichbar."),
+             {QStringLiteral("ist kein serielles Gerät")},
+             {QStringLiteral("Kein USB-Seriell-Chip")}},
+        };
+        for (const auto& c : cases) {
+            Programmer programmer(c.options);
+            programmer.fMain().showConnectionCheck();
+            auto* dialog = programmer.fMain().findChild<ConnectionCheckDialog*>();
+            QVERIFY2(dialog != nullptr, c.name);
+            QCOMPARE(dialog->verdict->text(), c.verdict);
+            const QString shown = dialog->findings->toPlainText();
+            for (const QString& part : c.shown) {
+                QVERIFY2(shown.contains(part),
+                         qPrintable(QString::fromUtf8(c.name) + ": " + shown));
+            }
+            for (const QString& part : c.absent) {
+                QVERIFY2(!shown.contains(part),
+                         qPrintable(QString::fromUtf8(c.name) + ": " + shown));
+            }
+            QVERIFY2(dialog->diagnosis().reachable || !dialog->diagnosis().problems.empty(),
+                     c.name);
+            dialog->close();
+        }
+        QFile::remove(notSerial);
     }
 
 private:

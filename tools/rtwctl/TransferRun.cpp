@@ -2,6 +2,7 @@
 
 #include "link/Backends.h"
 #include "link/Connection.h"
+#include "link/Diagnosis.h"
 #include "link/windows/ComPortChoice.h"
 #include "rtwctl/Output.h"
 #include "rtwctl/Platform.h"
@@ -94,6 +95,19 @@ std::string stoppedText(int signal) {
 #endif
     default:
         return text::translate("rtwctl", "stopped by a signal");
+    }
+}
+
+// Connect's message says only that no unit answered. A named port that cannot be one (a
+// file, a folder, /dev/null) is said as such, in the words of `rtwctl doctor`.
+void tellWhenNoSerialDevice(const Args& args, const std::string& port) {
+    if (port.empty()) {
+        return;
+    }
+    for (const link::Finding& finding : link::diagnose(link::surveyThisComputer(port)).problems) {
+        if (finding.code == link::ProblemCode::NotSerial) {
+            args.err() << "rtwctl " << args.command().name << ": " << finding.text << '\n';
+        }
     }
 }
 
@@ -216,8 +230,10 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
         }
         // The dialog shows nothing on Cancel; a terminal should still say why it stopped.
         return args.failure(text::translate("rtwctl", "cancelled"));
-    case protocol::TransferResult::Invalid:
     case protocol::TransferResult::NotConnected:
+        tellWhenNoSerialDevice(args, options.serialPath);
+        break;
+    case protocol::TransferResult::Invalid:
     case protocol::TransferResult::WrongDevice:
     case protocol::TransferResult::NoAnswer:
     case protocol::TransferResult::Stopped:

@@ -3,6 +3,8 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/Platform.h"
 
+#include "link/vendor/DynamicLibrary.h"
+
 #include "text/Language.h"
 #include "text/Translate.h"
 
@@ -45,6 +47,8 @@ bool asksForVersion(const std::vector<std::string>& args) {
 }
 
 int run(const std::vector<std::string>& args) {
+    // Before anything loads a library.
+    rtw::link::restrictLibrarySearch();
     if (asksForVersion(args)) {
         std::cout << "rtwctl " RTW_VERSION "\n" << std::flush;
         return std::cout.good() ? rtw::cli::kExitOk : rtw::cli::kExitFailure;

@@ -2,6 +2,7 @@
 
 #include "link/ArgumentChecks.h"
 #include "link/DeviceText.h"
+#include "link/posix/SerialNode.h"
 #include "link/posix/SerialPort.h"
 #include "link/posix/SysfsTty.h"
 
@@ -56,7 +57,8 @@ FT_STATUS PosixSerial::FT_OpenEx(void* arg, std::uint32_t flags, FT_HANDLE* hand
 FT_STATUS PosixSerial::openNamed(const std::string& description, FT_HANDLE* handle) {
     std::error_code error;
     const fs::path path = fs::canonical(m_options.devicePath, error);
-    if (error) {
+    // A FIFO would be opened for writing, which a reader waiting on it would see.
+    if (error || !isSerialNode(m_options.sysRoot, path)) {
         return FT_DEVICE_NOT_FOUND;
     }
     auto device = std::make_unique<Device>();

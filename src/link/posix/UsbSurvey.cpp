@@ -1,6 +1,7 @@
 #include "link/posix/UsbSurvey.h"
 
 #include "link/FTDItypes.h"
+#include "link/posix/SerialNode.h"
 #include "link/posix/SysfsTty.h"
 #include "text/Cp1252.h"
 
@@ -169,6 +170,12 @@ std::optional<FoundDevice> surveyNamedTerminal(const SurveyRoots& roots, const s
     }
     FoundDevice device;
     device.backend = "serial";
+    if (!isSerialNode(roots.sys, path)) {
+        device.serialDevice = false;
+        device.node = path;
+        device.access = mayOpen(path);
+        return device;
+    }
     if (const auto tty = ttyNameOfNode(roots.sys, path)) {
         if (const auto info = usbInfoOfTty(roots.sys, *tty)) {
             describeUsb(device, *info);

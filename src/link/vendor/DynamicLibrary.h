@@ -6,10 +6,16 @@
 
 namespace rtw::link {
 
+// Keeps the current folder and PATH out of where the process looks for libraries named
+// without a folder, so that a library planted beside a document the user opens never runs.
+// Called first thing in main. Nothing to do on POSIX, whose loader never looks there.
+void restrictLibrarySearch();
+
 class DynamicLibrary {
 public:
-    // Null when the library cannot be loaded. A bare file name is searched where the system
-    // searches for libraries; a path is taken as it is.
+    // Null when the library cannot be loaded. A path is taken as it is. A bare file name is
+    // searched where the system searches for libraries; on Windows only in the program's own
+    // folder and the system folder, never the current folder or PATH.
     [[nodiscard]] static std::unique_ptr<DynamicLibrary> open(const std::string& fileName);
 
     ~DynamicLibrary();

@@ -4,6 +4,8 @@
 
 namespace rtw::link {
 
+void restrictLibrarySearch() {}
+
 std::unique_ptr<DynamicLibrary> DynamicLibrary::open(const std::string& fileName) {
     // Local binding, so the library's symbols cannot stand in for anybody else's.
     void* module = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
