@@ -4,6 +4,7 @@
 #include "text/Cp1252.h"
 #include "text/Language.h"
 #include "text/Translate.h"
+#include "text/Utf8.h"
 
 #include <optional>
 #include <tuple>
@@ -83,47 +84,6 @@ std::optional<SheetItem> itemOf(const DeviceConfig& config, const FieldInfo& fie
     return std::nullopt;
 }
 
-// The code point that starts at text[i] and its length in bytes; nothing where the bytes
-// are no UTF-8 (a lone or cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
-std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        return std::pair(char32_t{lead}, std::size_t{1});
-    }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-        least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        cp = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-        least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (i + length > text.size()) {
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    return std::pair(cp, length);
-}
-
 // The document declares UTF-8, so it holds nothing else: bytes that are no UTF-8 (a file
 // name from the command line) stand as U+FFFD. Control characters have no glyph on paper
 // and would make the document invalid: a tab is a space, a line break a <br>, the others
@@ -131,7 +91,7 @@ std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_view tex
 void appendEscaped(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto decoded = codePointAt(text, i);
+        const auto decoded = text::codePointAt(text, i);
         if (!decoded) {
             out += "\xEF\xBF\xBD";
             ++i;

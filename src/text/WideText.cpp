@@ -1,5 +1,7 @@
 #include "text/WideText.h"
 
+#include "text/Utf8.h"
+
 #include <cstdint>
 
 namespace rtw::text {
@@ -19,44 +21,12 @@ void appendWide(std::wstring& out, char32_t cp) {
 }
 
 // The code point starting at utf8[i] and its length; U+FFFD and 1 for a byte that starts
-// no well-formed sequence (overlong forms and values above U+10FFFF included).
+// no well-formed sequence. Lone surrogates pass: they are how Windows' names carry them.
 std::pair<char32_t, std::size_t> decodeAt(std::string_view utf8, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-        return {lead, 1};
+    if (const auto cp = codePointAt(utf8, i, Surrogates::Allowed)) {
+        return {cp->value, cp->length};
     }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        cp = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        cp = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        cp = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {kReplacement, 1};
-    }
-    if (i + length > utf8.size()) {
-        return {kReplacement, 1};
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(utf8[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            return {kReplacement, 1};
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < smallest || cp > 0x10FFFF) {
-        return {kReplacement, 1};
-    }
-    return {cp, length};
+    return {kReplacement, 1};
 }
 
 } // namespace
