@@ -161,6 +161,10 @@ cp build/windows/tests/link/librtw_d2xx_standin_unit.dll "$system32/FTD2XX.DLL"
 [ "$(library_state "$work/program/rtwctl.exe")" = "FTD2XX.DLL geladen" ] ||
     fail "FTD2XX.DLL in the system folder was not loaded"
 rm -f "$system32/FTD2XX.DLL"
+# ASLR with high entropy, DEP and no link time in either program (cmake/Hardening.cmake);
+# the check refuses a program built without them.
+bash tests/packaging/check_hardening.sh self-test >/dev/null || fail "the hardening check"
+bash tests/packaging/check_hardening.sh pe "$windows" "$window" || fail "unhardened programs"
 # Both programs restrict the DLL search of the whole process at start.
 for program in "$windows" "$window"; do
     x86_64-w64-mingw32-objdump -p "$program" | grep -q SetDefaultDllDirectories ||

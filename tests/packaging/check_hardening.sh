@@ -5,8 +5,9 @@
 #                                       cannot run, the stack protector, fortified calls
 #   check_hardening.sh pe PROGRAM.exe...  ASLR with high entropy, DEP, no link time
 #   check_hardening.sh self-test        builds a program without the flags and expects the
-#                                       ELF check to refuse it, so the check cannot pass
-#                                       by reading nothing
+#                                       check to refuse it (ELF, and PE where MinGW-w64 is
+#                                       installed), so the check cannot pass by reading
+#                                       nothing
 set -euo pipefail
 
 failed=0
@@ -61,6 +62,18 @@ self-test)
         exit 1
     fi
     sed 's/^FAIL: [^:]*: /refused as it should be: /' "$work/refusals"
+    # The same for Windows where its compiler is there (the Windows stage installs it).
+    mingw=x86_64-w64-mingw32-gcc-posix
+    if command -v "$mingw" >/dev/null; then
+        "$mingw" -O2 -o "$work/plain.exe" "$work/plain.c" -Wl,--disable-dynamicbase \
+            -Wl,--disable-nxcompat -Wl,--disable-high-entropy-va -Wl,--insert-timestamp
+        failed=0
+        if check_pe "$work/plain.exe" 2>"$work/refusals"; then
+            echo "FAIL: a Windows program built without the flags passes the check" >&2
+            exit 1
+        fi
+        sed 's/^FAIL: [^:]*: /refused as it should be: /' "$work/refusals"
+    fi
     exit 0
     ;;
 *)
