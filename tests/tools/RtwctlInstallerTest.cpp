@@ -431,6 +431,28 @@ TEST_F(RtwctlInstaller, ASheetWithTheCodesIsCreatedForTheUserAlone) {
     EXPECT_EQ(mode("shared.html"), 0640u);
     EXPECT_NE(readAll(dir.file("shared.html")).find("4711"), std::string::npos);
 }
+
+// A trace holds every byte of the configuration on the wire, the access codes among them:
+// a new one is the user's alone; one it goes on with keeps its permissions.
+TEST_F(RtwctlInstaller, ATraceIsCreatedForTheUserAlone) {
+    const std::string file = savedWith(dir, "f.pff", {{"MemoDTMFZAP1", "4711"}});
+    writeAll(dir.file("shared.txt"), "earlier\n");
+    std::filesystem::permissions(dir.file("shared.txt"), std::filesystem::perms(0640));
+    const mode_t mask = ::umask(022);
+    const Outcome fresh =
+        rtwctl(dir, {"send", "--simulate", "--quiet", "--trace", dir.file("new.txt"), file});
+    const Outcome goneOn =
+        rtwctl(dir, {"send", "--simulate", "--quiet", "--trace", dir.file("shared.txt"), file});
+    ::umask(mask);
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(goneOn.status, 0) << goneOn.err;
+    const auto mode = [&](const char* name) {
+        return static_cast<unsigned>(std::filesystem::status(dir.file(name)).permissions());
+    };
+    EXPECT_EQ(mode("new.txt"), 0600u);
+    EXPECT_EQ(mode("shared.txt"), 0640u);
+    EXPECT_EQ(readAll(dir.file("shared.txt")).rfind("earlier\n", 0), 0u);
+}
 #endif
 
 // What the sheet says of a file name reaches the terminal escaped, as every name rtwctl

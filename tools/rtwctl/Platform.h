@@ -31,7 +31,8 @@ private:
 // Whether the input is a terminal or console, i.e. somebody is there to press Ctrl+C.
 [[nodiscard]] bool inputIsConsole();
 
-// Opens a file named in UTF-8 for appending text, as std::fopen(path, "a").
+// Opens a file named in UTF-8 for appending text, as std::fopen(path, "a"). A new file is
+// the user's alone on POSIX (0600): a trace holds the access codes the unit is sent.
 [[nodiscard]] std::FILE* openTextForAppending(const std::string& utf8Path);
 
 // Ctrl+C (and on Windows Ctrl+Break) goes to the handler, as SIGINT, until

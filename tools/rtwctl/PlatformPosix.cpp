@@ -1,6 +1,9 @@
 #include "rtwctl/Platform.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <csignal>
 
@@ -53,7 +56,17 @@ bool inputIsConsole() {
 }
 
 std::FILE* openTextForAppending(const std::string& utf8Path) {
-    return std::fopen(utf8Path.c_str(), "a");
+    const int fd = ::open(utf8Path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "a");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
 }
 
 } // namespace rtw::cli
