@@ -197,7 +197,9 @@ TEST(UnitHistory, TheNumberingHoldsUpToItsLimitAndSaysSoThere) {
     const settings::HistoryRecord next =
         history.record("U1", config::DeviceConfig(), settings::HistoryKind::Send);
     ASSERT_TRUE(next.kept) << next.error;
-    EXPECT_EQ(next.path, dir.file("U1/1000000000000000-2026-12-11T14-05-09Z-send.pff"));
+    EXPECT_EQ(std::filesystem::path(next.path),
+              std::filesystem::path(dir.file("U1/1000000000000000-2026-12-11T14-05-09Z-send.pff"))
+                  .make_preferred());
     ASSERT_EQ(history.entries("U1").size(), 2u);
     EXPECT_EQ(history.entries("U1").back().path, next.path);
 
@@ -207,9 +209,9 @@ TEST(UnitHistory, TheNumberingHoldsUpToItsLimitAndSaysSoThere) {
     EXPECT_EQ(parsed->sequence, 42);
     EXPECT_FALSE(settings::parseEntryName("1000000000000000000-2026-12-11T14-05-09Z-read.pff"));
 
-    const std::string highest = dir.file("U2/999999999999999999-2026-12-11T14-05-09Z-read.pff");
+    const std::string highest = "999999999999999999-2026-12-11T14-05-09Z-read.pff";
     std::filesystem::create_directories(dir.file("U2"));
-    writeAll(highest, "[TCV]\r\n");
+    writeAll(dir.file("U2/" + highest), "[TCV]\r\n");
     const settings::HistoryRecord full =
         history.record("U2", config::DeviceConfig(), settings::HistoryKind::Send);
     EXPECT_FALSE(full.kept);

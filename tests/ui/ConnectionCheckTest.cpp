@@ -141,6 +141,12 @@ private Q_SLOTS:
         ProgrammerOptions emulated;
         emulated.link = LinkChoice::Simulated;
         emulated.pacedSimulation = false;
+#ifdef _WIN32
+        // Windows names its ports (COM3), not paths: a file there is a port that is not.
+        const QString notAPort = QStringLiteral("gibt es nicht");
+#else
+        const QString notAPort = QStringLiteral("ist kein serielles Gerät");
+#endif
         ProgrammerOptions namedFile;
         namedFile.link = LinkChoice::SerialPort;
         namedFile.serialPath = corePath(notSerial);
@@ -160,7 +166,7 @@ private Q_SLOTS:
             {"a named port that is a file",
              namedFile,
              QStringLiteral("Das Wählgerät ist nicht erreichbar."),
-             {QStringLiteral("ist kein serielles Gerät")},
+             {notAPort},
              {QStringLiteral("Kein USB-Seriell-Chip")}},
         };
         for (const auto& c : cases) {
