@@ -532,6 +532,11 @@ void CommandsTest::theSheetNamesTheFileShown() {
 // Als PDF speichern onto the settings file the window shows, by whatever name, is refused
 // with a box, and the file stays.
 void CommandsTest::thePdfNeverTakesTheShownFilesPlace() {
+#ifdef _WIN32
+    // There the PDF's name is asked in Windows' own file dialog, which a test cannot answer;
+    // the refusal is the one rtwprog --sheet gives, tested below on every platform.
+    QSKIP("Windows' own file dialog");
+#endif
     Window& w = *m_window;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("anlage.pff"));
