@@ -291,10 +291,9 @@ int writeSheet(const ProgrammerOptions& options) {
     sheet.fileName = options.fileToOpen.toStdString();
     sheet.date = sheetDate().toStdString();
     sheet.showCodes = options.showCodes;
-    const QString error = writeSheetPdf(options.sheetPath, config::makeSheet(config, sheet),
-                                        QString::fromStdString(sheet.date), options.paper,
-                                        sheet.showCodes ? settings::NewFile::Private
-                                                        : settings::NewFile::Usual);
+    const QString error = writeSheetPdf(
+        options.sheetPath, config::makeSheet(config, sheet), QString::fromStdString(sheet.date),
+        options.paper, sheet.showCodes ? settings::NewFile::Private : settings::NewFile::Usual);
     if (!error.isEmpty()) {
         tell(error.toStdString());
         return 2;
@@ -323,8 +322,11 @@ int runProgrammer(int argc, char** argv) {
         sheetOnly = !early.options->sheetPath.isEmpty();
     }
     if (sheetOnly) {
-        // Fonts need a window system, but nothing is shown: the offscreen one serves.
+        // Fonts need a window system, but nothing is shown: the offscreen one serves. Windows
+        // always has its own, and the static program carries no other.
+#ifndef _WIN32
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         const QGuiApplication gui(argc, argv);
         const ProgrammerOptions options =
             *parseArguments(withoutQtOptions(QCoreApplication::arguments())).options;

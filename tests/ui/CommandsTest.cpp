@@ -639,7 +639,9 @@ void CommandsTest::sheetOnTheCommandLine() {
         environment.remove(QString::fromLatin1(name));
     }
     rtwprog.setProcessEnvironment(environment);
-    rtwprog.start(QStringLiteral(RTWPROG_PATH), filled);
+    // German unless a row asks for another (the last --lang wins): Windows would speak the
+    // user's display language.
+    rtwprog.start(QStringLiteral(RTWPROG_PATH), QStringList{"--lang", "de"} + filled);
     QVERIFY(rtwprog.waitForFinished(30'000));
     QCOMPARE(rtwprog.exitCode(), status);
     QByteArray err = rtwprog.readAllStandardError().replace("\r\n", "\n");
