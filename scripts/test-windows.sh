@@ -167,7 +167,9 @@ bash tests/packaging/check_hardening.sh self-test >/dev/null || fail "the harden
 bash tests/packaging/check_hardening.sh pe "$windows" "$window" || fail "unhardened programs"
 # Both programs restrict the DLL search of the whole process at start.
 for program in "$windows" "$window"; do
-    x86_64-w64-mingw32-objdump -p "$program" | grep -q SetDefaultDllDirectories ||
+    # Read whole first: grep -q would end the pipe early, and pipefail then call it a failure.
+    imports=$(x86_64-w64-mingw32-objdump -p "$program")
+    grep -q SetDefaultDllDirectories <<<"$imports" ||
         fail "$program does not call SetDefaultDllDirectories"
 done
 
