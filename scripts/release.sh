@@ -26,9 +26,10 @@ scripts/deps.sh
 
 # What the builder's machine would otherwise put into the files: the clock, the time zone,
 # the language of the tools, the permissions a new file gets.
-SOURCE_DATE_EPOCH=$(date -d "$(dpkg-parsechangelog -l packaging/debian/changelog -S Date)" +%s)
-export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
+export TZ=UTC LC_ALL=C.UTF-8
 umask 022
+SOURCE_DATE_EPOCH=$(date -d "$(dpkg-parsechangelog -l packaging/debian/changelog -S Date)" +%s)
+export SOURCE_DATE_EPOCH
 say "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" +%F))"
 
 # Fresh build folders of the release's own, so nothing of an earlier build comes along.
