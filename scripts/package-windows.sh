@@ -5,19 +5,22 @@
 #   rtwprog-VERSION-setup.exe   the installer (NSIS) of the same files.
 # Builds the static Qt for Windows first where this machine has none (scripts/qt-windows.sh,
 # about 20 minutes once), then the windows preset's two programs.
+# RTW_WINDOWS_BUILD names another build folder of the windows preset (scripts/release.sh
+# gives its own); the downloads go into its dist/. With SOURCE_DATE_EPOCH set, every file
+# of both carries that date, so two builds of one source give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RTW_WITH_WINDOWS=1 scripts/deps.sh
 
 RTW_QT_WINDOWS=$(scripts/qt-windows.sh | tail -n 1)
 export RTW_QT_WINDOWS
-build=build/windows
-[ -f "$build/build.ninja" ] || cmake --preset windows >/dev/null
-cmake --build --preset windows --target rtwprog rtwctl
+build=${RTW_WINDOWS_BUILD:-build/windows}
+[ -f "$build/build.ninja" ] || cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build" --target rtwprog rtwctl
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package-windows: no version in $build/CMakeCache.txt" >&2; exit 1; }
-dist=$PWD/$build/dist
+dist=$(cd "$build" && pwd)/dist
 name=rtwprog-$version-win64
 stage=$dist/$name
 rm -rf "$stage" "$dist/$name.zip" "$dist/rtwprog-$version-setup.exe"
@@ -39,7 +42,14 @@ done
 crlf "$RTW_QT_WINDOWS/licenses/debian-copyright" "$stage/licenses/Qt-Copyright.txt"
 crlf /usr/share/doc/fonts-liberation2/copyright "$stage/licenses/Liberation-Fonts-OFL.txt"
 
-(cd "$dist" && zip -q -r -X "$name.zip" "$name")
+# The same archive from the same files: one date for every member (zip keeps local time,
+# so in UTC), fixed permissions, members in sorted order, no extra fields.
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+fi
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+(cd "$dist" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -D "$name.zip" -@)
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
     -DICON="$PWD/packaging/windows/rtwprog.ico" -DOUTFILE="$dist/rtwprog-$version-setup.exe" \
     packaging/windows/rtwprog.nsi

@@ -20,6 +20,8 @@ Target amd64-unicode
   !error "NSIS 3.08 or later is needed."
 !endif
 SetCompressor /SOLID lzma
+; No file times in the installer: two builds of one source give the same bytes.
+SetDateSave off
 ManifestDPIAware true
 
 !ifdef VERSION & STAGE & OUTFILE & ICON
@@ -97,7 +99,10 @@ Section "Programmer" SecMain
   File "${STAGE}/LICENSE.txt"
   File "${STAGE}/TREIBER.txt"
   SetOutPath "$INSTDIR\licenses"
-  File "${STAGE}/licenses/*"
+  File "${STAGE}/licenses/Qt-LGPL-3.0-only.txt"
+  File "${STAGE}/licenses/Qt-GPL-3.0-only.txt"
+  File "${STAGE}/licenses/Qt-Copyright.txt"
+  File "${STAGE}/licenses/Liberation-Fonts-OFL.txt"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
