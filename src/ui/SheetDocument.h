@@ -16,10 +16,9 @@ int paintSheet(QPagedPaintDevice& device, const config::ConfigSheet& sheet, cons
 
 // Writes the sheet as a PDF into path, replaced whole (a new file with the access given):
 // an empty text when it worked, else why not (in the current language).
-[[nodiscard]] QString
-writeSheetPdf(const QString& path, const config::ConfigSheet& sheet, const QString& date,
-              QPageSize::PageSizeId paper,
-              settings::NewFile access = settings::NewFile::Usual);
+[[nodiscard]] QString writeSheetPdf(const QString& path, const config::ConfigSheet& sheet,
+                                    const QString& date, QPageSize::PageSizeId paper,
+                                    settings::NewFile access = settings::NewFile::Usual);
 
 // Now, as the sheet shows it ("13.12.2026 14:05").
 [[nodiscard]] QString sheetDate();
