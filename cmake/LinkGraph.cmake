@@ -1,11 +1,11 @@
 # The libraries' link graph, written at generate time to <build>/link-graph.txt, one arrow per
 # line ("config -> text"), and printed by the target `link-graph`. The architecture test
 # checks it against the layers docs/architecture.md states.
-set(RTW_GRAPH_TARGETS rtw_text rtw_wire rtw_config rtw_image rtw_link rtw_protocol
-                      rtw_settings rtw_sim rtw_ui rtwprog rtwctl)
+set(RTW_GRAPH_TARGETS rtw_text rtw_wire rtw_system rtw_config rtw_image rtw_link rtw_protocol
+                      rtw_settings rtw_sim rtw_ui rtw_cli rtwprog rtwctl)
 
-# rtw_<folder> is the library of src/<folder>; the window's executable belongs to ui, rtwctl
-# to the command-line tools (cli).
+# rtw_<folder> is the library of src/<folder>, rtw_cli that of tools/rtwctl (cli); the
+# window's executable belongs to ui, rtwctl to cli.
 function(rtw_graph_name target out)
     if(target STREQUAL "rtwprog")
         set(${out} ui PARENT_SCOPE)
@@ -58,4 +58,11 @@ if(NOT RTW_FUZZ AND NOT CMAKE_CROSSCOMPILING)
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/architecture/check_layers.sh
                      ${PROJECT_SOURCE_DIR}/docs/architecture.md ${PROJECT_BINARY_DIR}/link-graph.txt
                      ${PROJECT_SOURCE_DIR})
+    # Platform code only in the platform's files; and both checks refuse trees that break them.
+    add_test(NAME architecture_platform
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/architecture/check_platform.sh
+                     ${PROJECT_SOURCE_DIR}/docs/architecture.md ${PROJECT_SOURCE_DIR})
+    add_test(NAME architecture_checks_refuse
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/architecture/self_test.sh
+                     ${PROJECT_SOURCE_DIR}/docs/architecture.md)
 endif()

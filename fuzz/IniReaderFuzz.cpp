@@ -7,7 +7,6 @@
 // keys costs ten times what Open does, a file a thousand times.
 #include "FuzzSupport.h"
 #include "config/DeviceConfig.h"
-#include "settings/FileAccess.h"
 #include "settings/IniDocument.h"
 #include "settings/IniFile.h"
 #include "settings/ProfileValues.h"
@@ -15,6 +14,7 @@
 #include "settings/SettingsLayout.h"
 #include "settings/TextEncoding.h"
 #include "settings/ValueEncoding.h"
+#include "system/FileAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -78,13 +78,13 @@ void checkThroughFiles(std::string_view input, const rtw::config::DeviceConfig& 
     // Beyond the bound: the input with a line break, doubled until it is too large.
     std::string big(input);
     big += "\r\n";
-    while (big.size() <= rtw::settings::kMaxFileBytes) {
+    while (big.size() <= rtw::system::kMaxFileBytes) {
         big += big;
     }
     writeScratch(big);
     rtw::config::DeviceConfig bigFromFile;
     rtw::settings::OpenSettingsFile(bigFromFile, scratchFile());
-    const std::string_view bounded = std::string_view(big).substr(0, rtw::settings::kMaxFileBytes);
+    const std::string_view bounded = std::string_view(big).substr(0, rtw::system::kMaxFileBytes);
     const auto brk = bounded.find_last_of("\r\n");
     const auto expected = openedInMemory(
         brk == std::string_view::npos ? std::string_view() : bounded.substr(0, brk + 1));
@@ -105,7 +105,8 @@ void checkWrittenTextsReadBack(std::string_view input) {
     }
     const rtw::settings::IniDocument reread(doc.content());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const auto stored = reread.storedValue(keys[i].section, rtw::config::fieldInfo(keys[i].field).name);
+        const auto stored =
+            reread.storedValue(keys[i].section, rtw::config::fieldInfo(keys[i].field).name);
         check(stored && rtw::settings::decodeValue(*stored) == textFor(input, i),
               "a written text does not read back");
     }

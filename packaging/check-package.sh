@@ -34,7 +34,10 @@ lintian --fail-on error,warning --display-info --display-experimental "$deb" |
 step "contents"
 app_id=$(sed -n 's/^RTW_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 sed "s/@RTW_APP_ID@/$app_id/" "$source_dir/packaging/package-files.txt" | sort >"$work/expected"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/actual"
+# The guide's pages, pictures and style sheets count as one entry per language here; the
+# step "the guide" looks at them.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' |
+    sed -E 's#^(usr/share/rtwprog/guide/[a-z]+)/.*#\1/...#' | sort -u >"$work/actual"
 diff -u "$work/expected" "$work/actual" || fail "the package does not hold the expected files"
 
 step "desktop file and AppStream data"
@@ -44,6 +47,17 @@ share=$root/usr/share
 desktop-file-validate "$share/applications/rtwprog.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
+
+step "the guide"
+for language in $(sed -n 's#^usr/share/rtwprog/guide/\([a-z]*\)/\.\.\.$#\1#p' "$work/expected"); do
+    page=$share/rtwprog/guide/$language/index.html
+    [ -s "$page" ] || fail "no guide in $language"
+    for picture in $(grep -o 'src="_images/[^"]*"' "$page" | sed 's/^src="//; s/"$//' | sort -u); do
+        [ -s "$share/rtwprog/guide/$language/$picture" ] || fail "$language: $picture is missing"
+    done
+done
+[ "$(readlink "$share/doc/rtwprog/guide")" = ../../rtwprog/guide ] ||
+    fail "the documentation folder does not lead to the guide"
 
 step "the programs from the scratch root"
 bin=$root/usr/bin
@@ -56,6 +70,18 @@ fi
 "$bin/rtwctl" new "$work/alarm.pff"
 "$bin/rtwctl" check "$work/alarm.pff"
 QT_QPA_PLATFORM=offscreen "$bin/rtwprog" --help >/dev/null
+# F1 in the packaged window opens the packaged guide, which the window finds beside itself.
+XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/data \
+    xvfb-run -a sh -c '
+    QT_QPA_PLATFORM=xcb "$1" --simulate --lang de >/dev/null 2>&1 &
+    app=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Programmer für RTW 53" |
+        head -n 1)
+    xdotool windowfocus --sync "$window" && sleep 1 && xdotool key F1 &&
+        timeout 30 xdotool search --sync --onlyvisible --name "^Anleitung\$" >/dev/null
+    found=$?
+    kill "$app"
+    exit "$found"' sh "$bin/rtwprog" || fail "F1 in the packaged window did not open the guide"
 
 step "the .pff type and its application"
 # The installed data, as the package's triggers would update it, and nothing else: what is

@@ -3,12 +3,15 @@
 # file: the second build in another folder of another depth and name, under another user,
 # umask, locale and time zone, later, with its source files created in reverse order.
 # Shows any difference with diffoscope (Debian's diffoscope-minimal, installed when needed).
-#   scripts/check-reproducible.sh [WORK]     (default: a new folder under /var/tmp)
+#   scripts/check-reproducible.sh [WORK]     (default: a new folder under /var/tmp, removed
+#                                             when every file is identical)
 # RTW_RELEASE_WINDOWS=0 compares only the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=${1:-$(mktemp -d /var/tmp/rtw-reproducible.XXXXXX)}
 mkdir -p "$work"
+# The second build's user passes through it to their own tree and output.
+chmod 755 "$work"
 say() { echo "check-reproducible: $*" >&2; }
 
 # The committed tree, twice: one in sorted order, one in reverse, in folders unlike each other.
@@ -51,7 +54,12 @@ for f in $(cd "$work/out-a" && ls); do
         differ+=("$f")
     fi
 done
-[ ${#differ[@]} -eq 0 ] && exit 0
+# The checksums each build wrote hold for the other's files too.
+(cd "$work/out-b" && sha256sum --quiet -c "$work/out-a/SHA256SUMS") || differ+=(SHA256SUMS)
+if [ ${#differ[@]} -eq 0 ]; then
+    [ -z "${1:-}" ] && rm -rf "$work"
+    exit 0
+fi
 command -v diffoscope >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     --no-install-recommends diffoscope-minimal >/dev/null 2>&1 || true
 for f in "${differ[@]}"; do

@@ -22,6 +22,11 @@ packages=(
     # Building the Debian package and checking it as a distribution would.
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
     libglib2.0-bin
+    # The window read over AT-SPI as a screen reader reads it: the accessibility bus, its
+    # Python client, a session bus, and a virtual display with a window manager and typing.
+    at-spi2-core python3-pyatspi dbus xvfb xdotool openbox
+    # The installer's guide (docs/guide), built to HTML.
+    python3-sphinx
 )
 # The virtual machine of the USB tests (scripts/usb-guest.sh); it fetches the kernel itself.
 if [ "${RTW_WITH_USBVM:-0}" = 1 ]; then

@@ -40,13 +40,13 @@ rm -rf "$linux" "$windows"
 # The Debian package: the two programs and the packaging files, no tests or benchmarks.
 cmake --preset default -B "$linux" -DRTW_REPRODUCIBLE=ON -DRTW_WERROR=OFF \
     -DRTW_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$linux" --target rtwctl rtwprog rtw_packaging_files
+cmake --build "$linux" --target rtwctl rtwprog rtw_packaging_files rtw_guide
 (cd "$linux" && cpack -G DEB >/dev/null)
 files=("$linux"/rtwprog_*.deb)
 
 if [ "${RTW_RELEASE_WINDOWS:-1}" = 1 ]; then
     cmake --preset windows -B "$windows" -DRTW_REPRODUCIBLE=ON -DRTW_WERROR=OFF >/dev/null
-    RTW_WINDOWS_BUILD=$windows scripts/package-windows.sh >/dev/null
+    RTW_WINDOWS_BUILD=$windows RTW_HOST_BUILD=$linux scripts/package-windows.sh >/dev/null
     files+=("$windows"/dist/rtwprog-*-win64.zip "$windows"/dist/rtwprog-*-setup.exe)
 fi
 

@@ -116,7 +116,10 @@ winrun new "$work/windows.pff"
 cmp -s "$work/linux.pff" "$work/windows.pff" || fail "new: the files differ"
 
 # What Windows lacks is said, not ignored.
-winrun --help | grep -q "no 'sim' command" || fail "--help does not say that sim is missing"
+# Read whole first: grep -q would end the pipe early, and pipefail would take that for a
+# failure of rtwctl.exe.
+help_text=$(winrun --help)
+grep -q 'keinen Befehl „sim“' <<<"$help_text" || fail "--help does not say that sim is missing"
 status=0
 winrun send --port /dev/ttyUSB0 tests/fixtures/windows.pff 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "send --port /dev/ttyUSB0: exit $status instead of 2"
@@ -188,8 +191,13 @@ if [ -n "${pty:-}" ]; then
     cmp -s "$work/sent.img" "$work/read.img" || fail "COM33: what was read is not what was sent"
 fi
 
-# The window and the installer.
-source scripts/test-windows-window.sh
+# The window and the installer, each check with an emulated unit of its own: the drive
+# first ends Wine's server, which lets go of COM33, and links COM33 to its unit. The unit
+# above stays idle until the end.
+window_failures=0
+WINE=$wine bash tests/windows/window-drive.sh "$linux" "$linux_window" "$window" "$work" \
+    "$screens" || window_failures=$?
+failures=$((failures + window_failures))
 
 echo "Windows stage: $((SECONDS - started)) s (Qt ready after $((qt_ready - started)) s)," \
     "$failures failure(s)"

@@ -5,7 +5,7 @@
 #   core_*.ts    everything below the window and rtwctl: rtw::text::translate("context",
 #                "German") and RTW_TRANSLATE_NOOP("context", "German")
 #   window_*.ts  the window (src/ui): Qt's tr() and QCoreApplication::translate()
-# A new language is one more file name in each -ts list below.
+# The catalogues are those of every language in src/text/languages.txt but German, the first.
 #
 #   scripts/update-translations.sh             updates translations/*.ts
 #   scripts/update-translations.sh --into DIR  updates copies in DIR (the catalogues' test)
@@ -34,5 +34,16 @@ core_sources+=(tools/rtwctl)
 common=(-silent -locations none -no-obsolete -source-language de
     -tr-function-alias QT_TRANSLATE_NOOP+=RTW_TRANSLATE_NOOP -extensions cpp,h)
 
-"$lupdate" "${common[@]}" "${core_sources[@]}" -ts "$target/core_en.ts" "$target/core_sk.ts"
-"$lupdate" "${common[@]}" src/ui -ts "$target/window_en.ts" "$target/window_sk.ts"
+mapfile -t translated < <(awk '!/^[[:space:]]*(#|$)/ { print $1 }' src/text/languages.txt | tail -n +2)
+if [ "${#translated[@]}" = 0 ]; then
+    echo "src/text/languages.txt names no language besides German" >&2
+    exit 1
+fi
+core_ts=() window_ts=()
+for code in "${translated[@]}"; do
+    core_ts+=("$target/core_$code.ts")
+    window_ts+=("$target/window_$code.ts")
+done
+
+"$lupdate" "${common[@]}" "${core_sources[@]}" -ts "${core_ts[@]}"
+"$lupdate" "${common[@]}" src/ui -ts "${window_ts[@]}"

@@ -8,19 +8,19 @@
         <translation>%1 %2 je ten istý súbor ako %3 %4; každý výstup potrebuje vlastný súbor. Nič sa nezmenilo.</translation>
     </message>
     <message>
-        <source>%1 does not exist</source>
+        <source>%1 gibt es nicht</source>
         <translation>%1 neexistuje</translation>
     </message>
     <message>
-        <source>%1 is too large for a settings file</source>
+        <source>%1 ist zu groß für eine Einstellungsdatei</source>
         <translation>%1 je príliš veľký na súbor nastavení</translation>
     </message>
     <message>
-        <source>%1 cannot be read</source>
+        <source>%1 kann nicht gelesen werden</source>
         <translation>%1 sa nedá prečítať</translation>
     </message>
     <message>
-        <source>note: %1</source>
+        <source>Hinweis: %1</source>
         <translation>poznámka: %1</translation>
     </message>
 </context>
@@ -272,6 +272,10 @@
     <message>
         <source>das emulierte Wählgerät im Programm, ohne USB</source>
         <translation>emulovaný vytáčač v programe, bez USB</translation>
+    </message>
+    <message>
+        <source>Anleitung: Kapitel „Wenn das Wählgerät nicht erreichbar ist“, Abschnitt „(%1)“</source>
+        <translation>Návod: kapitola „Keď vytáčač nie je dosiahnuteľný“, časť „(%1)“</translation>
     </message>
 </context>
 <context>
@@ -568,6 +572,57 @@ vstupu</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Fehlerbericht des Programmers für RTW 53</source>
+        <translation>Chybové hlásenie programátora pre RTW 53</translation>
+    </message>
+    <message>
+        <source>Programm: %1 (gebaut mit %2)</source>
+        <translation>Program: %1 (zostavený s %2)</translation>
+    </message>
+    <message>
+        <source>System: %1</source>
+        <translation>Systém: %1</translation>
+    </message>
+    <message>
+        <source>Oberfläche: %1</source>
+        <translation>Rozhranie: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>Jazyk: %1</translation>
+    </message>
+    <message>
+        <source>Verbindung (wie „rtwctl doctor --json“):</source>
+        <translation>Spojenie (ako „rtwctl doctor --json“):</translation>
+    </message>
+    <message>
+        <source>Letzte Übertragungen (aus dem Verlauf, die neueste zuerst):</source>
+        <translation>Posledné prenosy (z histórie, najnovší prvý):</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>žiadne</translation>
+    </message>
+    <message>
+        <source>Letzte Meldungen des Fensters (Ziffernfolgen unkenntlich):</source>
+        <translation>Posledné hlásenia okna (postupnosti číslic nečitateľné):</translation>
+    </message>
+    <message>
+        <source>Konfiguration aus %1, auf Wunsch beigelegt, mit Telefonnummern und Codes:</source>
+        <translation>Konfigurácia z %1, priložená na želanie, s telefónnymi číslami a kódmi:</translation>
+    </message>
+    <message>
+        <source>Konfiguration: nicht beigelegt (sie enthält Telefonnummern und Codes).</source>
+        <translation>Konfigurácia: nepriložená (obsahuje telefónne čísla a kódy).</translation>
+    </message>
+    <message>
+        <source>Protokolle der letzten Verbindungen zum Wählgerät, die neueste zuerst (Bytes nur gezählt):</source>
+        <translation>Protokoly posledných spojení s vytáčačom, najnovší prvý (bajty len spočítané):</translation>
+    </message>
+</context>
+<context>
     <name>Settings files</name>
     <message>
         <source>Unable to write to %1</source>
@@ -578,35 +633,35 @@ vstupu</translation>
         <translation>Súbor %1 začína značkou UTF-8; prvá sekcia sa preskočí.</translation>
     </message>
     <message>
-        <source>its symbolic links form a loop</source>
+        <source>ihre symbolischen Verknüpfungen bilden eine Schleife</source>
         <translation>jeho symbolické odkazy tvoria slučku</translation>
     </message>
     <message>
-        <source>it names a folder</source>
+        <source>der Name bezeichnet einen Ordner</source>
         <translation>označuje priečinok</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes, too large for a settings file</source>
+        <source>sie ist größer als %1 Bytes, zu groß für eine Einstellungsdatei</source>
         <translation>je väčší ako %1 bajtov, príliš veľký na súbor nastavení</translation>
     </message>
     <message>
-        <source>it is a folder</source>
+        <source>das ist ein Ordner</source>
         <translation>je to priečinok</translation>
     </message>
     <message>
-        <source>it is no regular file</source>
+        <source>das ist keine gewöhnliche Datei</source>
         <translation>nie je to obyčajný súbor</translation>
     </message>
     <message>
-        <source>it cannot be read and written</source>
+        <source>sie kann nicht gelesen und geschrieben werden</source>
         <translation>nedá sa čítať a zapisovať</translation>
     </message>
     <message>
-        <source>its folder does not exist</source>
+        <source>ihr Ordner existiert nicht</source>
         <translation>jeho priečinok neexistuje</translation>
     </message>
     <message>
-        <source>its folder cannot be written</source>
+        <source>in ihren Ordner kann nicht geschrieben werden</source>
         <translation>do jeho priečinka sa nedá zapisovať</translation>
     </message>
 </context>
@@ -621,12 +676,48 @@ vstupu</translation>
         <translation>Súbor</translation>
     </message>
     <message>
-        <source>Wählgerät</source>
-        <translation>Vytáčač</translation>
-    </message>
-    <message>
         <source>Datum</source>
         <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>%1:00 Uhr</source>
+        <translation>%1:00 hod.</translation>
+    </message>
+    <message>
+        <source>Fingerabdruck</source>
+        <translation>Odtlačok</translation>
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Anlage/Standort</source>
+        <translation>Zariadenie/miesto</translation>
+    </message>
+    <message>
+        <source>Errichter</source>
+        <translation>Inštalatér</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Wählgeräts</source>
+        <translation>Sériové číslo vytáčača</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Miesto, dátum</translation>
+    </message>
+    <message>
+        <source>Unterschrift Errichter</source>
+        <translation>Podpis inštalatéra</translation>
+    </message>
+    <message>
+        <source>Unterschrift Kunde</source>
+        <translation>Podpis zákazníka</translation>
+    </message>
+    <message>
+        <source>Fingerabdruck: %1</source>
+        <translation>Odtlačok: %1</translation>
     </message>
 </context>
 <context>
@@ -710,12 +801,12 @@ vstupu</translation>
 <context>
     <name>rtwctl</name>
     <message>
-        <source>speak LANG: de, en or sk (default: the system&apos;s language)</source>
+        <source>in der Sprache LANG: de, en oder sk (sonst die des Systems)</source>
         <translation>jazyk LANG: de, en alebo sk (predvolený: jazyk systému)</translation>
     </message>
     <message>
-        <source>Usage: rtwctl COMMAND [OPTIONS] [OPERANDS]
-       rtwctl COMMAND --help
+        <source>Aufruf: rtwctl COMMAND [OPTIONS] [OPERANDS]
+        rtwctl COMMAND --help
 
 </source>
         <translation>Použitie: rtwctl PRÍKAZ [VOĽBY] [OPERANDY]
@@ -724,8 +815,8 @@ vstupu</translation>
 </translation>
     </message>
     <message>
-        <source>The command-line companion of the programmer, for scripts: settings files (.pff),
-the unit&apos;s memory image, Send and Read, and an emulated unit.
+        <source>Das Befehlszeilenwerkzeug zum Programmierer, für Skripte: Einstellungsdateien (.pff),
+das Speicherabbild des Wählgeräts, Senden und Lesen, und ein nachgebildetes Wählgerät.
 
 </source>
         <translation>Príkazový riadok programátora, pre skripty: súbory nastavení (.pff), obraz pamäte
@@ -734,22 +825,22 @@ vytáčača, odosielanie a čítanie a emulovaný vytáčač.
 </translation>
     </message>
     <message>
-        <source>Commands:
+        <source>Befehle:
 </source>
         <translation>Príkazy:
 </translation>
     </message>
     <message>
         <source>
-Options:
+Optionen:
 </source>
         <translation>
 Voľby:
 </translation>
     </message>
     <message>
-        <source>  -h, --help       show this help
-      --version    show the version
+        <source>  -h, --help       diese Hilfe zeigen
+      --version    die Version zeigen
       --lang LANG  %1
 
 </source>
@@ -760,21 +851,22 @@ Voľby:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 problems found, unit unreachable or transfer failed,
-2 bad usage or a file that cannot be read or written.
+        <source>Rückgabewert: 0 erledigt, 1 Probleme gefunden, Wählgerät nicht erreichbar oder
+Übertragung gescheitert, 2 falscher Aufruf oder eine Datei, die nicht gelesen oder
+geschrieben werden kann.
 </source>
         <translation>Návratový kód: 0 hotovo, 1 nájdené problémy, vytáčač nedostupný alebo prenos zlyhal,
 2 nesprávne použitie alebo súbor, ktorý sa nedá čítať alebo zapísať.
 </translation>
     </message>
     <message>
-        <source>Usage: rtwctl %1</source>
+        <source>Aufruf: rtwctl %1</source>
         <translation>Použitie: rtwctl %1</translation>
     </message>
     <message>
         <source>
 
-Options:
+Optionen:
 </source>
         <translation>
 
@@ -782,35 +874,35 @@ Voľby:
 </translation>
     </message>
     <message>
-        <source>show this help</source>
+        <source>diese Hilfe zeigen</source>
         <translation>zobraziť tohto pomocníka</translation>
     </message>
     <message>
-        <source>Try &apos;rtwctl --help&apos;.</source>
+        <source>Mehr Auskunft gibt „rtwctl --help“.</source>
         <translation>Skúste &apos;rtwctl --help&apos;.</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
+        <source>unbekannte Option „%1“</source>
         <translation>neznáma voľba &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option &apos;%1&apos; takes no value</source>
+        <source>die Option „%1“ nimmt keinen Wert</source>
         <translation>voľba &apos;%1&apos; nepripúšťa hodnotu</translation>
     </message>
     <message>
-        <source>option &apos;%1&apos; needs %2</source>
+        <source>die Option „%1“ braucht %2</source>
         <translation>voľba &apos;%1&apos; potrebuje %2</translation>
     </message>
     <message>
-        <source>missing %1</source>
+        <source>es fehlt %1</source>
         <translation>chýba %1</translation>
     </message>
     <message>
-        <source>unexpected operand &apos;%1&apos;</source>
+        <source>unerwarteter Operand „%1“</source>
         <translation>nečakaný operand &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Try &apos;rtwctl %1 --help&apos;.</source>
+        <source>Mehr Auskunft gibt „rtwctl %1 --help“.</source>
         <translation>Skúste &apos;rtwctl %1 --help&apos;.</translation>
     </message>
     <message>
@@ -818,50 +910,44 @@ Voľby:
         <translation>Jazyk „%1“ neexistuje; --lang berie de, en alebo sk.</translation>
     </message>
     <message>
-        <source>no command given</source>
+        <source>kein Befehl angegeben</source>
         <translation>nie je zadaný žiadny príkaz</translation>
     </message>
     <message>
-        <source>help takes one command name</source>
+        <source>help nimmt einen Befehlsnamen</source>
         <translation>help potrebuje názov jedného príkazu</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;</source>
+        <source>unbekannter Befehl „%1“</source>
         <translation>neznámy príkaz &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>check that FILE can be sent to the unit</source>
+        <source>prüfen, ob FILE an das Wählgerät gesendet werden kann</source>
         <translation>skontrolovať, či sa FILE dá odoslať do vytáčača</translation>
     </message>
     <message>
-        <source>Opens FILE as the window&apos;s Open does and checks it as Send will. Prints each problem
-on a line of its own, naming the field as the window shows it. Exit status 0 when
-there is none, 1 otherwise.</source>
-        <translation>Otvorí FILE ako Otvoriť v okne a skontroluje ho ako pri odosielaní. Každý problém
-vypíše na samostatný riadok a pole pomenuje tak, ako ho ukazuje okno. Návratový kód 0,
-ak žiadny nie je, inak 1.</translation>
-    </message>
-    <message>
-        <source>compare FILE with the unit, or two files, not both</source>
+        <source>FILE mit dem Wählgerät vergleichen oder zwei Dateien, nicht beides</source>
         <translation>porovnajte FILE s vytáčačom alebo dva súbory, nie oboje</translation>
     </message>
     <message>
-        <source>give two files, or one and --port or --simulate</source>
+        <source>zwei Dateien angeben oder eine und --port oder --simulate</source>
         <translation>zadajte dva súbory alebo jeden a --port alebo --simulate</translation>
     </message>
     <message>
-        <source>compare two settings files, or a file with the unit</source>
+        <source>zwei Einstellungsdateien vergleichen oder eine Datei mit dem Wählgerät</source>
         <translation>porovnať dva súbory nastavení alebo súbor s vytáčačom</translation>
     </message>
     <message>
-        <source>Opens both files as the window&apos;s Open does and prints one line for each field whose
-value differs, in the window&apos;s order: the field named as the window shows it (group /
-page / label), then its value in A and in B. Lists compare entry by entry; for an SMS
-text the first differing character is named. With --port or --simulate instead of B,
-A is compared with what the unit holds: the unit is read as the window&apos;s Read does
-(and kept in the unit&apos;s history), nothing is written into it.
-Exit status 0 when they are equal, 1 when they differ, 2 for bad usage, a file that
-cannot be read, or a unit that cannot be read.</source>
+        <source>Öffnet beide Dateien wie Open im Fenster und gibt für jedes Feld, dessen Wert sich
+unterscheidet, eine Zeile aus, in der Reihenfolge des Fensters: das Feld, wie das
+Fenster es nennt (Gruppe / Seite / Beschriftung), dann sein Wert in A und in B. Listen
+werden Eintrag für Eintrag verglichen; bei einem SMS-Text wird das erste abweichende
+Zeichen genannt. Mit --port oder --simulate statt B wird A mit dem verglichen, was
+das Wählgerät enthält: es wird gelesen wie mit Read im Fenster (und im Verlauf des
+Wählgeräts aufbewahrt), nichts wird hineingeschrieben.
+Rückgabewert 0 bei Gleichheit, 1 bei Unterschieden, 2 bei falschem Aufruf, einer
+Datei, die nicht gelesen werden kann, oder einem Wählgerät, das nicht gelesen werden
+kann.</source>
         <translation>Otvorí oba súbory ako Otvoriť v okne a pre každé pole s inou hodnotou vypíše jeden
 riadok, v poradí okna: pole pomenované tak, ako ho ukazuje okno (skupina / strana /
 popis), potom jeho hodnotu v A a v B. Zoznamy sa porovnávajú položka po položke; pri
@@ -872,44 +958,45 @@ Návratový kód 0, ak sú rovnaké, 1, ak sa líšia, 2 pri nesprávnom použit
 ktorý sa nedá prečítať, alebo vytáčači, ktorý sa nedá prečítať.</translation>
     </message>
     <message>
-        <source>look at this COM port only (COM3 or \\.\COM12)</source>
+        <source>nur diesen COM-Port ansehen (COM3 oder \\.\COM12)</source>
         <translation>pozrieť sa len na tento port COM (COM3 alebo \\.\COM12)</translation>
     </message>
     <message>
-        <source>look at this serial device only (a ttyUSB or a pseudo-terminal)</source>
+        <source>nur dieses serielle Gerät ansehen (ein ttyUSB oder ein Pseudo-Terminal)</source>
         <translation>pozrieť sa len na toto sériové zariadenie (ttyUSB alebo pseudoterminál)</translation>
     </message>
     <message>
-        <source>also open the unit as Send does and wait for its greeting (resets it)</source>
+        <source>das Wählgerät auch öffnen wie Send und auf seinen Gruß warten (setzt es zurück)</source>
         <translation>otvoriť aj vytáčač ako pri odosielaní a čakať na jeho pozdrav (resetuje ho)</translation>
     </message>
     <message>
-        <source>print one JSON object instead of the report</source>
+        <source>ein JSON-Objekt statt des Berichts ausgeben</source>
         <translation>vypísať namiesto správy jeden objekt JSON</translation>
     </message>
     <message>
-        <source>--port needs the path of a serial device</source>
+        <source>--port braucht den Pfad eines seriellen Geräts</source>
         <translation>--port potrebuje cestu k sériovému zariadeniu</translation>
     </message>
     <message>
-        <source>--port takes a COM port on Windows (COM3 or \\.\COM12), not &apos;%1&apos;</source>
+        <source>--port nimmt unter Windows einen COM-Port (COM3 oder \\.\COM12), nicht „%1“</source>
         <translation>--port vo Windows berie port COM (COM3 alebo \\.\COM12), nie &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>say why the unit cannot be reached, and what to do</source>
+        <source>sagen, warum das Wählgerät nicht erreichbar ist und was zu tun ist</source>
         <translation>povedať, prečo je vytáčač nedostupný a čo robiť</translation>
     </message>
     <message>
-        <source>Looks for the unit&apos;s USB serial chip through every way the programmer reaches it
-(the chip maker&apos;s library, libftdi1, the kernel driver&apos;s serial devices; the COM
-ports on Windows) and reports each FTDI device found and each problem, with a German
-sentence and its remedy. Nothing is opened for writing and nothing is reset, unless
---probe is given: it opens the unit as Send does, which resets it, and waits for its
-greeting. --json prints one object: {&quot;reachable&quot;, &quot;devices&quot;: [{&quot;backend&quot;, &quot;vid&quot;,
-&quot;pid&quot;, &quot;description&quot;, &quot;serial&quot;, &quot;family&quot;, &quot;node&quot;, &quot;driver&quot;, &quot;latency_ms&quot;,
-&quot;access&quot;}], &quot;problems&quot;: [{&quot;code&quot;, &quot;device&quot;, &quot;text&quot;, &quot;remedy&quot;}], &quot;greeting&quot;}.
-Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when
-not, 2 for bad usage.</source>
+        <source>Sucht den USB-Seriell-Baustein des Wählgeräts auf jedem Weg, auf dem der Programmierer
+es erreicht (die Bibliothek des Chipherstellers, libftdi1, die seriellen Geräte des
+Kerneltreibers; unter Windows die COM-Ports), und nennt jedes gefundene FTDI-Gerät und
+jedes Problem mit einem Satz und seiner Abhilfe (im JSON auf Deutsch). Nichts wird zum
+Schreiben geöffnet und nichts zurückgesetzt, außer mit --probe: dann wird das
+Wählgerät geöffnet wie mit Send, was es zurücksetzt, und auf seinen Gruß gewartet.
+--json gibt ein Objekt aus: {&quot;reachable&quot;, &quot;devices&quot;: [{&quot;backend&quot;, &quot;vid&quot;, &quot;pid&quot;,
+&quot;description&quot;, &quot;serial&quot;, &quot;family&quot;, &quot;node&quot;, &quot;driver&quot;, &quot;latency_ms&quot;, &quot;access&quot;}],
+&quot;problems&quot;: [{&quot;code&quot;, &quot;device&quot;, &quot;text&quot;, &quot;remedy&quot;}], &quot;greeting&quot;}.
+Rückgabewert 0, wenn das Wählgerät erreichbar ist (mit --probe: wenn es gegrüßt hat),
+1 sonst, 2 bei falschem Aufruf.</source>
         <translation>Hľadá sériový USB čip vytáčača všetkými cestami, ktorými ho programátor dosiahne
 (knižnica výrobcu čipu, libftdi1, sériové zariadenia ovládača jadra; vo Windows porty
 COM), a vypíše každé nájdené zariadenie FTDI a každý problém s vetou a nápravou (v
@@ -922,39 +1009,39 @@ Návratový kód 0, ak je vytáčač dostupný (s --probe: ak pozdravil), 1, ak 
 nesprávnom použití.</translation>
     </message>
     <message>
-        <source>write the unit&apos;s newest entry into FILE</source>
+        <source>den neuesten Eintrag des Wählgeräts in FILE schreiben</source>
         <translation>zapísať najnovší záznam vytáčača do FILE</translation>
     </message>
     <message>
-        <source>no unit has a history in %1 yet</source>
+        <source>in %1 hat noch kein Wählgerät einen Verlauf</source>
         <translation>v %1 zatiaľ nemá históriu žiadny vytáčač</translation>
     </message>
     <message>
-        <source>%1 entries</source>
+        <source>%1 Einträge</source>
         <translation>záznamy: %1</translation>
     </message>
     <message>
-        <source>%1 entry, newest %2 %3</source>
+        <source>%1 Eintrag, neuester %2 %3</source>
         <translation>%1 záznam, najnovší %2 %3</translation>
     </message>
     <message>
-        <source>%1 entries, newest %2 %3</source>
+        <source>%1 Einträge, neuester %2 %3</source>
         <translation>záznamy: %1, najnovší %2 %3</translation>
     </message>
     <message>
-        <source>no folder for the history: HOME is not set</source>
+        <source>kein Ordner für den Verlauf: HOME ist nicht gesetzt</source>
         <translation>žiadny priečinok pre históriu: HOME nie je nastavené</translation>
     </message>
     <message>
-        <source>--last needs UNIT and the FILE to write</source>
+        <source>--last braucht UNIT und FILE, die zu schreibende Datei</source>
         <translation>--last potrebuje UNIT a FILE na zápis</translation>
     </message>
     <message>
-        <source>no history of a unit &apos;%1&apos; in %2</source>
+        <source>kein Verlauf eines Wählgeräts „%1“ in %2</source>
         <translation>v %2 nie je história vytáčača &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the history of %1 holds no entry</source>
+        <source>der Verlauf von %1 enthält keinen Eintrag</source>
         <translation>história %1 nemá žiadny záznam</translation>
     </message>
     <message>
@@ -962,48 +1049,27 @@ nesprávnom použití.</translation>
         <translation>najnovší záznam</translation>
     </message>
     <message>
-        <source>cannot read %1</source>
+        <source>%1 ist nicht lesbar</source>
         <translation>%1 sa nedá prečítať</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
+        <source>%1 ist nicht beschreibbar</source>
         <translation>do %1 sa nedá zapisovať</translation>
     </message>
     <message>
-        <source>list the units&apos; history, or fetch a unit&apos;s newest entry</source>
+        <source>den Verlauf der Wählgeräte auflisten oder den neuesten Eintrag eines Wählgeräts holen</source>
         <translation>vypísať históriu vytáčačov alebo vybrať najnovší záznam</translation>
     </message>
     <message>
-        <source>Every successful Read and Send, of rtwctl and of the window, keeps the configuration
-as a settings file in the unit&apos;s history, a folder per unit under
-$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by
-its USB chip&apos;s serial number, or by its serial device where the chip tells none. Each
-unit keeps its newest 100 entries.
-Without operands, lists the units with the number of entries and the newest one.
-With UNIT, lists that unit&apos;s entries, oldest first: time, read or send, and the file.
-With --last UNIT FILE, writes the unit&apos;s newest entry into FILE, as it is.
-Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE
-that cannot be written.</source>
-        <translation>Každé úspešné čítanie a odoslanie, z rtwctl aj z okna, uloží konfiguráciu ako súbor
-nastavení do histórie vytáčača, jeden priečinok na vytáčač v
-$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); vytáčač sa rozpozná
-podľa sériového čísla USB čipu alebo podľa sériového zariadenia, ak čip žiadne neuvádza.
-Každý vytáčač si ponechá 100 najnovších záznamov.
-Bez operandov vypíše vytáčače s počtom záznamov a najnovším záznamom.
-S UNIT vypíše záznamy tohto vytáčača od najstaršieho: čas, read alebo send a súbor.
-S --last UNIT FILE zapíše najnovší záznam vytáčača do FILE tak, ako je.
-Návratový kód 0 hotovo, 1, ak taký vytáčač alebo záznam neexistuje, 2 pri nesprávnom
-použití alebo FILE, do ktorého sa nedá zapisovať.</translation>
-    </message>
-    <message>
-        <source>print the memory image FILE gives the unit</source>
+        <source>das Speicherabbild ausgeben, das FILE dem Wählgerät gibt</source>
         <translation>vypísať obraz pamäte, ktorý FILE dá vytáčaču</translation>
     </message>
     <message>
-        <source>Opens FILE as the window&apos;s Open does and prints the 254 blocks Send writes into the
-unit, in Send order, one line each: the address as four hex digits, &quot;: &quot;, then the
-16 bytes in hex. A configuration that cannot be sent prints its problems on the
-error output instead, with exit status 1. The clock block is not printed.</source>
+        <source>Öffnet FILE wie Open im Fenster und gibt die 254 Blöcke aus, die Send in das
+Wählgerät schreibt, in der Reihenfolge von Send, je eine Zeile: die Adresse als vier
+Hexziffern, &quot;: &quot;, dann die 16 Bytes hexadezimal. Bei einer Konfiguration, die nicht
+gesendet werden kann, stehen stattdessen ihre Probleme in der Fehlerausgabe, mit
+Rückgabewert 1. Der Block der Uhr wird nicht ausgegeben.</source>
         <translation>Otvorí FILE ako Otvoriť v okne a vypíše 254 blokov, ktoré odoslanie zapíše do
 vytáčača, v poradí odosielania, každý na jeden riadok: adresa ako štyri šestnástkové
 číslice, &quot;: &quot;, potom 16 bajtov šestnástkovo. Konfigurácia, ktorá sa nedá odoslať,
@@ -1011,45 +1077,46 @@ namiesto toho vypíše svoje problémy na chybový výstup s návratovým kódom
 hodín sa nevypisuje.</translation>
     </message>
     <message>
-        <source>write the default configuration into FILE</source>
+        <source>die Grundkonfiguration in FILE schreiben</source>
         <translation>zapísať predvolenú konfiguráciu do FILE</translation>
     </message>
     <message>
-        <source>Writes the default configuration (every field as Clear leaves it) into FILE, as the
-window&apos;s Save does right after Clear. An existing FILE keeps its other sections,
-keys and comments; the file is replaced whole or not at all. Exit status 0 when it
-is written, 2 for bad usage or when FILE cannot be written.</source>
+        <source>Schreibt die Grundkonfiguration (jedes Feld, wie Clear es hinterlässt) in FILE, wie
+Save im Fenster direkt nach Clear. Eine vorhandene FILE behält ihre anderen
+Abschnitte, Schlüssel und Kommentare; die Datei wird ganz oder gar nicht ersetzt.
+Rückgabewert 0, wenn sie geschrieben ist, 2 bei falschem Aufruf oder wenn FILE nicht
+geschrieben werden kann.</source>
         <translation>Zapíše predvolenú konfiguráciu (každé pole tak, ako ho nechá Vymazať) do FILE, ako to
 urobí Uložiť v okne hneď po Vymazať. Existujúci FILE si ponechá ostatné sekcie, kľúče
 a komentáre; súbor sa nahradí celý alebo vôbec. Návratový kód 0, ak je zapísaný, 2 pri
 nesprávnom použití alebo ak sa do FILE nedá zapisovať.</translation>
     </message>
     <message>
-        <source>import: take the numbers from column N (from 1)</source>
+        <source>import: die Nummern aus Spalte N nehmen (ab 1)</source>
         <translation>import: vziať čísla zo stĺpca N (od 1)</translation>
     </message>
     <message>
-        <source>import: add after the list&apos;s last number instead of replacing it</source>
+        <source>import: nach der letzten Nummer der Liste anfügen, statt sie zu ersetzen</source>
         <translation>import: pridať za posledné číslo zoznamu namiesto jeho nahradenia</translation>
     </message>
     <message>
-        <source>import needs the CSV file to read</source>
+        <source>import braucht die zu lesende CSV-Datei</source>
         <translation>import potrebuje súbor CSV na čítanie</translation>
     </message>
     <message>
-        <source>--column needs a column number from 1</source>
+        <source>--column braucht eine Spaltennummer ab 1</source>
         <translation>--column potrebuje číslo stĺpca od 1</translation>
     </message>
     <message>
-        <source>%1 is too large: a CSV file may hold at most %2 bytes</source>
+        <source>%1 ist zu groß: eine CSV-Datei darf höchstens %2 Bytes haben</source>
         <translation>%1 je príliš veľký: súbor CSV môže mať najviac %2 bajtov</translation>
     </message>
     <message>
-        <source>%1 does not exist</source>
+        <source>%1 gibt es nicht</source>
         <translation>%1 neexistuje</translation>
     </message>
     <message>
-        <source>%1 has no column %2</source>
+        <source>%1 hat keine Spalte %2</source>
         <translation>%1 nemá stĺpec %2</translation>
     </message>
     <message>
@@ -1081,11 +1148,11 @@ nesprávnom použití alebo ak sa do FILE nedá zapisovať.</translation>
         <translation>Zoznam je teraz v %1 (obsadené položky: %2 z %3).</translation>
     </message>
     <message>
-        <source>the first operand is export or import, not &apos;%1&apos;</source>
+        <source>der erste Operand ist export oder import, nicht „%1“</source>
         <translation>prvý operand je export alebo import, nie &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>no list &apos;%1&apos;; rtwctl numbers --help names them</source>
+        <source>keine Liste „%1“; rtwctl numbers --help nennt sie</source>
         <translation>zoznam &apos;%1&apos; neexistuje; rtwctl numbers --help ich vymenúva</translation>
     </message>
     <message>
@@ -1093,36 +1160,39 @@ nesprávnom použití alebo ak sa do FILE nedá zapisovať.</translation>
         <translation>Do %1 práve zapisuje iný program; nič sa nezmenilo.</translation>
     </message>
     <message>
-        <source>export a phone list as CSV, or import one from CSV</source>
+        <source>eine Nummernliste als CSV exportieren oder aus CSV importieren</source>
         <translation>exportovať zoznam čísel do CSV alebo ho importovať z CSV</translation>
     </message>
     <message>
-        <source>export writes the numbers of LIST in FILE.pff as CSV (a header line &quot;Nummer&quot;, then one
-number a line) into the file CSV, or onto the standard output without it.
-import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written
-by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted
-cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.
-The first column that holds phone numbers is taken, or the one given by --column.
-Blanks, &apos;/&apos;, &apos;-&apos;, &apos;.&apos; and parentheses are dropped, and &quot;(0)&quot; too in a number that
-begins with + or 00 (&quot;+49 (0) 30&quot;); a leading + or 00 stays. A line that is then
-not a phone number of at most 14 digits and &apos;+&apos; is refused, a number already taken
-is dropped, and what does not fit into the list is left out. The list is replaced
-from its first entry (--append: continued). A report names every line that was
-changed, refused, dropped or left out. FILE.pff is saved only when at least one
-number was taken.
-Exit status 0 when every line was taken (duplicates dropped), 1 when a line was
-refused or left out, 2 for bad usage or a file that cannot be read or written.
+        <source>export schreibt die Nummern von LIST in FILE.pff als CSV (eine Kopfzeile „Nummer“,
+dann eine Nummer je Zeile) in die Datei CSV oder ohne sie auf die Standardausgabe.
+import setzt die Nummern der Datei CSV in LIST ein und speichert FILE.pff. CSV darf
+von einer Tabellenkalkulation oder einem Adressbuch stammen: Komma, Semikolon oder
+Tabulator zwischen den Zellen, Zellen in Anführungszeichen, eine Kopfzeile oder keine,
+UTF-8 mit oder ohne Kennung, UTF-16 oder Codepage 1252.
+Genommen wird die erste Spalte mit Telefonnummern oder die mit --column genannte.
+Leerzeichen, &apos;/&apos;, &apos;-&apos;, &apos;.&apos; und Klammern fallen weg, in einer Nummer, die mit + oder 00
+beginnt, auch &quot;(0)&quot; (&quot;+49 (0) 30&quot;); ein führendes + oder 00 bleibt. Eine Zeile, die
+dann keine Telefonnummer aus höchstens 14 Ziffern und &apos;+&apos; ist, wird abgelehnt, eine
+schon genommene Nummer fällt weg, und was nicht mehr in die Liste passt, bleibt
+draußen. Die Liste wird ab ihrem ersten Eintrag ersetzt (--append: fortgesetzt).
+Ein Bericht nennt jede Zeile, die geändert, abgelehnt, weggelassen oder nicht
+übernommen wurde. FILE.pff wird nur gespeichert, wenn mindestens eine Nummer
+genommen wurde.
+Rückgabewert 0, wenn jede Zeile genommen wurde (Doppelte weggelassen), 1 wenn eine
+Zeile abgelehnt oder nicht übernommen wurde, 2 bei falschem Aufruf oder einer Datei,
+die nicht gelesen oder geschrieben werden kann.
 
-LIST, by its short name or its key in the settings file:
-  TCV1     editTCV1_      8 numbers texted when input 1 changes state
-  TCV2     editTCV2_      8 numbers texted when input 2 changes state
-  PZS1     editPZS1_      8 numbers for the voice messages of input 1
-  PZS2     editPZS2_      8 numbers for the voice messages of input 2
-  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS
-  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)
-  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)
-  POO1     editPOO1_      8 numbers that switch output 1 by SMS
-  POO2     editPOO2_      8 numbers that switch output 2 by SMS</source>
+LIST, mit ihrem Kurznamen oder ihrem Schlüssel in der Einstellungsdatei:
+  TCV1     editTCV1_      8 Nummern, die eine SMS erhalten, wenn Eingang 1 wechselt
+  TCV2     editTCV2_      8 Nummern, die eine SMS erhalten, wenn Eingang 2 wechselt
+  PZS1     editPZS1_      8 Nummern für die Sprachmeldungen von Eingang 1
+  PZS2     editPZS2_      8 Nummern für die Sprachmeldungen von Eingang 2
+  TCZSSMS  editTCZSSMS_   8 Nummern für die Status-SMS
+  POV1     editPOV1_     64 Nummern, die Ausgang 1 per Anruf schalten (Empfang)
+  POV2     editPOV2_     64 Nummern, die Ausgang 2 per Anruf schalten (Empfang)
+  POO1     editPOO1_      8 Nummern, die Ausgang 1 per SMS schalten
+  POO2     editPOO2_      8 Nummern, die Ausgang 2 per SMS schalten</source>
         <translation>export zapíše čísla zoznamu LIST vo FILE.pff ako CSV (riadok hlavičky &quot;Nummer&quot;, potom
 jedno číslo na riadok) do súboru CSV alebo bez neho na štandardný výstup.
 import vloží čísla zo súboru CSV do zoznamu LIST a uloží FILE.pff. CSV môže zapísať
@@ -1153,18 +1223,19 @@ LIST, podľa krátkeho názvu alebo kľúča v súbore nastavení:
   POO2     editPOO2_      8 čísel, ktoré ovládajú výstup 2 cez SMS</translation>
     </message>
     <message>
-        <source>read the unit&apos;s configuration into FILE</source>
+        <source>die Konfiguration des Wählgeräts in FILE lesen</source>
         <translation>prečítať konfiguráciu vytáčača do FILE</translation>
     </message>
     <message>
-        <source>Reads the unit&apos;s configuration as the window&apos;s Read does, starting from the
-defaults, and saves it into FILE as the window&apos;s Save does. FILE is written only
-when the whole memory arrived; a FILE that could not be written is refused before
-the unit is asked. The configuration is kept in the unit&apos;s history too (see rtwctl
-history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read
-cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit
-could not be reached, the transfer failed or was ended, 2 for bad usage or when
-FILE cannot be written.</source>
+        <source>Liest die Konfiguration des Wählgeräts wie Read im Fenster, ausgehend von der
+Grundkonfiguration, und speichert sie wie Save im Fenster in FILE. FILE wird nur
+geschrieben, wenn der ganze Speicher angekommen ist; eine FILE, die nicht geschrieben
+werden könnte, wird abgelehnt, bevor das Wählgerät gefragt wird. Die Konfiguration
+wird auch im Verlauf des Wählgeräts aufbewahrt (siehe rtwctl history). --timeout
+begrenzt das Warten auf das Wählgerät; SIGTERM und SIGHUP beenden das Lesen sauber,
+FILE wird dann nicht geschrieben. Rückgabewert 0 bei Erfolg, 1 wenn das Wählgerät
+nicht erreichbar war oder die Übertragung scheiterte oder beendet wurde, 2 bei
+falschem Aufruf oder wenn FILE nicht geschrieben werden kann.</source>
         <translation>Prečíta konfiguráciu vytáčača ako Čítať v okne, počnúc predvolenými hodnotami, a uloží
 ju do FILE ako Uložiť v okne. FILE sa zapíše, len ak prišla celá pamäť; FILE, do
 ktorého by sa nedalo zapísať, sa odmietne skôr, ako sa vytáčača niečo spýta.
@@ -1174,36 +1245,38 @@ nezapíše. Návratový kód 0 pri úspechu, 1, ak vytáčač nebol dostupný, p
 alebo bol ukončený, 2 pri nesprávnom použití alebo ak sa do FILE nedá zapisovať.</translation>
     </message>
     <message>
-        <source>first read the unit into FILE (and its history); no Send if that fails</source>
+        <source>erst das Wählgerät in FILE (und seinen Verlauf) lesen; kein Senden, wenn das scheitert</source>
         <translation>najprv prečítať vytáčač do FILE (a jeho histórie); ak to zlyhá, neodosielať</translation>
     </message>
     <message>
-        <source>--backup needs a file name</source>
+        <source>--backup braucht einen Dateinamen</source>
         <translation>--backup potrebuje názov súboru</translation>
     </message>
     <message>
-        <source>%1: %2; nothing was sent</source>
+        <source>%1: %2; nichts wurde gesendet</source>
         <translation>%1: %2; nič sa neodoslalo</translation>
     </message>
     <message>
-        <source>%1; nothing was sent</source>
+        <source>%1; nichts wurde gesendet</source>
         <translation>%1; nič sa neodoslalo</translation>
     </message>
     <message>
-        <source>send the configuration in FILE to the unit</source>
+        <source>die Konfiguration in FILE an das Wählgerät senden</source>
         <translation>odoslať konfiguráciu z FILE do vytáčača</translation>
     </message>
     <message>
-        <source>Opens FILE as the window&apos;s Open does and sends it to the unit as the window&apos;s Send
-does: the greeting, the handshake, all 254 blocks and the clock. The dialog&apos;s texts
-and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is
-awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at
-any point (after the block under way once blocks move). What was sent is kept in
-the unit&apos;s history (see rtwctl history). With --backup the unit is read first and
-what it held is saved into that file and the history; the Send starts only when
-that worked. Exit status 0 when the unit took the whole configuration, 1 when it
-could not be reached, the transfer failed or was ended, 2 for bad usage, an
-unreadable FILE or a backup file that cannot be written.</source>
+        <source>Öffnet FILE wie Open im Fenster und sendet die Konfiguration wie Send im Fenster an
+das Wählgerät: der Gruß, der Handschlag, alle 254 Blöcke und die Uhr. Die Texte und
+der Balken des Dialogs erscheinen im Terminal als Fortschrittszeile; Strg+C bricht ab,
+solange auf das Wählgerät gewartet wird, und --timeout begrenzt dieses Warten. SIGTERM
+und SIGHUP beenden das Senden jederzeit sauber (nach dem laufenden Block, sobald
+Blöcke fließen). Was gesendet wurde, wird im Verlauf des Wählgeräts aufbewahrt (siehe
+rtwctl history). Mit --backup wird das Wählgerät erst gelesen und sein Inhalt in diese
+Datei und den Verlauf gespeichert; das Senden beginnt nur, wenn das gelang.
+Rückgabewert 0, wenn das Wählgerät die ganze Konfiguration übernommen hat, 1 wenn es
+nicht erreichbar war oder die Übertragung scheiterte oder beendet wurde, 2 bei
+falschem Aufruf, einer unlesbaren FILE oder einer Sicherungsdatei, die nicht
+geschrieben werden kann.</source>
         <translation>Otvorí FILE ako Otvoriť v okne a odošle ho do vytáčača ako Odoslať v okne: pozdrav,
 nadviazanie spojenia, všetkých 254 blokov a hodiny. Texty a ukazovateľ dialógu sa na
 terminále zobrazia ako riadok priebehu; Ctrl+C zruší čakanie na vytáčač a --timeout
@@ -1216,108 +1289,88 @@ zlyhal alebo bol ukončený, 2 pri nesprávnom použití, nečitateľnom FILE al
 zálohy, do ktorého sa nedá zapisovať.</translation>
     </message>
     <message>
-        <source>print the DTMF codes instead of &quot;••••&quot;</source>
-        <translation>vypísať kódy DTMF namiesto &quot;••••&quot;</translation>
-    </message>
-    <message>
-        <source>write the configuration sheet of FILE.pff as HTML</source>
+        <source>das Konfigurationsblatt von FILE.pff als HTML schreiben</source>
         <translation>zapísať konfiguračný hárok FILE.pff ako HTML</translation>
     </message>
     <message>
-        <source>Opens FILE.pff as the window&apos;s Open does and writes its configuration sheet as an
-HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the
-file&apos;s name and the date, then every group of the window in its order with its
-captions; phone lists with their filled entries only (entry numbers kept), SMS texts
-whole, numbers with their units, the contact types. DTMF codes show as &quot;••••&quot; unless
---show-codes is given. The window prints the same sheet (Datei &gt; Drucken) and
-`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff
-cannot be read or OUT.html cannot be written.</source>
-        <translation>Otvorí FILE.pff ako Otvoriť v okne a zapíše jeho konfiguračný hárok ako dokument HTML
-(UTF-8) do OUT.html, nahradený celý, alebo na štandardný výstup: názov súboru a dátum,
-potom každú skupinu okna v jej poradí s popismi; zoznamy telefónnych čísel len s
-vyplnenými položkami (čísla položiek zostanú), texty SMS celé, čísla s jednotkami,
-typy kontaktov. Kódy DTMF sa zobrazia ako &quot;••••&quot;, ak nie je zadané --show-codes. Okno
-tlačí ten istý hárok (Súbor &gt; Tlačiť) a `rtwprog --sheet OUT.pdf FILE.pff` z neho
-urobí PDF. Návratový kód 2, ak sa FILE.pff nedá prečítať alebo do OUT.html zapísať.</translation>
-    </message>
-    <message>
-        <source>connected</source>
+        <source>verbunden</source>
         <translation>pripojené</translation>
     </message>
     <message>
-        <source>disconnected</source>
+        <source>getrennt</source>
         <translation>odpojené</translation>
     </message>
     <message>
-        <source>send completed</source>
+        <source>Senden abgeschlossen</source>
         <translation>odosielanie dokončené</translation>
     </message>
     <message>
-        <source>read completed</source>
+        <source>Lesen abgeschlossen</source>
         <translation>čítanie dokončené</translation>
     </message>
     <message>
-        <source>memory dumped</source>
+        <source>Speicher geschrieben</source>
         <translation>pamäť zapísaná</translation>
     </message>
     <message>
-        <source>a client left the terminal in exclusive mode; only root can open it until rtwctl sim is restarted</source>
+        <source>ein Programm hat das Terminal im exklusiven Modus verlassen; bis rtwctl sim neu gestartet ist, kann nur root es öffnen</source>
         <translation>klient nechal terminál vo výhradnom režime; kým sa rtwctl sim nespustí znova, môže ho otvoriť iba root</translation>
     </message>
     <message>
-        <source>move every byte at once instead of at 9600 baud</source>
+        <source>jedes Byte sofort übertragen statt mit 9600 Baud</source>
         <translation>prenášať každý bajt hneď namiesto rýchlosťou 9600 baudov</translation>
     </message>
     <message>
-        <source>start with the 4096 bytes of memory in FILE (zeros otherwise)</source>
+        <source>mit den 4096 Bytes Speicher aus FILE beginnen (sonst Nullen)</source>
         <translation>začať so 4096 bajtmi pamäte z FILE (inak nuly)</translation>
     </message>
     <message>
-        <source>write the 4096 bytes of memory into FILE now and after each transfer</source>
+        <source>die 4096 Bytes Speicher jetzt und nach jeder Übertragung in FILE schreiben</source>
         <translation>zapísať 4096 bajtov pamäte do FILE teraz a po každom prenose</translation>
     </message>
     <message>
-        <source>run an emulated unit on a pseudo-terminal</source>
+        <source>ein nachgebildetes Wählgerät an einem Pseudo-Terminal betreiben</source>
         <translation>spustiť emulovaný vytáčač na pseudoterminále</translation>
     </message>
     <message>
-        <source>Runs an emulated unit on a new pseudo-terminal and prints the terminal&apos;s path as the
-first line. Each time a program opens the terminal the unit greets and serves one
-connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or
-SIGTERM). Give the path to send and read with --port.</source>
+        <source>Betreibt ein nachgebildetes Wählgerät an einem neuen Pseudo-Terminal und gibt als erste
+Zeile den Pfad des Terminals aus. Jedes Mal, wenn ein Programm das Terminal öffnet,
+grüßt das Wählgerät und bedient eine Verbindung wie ein Wählgerät an seinem USB-Kabel,
+bis rtwctl unterbrochen wird (Strg+C oder SIGTERM). Den Pfad zum Senden und Lesen mit
+--port angeben.</source>
         <translation>Spustí emulovaný vytáčač na novom pseudoterminále a ako prvý riadok vypíše cestu k
 terminálu. Zakaždým, keď program terminál otvorí, vytáčač pozdraví a obslúži jedno
 spojenie, ako vytáčač na svojom USB kábli, kým sa rtwctl nepreruší (Ctrl+C alebo
 SIGTERM). Cestu zadajte pri odosielaní a čítaní cez --port.</translation>
     </message>
     <message>
-        <source>note: not kept in the unit&apos;s history: %1</source>
+        <source>Hinweis: nicht im Verlauf des Wählgeräts aufbewahrt: %1</source>
         <translation>poznámka: neuložené do histórie vytáčača: %1</translation>
     </message>
     <message>
-        <source>the standard output could not be written: %1</source>
+        <source>die Standardausgabe konnte nicht geschrieben werden: %1</source>
         <translation>na štandardný výstup sa nedalo zapísať: %1</translation>
     </message>
     <message>
-        <source>the standard output could not be written</source>
+        <source>die Standardausgabe konnte nicht geschrieben werden</source>
         <translation>na štandardný výstup sa nedalo zapísať</translation>
     </message>
     <message>
-        <source>note: %1 does not exist; it opens as an empty file</source>
+        <source>Hinweis: %1 gibt es nicht; die Datei öffnet sich leer</source>
         <translation>poznámka: %1 neexistuje; otvorí sa ako prázdny súbor</translation>
     </message>
     <message>
-        <source>note: %1 cannot be read; it opens as an empty file</source>
+        <source>Hinweis: %1 kann nicht gelesen werden; die Datei öffnet sich leer</source>
         <translation>poznámka: %1 sa nedá prečítať; otvorí sa ako prázdny súbor</translation>
     </message>
     <message>
-        <source>note: %1 is larger than %2 bytes; only its beginning is read</source>
+        <source>Hinweis: %1 ist größer als %2 Bytes; nur ihr Anfang wird gelesen</source>
         <translation>poznámka: %1 je väčší ako %2 bajtov; prečíta sa len jeho začiatok</translation>
     </message>
     <message>
-        <source>On Windows the unit is reached through the chip maker&apos;s library (FTD2XX.DLL) or
-its COM port (--port COM3); libftdi1 and the pseudo-terminal of &apos;sim&apos; are not
-available there, so there is no &apos;sim&apos; command.
+        <source>Unter Windows wird das Wählgerät über die Bibliothek des Chipherstellers (FTD2XX.DLL)
+oder seinen COM-Port (--port COM3) erreicht; libftdi1 und das Pseudo-Terminal von
+„sim“ gibt es dort nicht, darum gibt es keinen Befehl „sim“.
 </source>
         <translation>Vo Windows sa k vytáčaču pristupuje cez knižnicu výrobcu čipu (FTD2XX.DLL) alebo cez
 jeho port COM (--port COM3); libftdi1 a pseudoterminál príkazu &apos;sim&apos; tam nie sú k
@@ -1325,76 +1378,167 @@ dispozícii, preto príkaz &apos;sim&apos; neexistuje.
 </translation>
     </message>
     <message>
-        <source>(Ctrl+C: cancel)</source>
+        <source>(Strg+C: abbrechen)</source>
         <translation>(Ctrl+C: zrušiť)</translation>
     </message>
     <message>
-        <source>Ctrl+C ignored: the blocks are moving and a transfer cannot be stopped half-way; it ends by itself.</source>
+        <source>Strg+C übergangen: die Blöcke fließen, und eine Übertragung lässt sich nicht mittendrin anhalten; sie endet von selbst.</source>
         <translation>Ctrl+C ignorované: bloky sa prenášajú a prenos sa nedá zastaviť v polovici; skončí sám.</translation>
     </message>
     <message>
-        <source>the unit&apos;s COM port (COM3 or \\.\COM12)</source>
+        <source>der COM-Port des Wählgeräts (COM3 oder \\.\COM12)</source>
         <translation>port COM vytáčača (COM3 alebo \\.\COM12)</translation>
     </message>
     <message>
-        <source>the unit&apos;s serial device (a ttyUSB or a pseudo-terminal)</source>
+        <source>das serielle Gerät des Wählgeräts (ein ttyUSB oder ein Pseudo-Terminal)</source>
         <translation>sériové zariadenie vytáčača (ttyUSB alebo pseudoterminál)</translation>
     </message>
     <message>
-        <source>use an emulated unit inside rtwctl instead of a real one</source>
+        <source>ein nachgebildetes Wählgerät in rtwctl statt eines echten verwenden</source>
         <translation>použiť namiesto skutočného vytáčača emulovaný vytáčač v rtwctl</translation>
     </message>
     <message>
-        <source>longest wait for the handshake (default: 30, none on a terminal; 0: none)</source>
+        <source>längstes Warten auf den Handschlag (sonst 30, am Terminal keines; 0: keines)</source>
         <translation>najdlhšie čakanie na nadviazanie spojenia (predvolené: 30, na termináli bez limitu; 0: bez limitu)</translation>
     </message>
     <message>
-        <source>log every byte written and read, time-stamped, in hex into FILE (appended)</source>
+        <source>jedes geschriebene und gelesene Byte mit Zeitstempel hexadezimal in FILE protokollieren (angehängt)</source>
         <translation>zapisovať každý zapísaný a prečítaný bajt s časom, šestnástkovo do FILE (pripája sa)</translation>
     </message>
     <message>
-        <source>show no progress line</source>
+        <source>keine Fortschrittszeile zeigen</source>
         <translation>nezobrazovať riadok priebehu</translation>
     </message>
     <message>
-        <source>stopped by closing the console</source>
+        <source>durch Schließen der Konsole beendet</source>
         <translation>zastavené zatvorením konzoly</translation>
     </message>
     <message>
-        <source>stopped by %1</source>
+        <source>durch %1 beendet</source>
         <translation>zastavené signálom %1</translation>
     </message>
     <message>
-        <source>stopped by a signal</source>
+        <source>durch ein Signal beendet</source>
         <translation>zastavené signálom</translation>
     </message>
     <message>
-        <source>--port and --simulate cannot be used together</source>
+        <source>--port und --simulate gehen nicht zusammen</source>
         <translation>--port a --simulate sa nedajú použiť spolu</translation>
     </message>
     <message>
-        <source>--trace needs a file name</source>
+        <source>--trace braucht einen Dateinamen</source>
         <translation>--trace potrebuje názov súboru</translation>
     </message>
     <message>
-        <source>--timeout needs a number of seconds, 0 or more</source>
+        <source>--timeout braucht eine Zahl von Sekunden, 0 oder mehr</source>
         <translation>--timeout potrebuje počet sekúnd, 0 alebo viac</translation>
     </message>
     <message>
-        <source>cannot write the trace file %1: %2</source>
+        <source>die Protokolldatei %1 kann nicht geschrieben werden: %2</source>
         <translation>do súboru záznamu %1 sa nedá zapisovať: %2</translation>
     </message>
     <message>
-        <source>the trace file %1 could not be written: %2</source>
+        <source>die Protokolldatei %1 konnte nicht geschrieben werden: %2</source>
         <translation>do súboru záznamu %1 sa nepodarilo zapísať: %2</translation>
     </message>
     <message>
-        <source>cancelled</source>
+        <source>abgebrochen</source>
         <translation>zrušené</translation>
     </message>
     <message>
         <source>[OPTIONS]</source>
         <translation>[VOĽBY]</translation>
+    </message>
+    <message>
+        <source>Jedes gelungene Lesen und Senden, von rtwctl und vom Fenster, bewahrt die Konfiguration
+als Einstellungsdatei im Verlauf des Wählgeräts auf, einem Ordner je Wählgerät unter
+$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); ein Wählgerät wird an
+der Seriennummer seines USB-Bausteins erkannt oder, wo der Baustein keine nennt, an
+seinem seriellen Gerät. Jedes Wählgerät behält seine neuesten 100 Einträge.
+Ohne Operanden: die Wählgeräte mit der Zahl ihrer Einträge und dem neuesten.
+Mit UNIT: die Einträge dieses Wählgeräts, die ältesten zuerst: Zeit, was ihn machte
+(read, send, compare: Vergleich mit dem Wählgerät, oder backup: Sicherung vor dem
+Senden) und die Datei.
+Mit --last UNIT FILE: schreibt den neuesten Eintrag des Wählgeräts unverändert in FILE.
+Rückgabewert 0 erledigt, 1 wenn es das Wählgerät oder den Eintrag nicht gibt, 2 bei
+falschem Aufruf oder einer FILE, die nicht geschrieben werden kann.</source>
+        <translation>Každé úspešné čítanie a odoslanie, z rtwctl aj z okna, uloží konfiguráciu ako súbor
+nastavení do histórie vytáčača, jeden priečinok na vytáčač v
+$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); vytáčač sa rozpozná
+podľa sériového čísla USB čipu alebo podľa sériového zariadenia, ak čip žiadne neuvádza.
+Každý vytáčač si ponechá 100 najnovších záznamov.
+Bez operandov vypíše vytáčače s počtom záznamov a najnovším záznamom.
+S UNIT vypíše záznamy tohto vytáčača od najstaršieho: čas, čo ho vytvorilo (read, send,
+compare: porovnanie s vytáčačom, alebo backup: záloha pred odoslaním) a súbor.
+S --last UNIT FILE zapíše najnovší záznam vytáčača do FILE tak, ako je.
+Návratový kód 0 hotovo, 1, ak taký vytáčač alebo záznam neexistuje, 2 pri nesprávnom
+použití alebo FILE, do ktorého sa nedá zapisovať.</translation>
+    </message>
+    <message>
+        <source>die Konfiguration aus PFF beilegen, mit ihren Telefonnummern und Codes</source>
+        <translation>priložiť konfiguráciu z PFF s jej telefónnymi číslami a kódmi</translation>
+    </message>
+    <message>
+        <source>einen Fehlerbericht für den Kundendienst in FILE schreiben</source>
+        <translation>zapísať chybové hlásenie pre zákaznícky servis do FILE</translation>
+    </message>
+    <message>
+        <source>Schreibt in FILE, was der Kundendienst zu einem Problem wissen muss: Version und Bau
+des Programms, das System, was doctor über die Wege zum Wählgerät und die gefundenen
+Geräte sagt (ohne das Wählgerät zu öffnen), die letzten zehn Übertragungen des
+Verlaufs (Wählgerät, Zeit, Art; nicht ihr Inhalt) und die Protokolle der letzten zehn
+Verbindungen, die jede Übertragung hinterlässt (die Bytes nur gezählt). Telefonnummern
+und DTMF-Codes stehen nur darin, wenn --with-configuration eine Konfiguration beilegt.
+Rückgabewert 0, wenn FILE geschrieben ist, 2 bei falschem Aufruf oder wenn FILE nicht
+geschrieben werden kann.</source>
+        <translation>Zapíše do FILE, čo zákaznícky servis potrebuje vedieť o probléme: verziu a zostavenie
+programu, systém, čo doctor hovorí o cestách k vytáčaču a o nájdených zariadeniach
+(bez otvorenia vytáčača), posledných desať prenosov z histórie (vytáčač, čas, druh;
+nie ich obsah) a protokoly posledných desiatich spojení, ktoré zanechá každý prenos
+(bajty len spočítané). Telefónne čísla a kódy DTMF sú v ňom len vtedy, keď
+--with-configuration priloží konfiguráciu.
+Návratová hodnota 0, keď je FILE zapísaný, 2 pri nesprávnom volaní alebo keď sa FILE
+nedá zapísať.</translation>
+    </message>
+    <message>
+        <source>Öffnet FILE wie Open im Fenster und prüft die Datei, wie Send es tun wird. Gibt jedes
+Problem in einer eigenen Zeile aus und nennt das Feld, wie das Fenster es zeigt.
+Gibt es keines, nennt es den Fingerabdruck der Konfiguration („Fingerabdruck:
+A1B2-C3D4“), wie ihn das Konfigurationsblatt trägt; eine aus dem Wählgerät gelesene
+Konfiguration hat denselben wie die gesendete. Rückgabewert 0, wenn es keines gibt,
+sonst 1.</source>
+        <translation>Otvorí FILE ako Otvoriť v okne a skontroluje ho ako pri odosielaní. Každý problém
+vypíše na samostatný riadok a pole pomenuje tak, ako ho ukazuje okno. Ak žiadny nie
+je, vypíše odtlačok konfigurácie („Odtlačok: A1B2-C3D4“), ako ho nesie konfiguračný
+hárok; konfigurácia prečítaná z vytáčača má ten istý ako odoslaná. Návratový kód 0,
+ak žiadny nie je, inak 1.</translation>
+    </message>
+    <message>
+        <source>auch die DTMF-Codes ausgeben</source>
+        <translation>vypísať aj kódy DTMF</translation>
+    </message>
+    <message>
+        <source>Öffnet FILE.pff wie Open im Fenster und schreibt das Konfigurationsblatt als
+HTML-Dokument (UTF-8) in OUT.html, ganz ersetzt, oder auf die Standardausgabe: den
+Namen der Datei (ohne Ordner), das Datum und den Fingerabdruck, den auch
+`rtwctl check` nennt, Zeilen für Kunde, Anlage, Errichter und Seriennummer, dann
+jede Gruppe des Fensters in ihrer Reihenfolge mit ihren Beschriftungen;
+Nummernlisten nur mit ihren gefüllten Einträgen (mit deren Nummern), SMS-Texte ganz,
+Zahlen mit ihren Einheiten, die Kontaktarten; zuletzt Zeilen für die Unterschriften.
+Was das Fenster nicht zeigt, fehlt; die DTMF-Codes stehen nur mit --show-codes
+darin. Das Fenster druckt dasselbe Blatt (Datei &gt; Drucken), und
+`rtwprog --sheet OUT.pdf FILE.pff` macht ein PDF daraus.
+Rückgabewert 2, wenn FILE.pff nicht gelesen oder OUT.html nicht geschrieben werden
+kann.</source>
+        <translation>Otvorí FILE.pff ako Otvoriť v okne a zapíše jeho konfiguračný hárok ako dokument HTML
+(UTF-8) do OUT.html, nahradený celý, alebo na štandardný výstup: názov súboru (bez
+priečinkov), dátum a odtlačok, ktorý uvádza aj `rtwctl check`, riadky pre zákazníka,
+zariadenie, inštalatéra a sériové číslo, potom každú skupinu okna v jej poradí s
+popismi; zoznamy telefónnych čísel len s vyplnenými položkami (čísla položiek
+zostanú), texty SMS celé, čísla s jednotkami, typy kontaktov; nakoniec riadky pre
+podpisy. Čo okno neukazuje, chýba; kódy DTMF sú v ňom len s --show-codes. Okno tlačí
+ten istý hárok (Súbor &gt; Tlačiť) a `rtwprog --sheet OUT.pdf FILE.pff` z neho urobí PDF.
+Návratový kód 2, ak sa FILE.pff nedá prečítať alebo do OUT.html zapísať.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
+    <name>Arguments</name>
+    <message>
+        <source>Bearbeitet, speichert, sendet und liest die Konfiguration des GSM-Wählgeräts RTW 53.</source>
+        <translation>Edits, saves, sends and reads the configuration of the RTW 53 GSM dialer.</translation>
+    </message>
+    <message>
+        <source>Ein nachgebildetes Wählgerät anschließen, im Takt der echten 9600-Baud-Leitung.</source>
+        <translation>Attach an emulated unit, paced like the real 9600-baud line.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät über dieses serielle Gerät erreichen.</source>
+        <translation>Reach the unit through this serial device.</translation>
+    </message>
+    <message>
+        <source>Das Konfigurationsblatt von FILE als PDF schreiben, ohne Fenster.</source>
+        <translation>Write the configuration sheet of FILE as a PDF, without a window.</translation>
+    </message>
+    <message>
+        <source>Die DTMF-Codes auf das Blatt drucken.</source>
+        <translation>Print the DTMF codes on the sheet.</translation>
+    </message>
+    <message>
+        <source>Das Papier des Blatts: a4 (Vorgabe) oder letter.</source>
+        <translation>The sheet&apos;s paper: a4 (default) or letter.</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters: de, en oder sk (sonst die unter Hilfe &gt; Sprache gewählte, sonst die des Systems).</source>
+        <translation>The window&apos;s language: de, en or sk (default: the one chosen under Hilfe &gt; Sprache, else the system&apos;s).</translation>
+    </message>
+    <message>
+        <source>Eine Einstellungsdatei (.pff), die beim Start geöffnet wird.</source>
+        <translation>A settings file (.pff) to open at start.</translation>
+    </message>
+    <message>
+        <source>--simulate und --port schließen einander aus.</source>
+        <translation>--simulate and --port exclude each other.</translation>
+    </message>
+    <message>
+        <source>Beim Start kann nur eine FILE geöffnet werden.</source>
+        <translation>Only one FILE can be opened at start.</translation>
+    </message>
+    <message>
+        <source>--port braucht den Pfad eines seriellen Geräts.</source>
+        <translation>--port needs the path of a serial device.</translation>
+    </message>
+    <message>
+        <source>--sheet braucht OUT.pdf und eine FILE.pff.</source>
+        <translation>--sheet needs OUT.pdf and a FILE.pff.</translation>
+    </message>
+    <message>
+        <source>--show-codes und --paper gehören zu --sheet.</source>
+        <translation>--show-codes and --paper go with --sheet.</translation>
+    </message>
+    <message>
+        <source>--paper nimmt a4 oder letter.</source>
+        <translation>--paper takes a4 or letter.</translation>
+    </message>
+    <message>
+        <source>--lang nimmt de, en oder sk.</source>
+        <translation>--lang takes de, en or sk.</translation>
+    </message>
+    <message>
+        <source>Mehr Auskunft gibt „rtwprog --help“.</source>
+        <translation>Try &apos;rtwprog --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonMarks</name>
     <message>
         <source>ausgewählt</source>
@@ -16,16 +83,32 @@
         <translation>(empty)</translation>
     </message>
     <message>
-        <source>Unterschiede</source>
-        <translation>Differences</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unterschiede zu %1 (%2)</source>
         <translation>Differences from %1 (%2)</translation>
+    </message>
+    <message>
+        <source>(keine Auswahl)</source>
+        <translation>(none selected)</translation>
+    </message>
+    <message>
+        <source>%1 (anderer Code)</source>
+        <translation>%1 (another code)</translation>
+    </message>
+    <message>
+        <source>(im Fenster nicht sichtbar)</source>
+        <translation>(not shown in the window)</translation>
+    </message>
+    <message>
+        <source>Vergleich schließen</source>
+        <translation>Close comparison</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
     </message>
 </context>
 <context>
@@ -134,6 +217,14 @@
         <source>das emulierte Wählgerät im Programm, ohne USB</source>
         <translation>the emulated dialer inside the program, without USB</translation>
     </message>
+    <message>
+        <source>Befunde der Prüfung</source>
+        <translation>Findings of the check</translation>
+    </message>
+    <message>
+        <source>Mehr dazu in der Anleitung</source>
+        <translation>More in the guide</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -159,10 +250,6 @@
     <message>
         <source>Wählgerät / Zeit</source>
         <translation>Dialer / Time</translation>
-    </message>
-    <message>
-        <source>Richtung</source>
-        <translation>Direction</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen</source>
@@ -199,6 +286,18 @@
     <message>
         <source>Der Eintrag %1 ist nicht mehr vorhanden.</source>
         <translation>The entry %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Vergleich mit dem Wählgerät</source>
+        <translation>Comparison with the dialer</translation>
+    </message>
+    <message>
+        <source>Sicherung vor dem Senden</source>
+        <translation>Backup before sending</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Action</translation>
     </message>
 </context>
 <context>
@@ -261,7 +360,7 @@
     </message>
     <message>
         <source>&amp;Wählgerät</source>
-        <translation>D&amp;ialer</translation>
+        <translation>Di&amp;aler</translation>
     </message>
     <message>
         <source>&amp;Senden</source>
@@ -308,6 +407,32 @@
         <translation>The language changes the next time rtwprog starts.</translation>
     </message>
     <message>
+        <source>rtwprog %1
+Programmer für das Wählgerät RTW 53 zem
+
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later): Sie dürfen das Programm weitergeben und ändern, unter denselben Bedingungen. Es kommt ohne jede Gewährleistung.
+
+%2</source>
+        <translation>rtwprog %1
+Programmer for the RTW 53 zem dialer
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may pass the program on and change it, under the same terms. It comes without any warranty.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Hilfe: die Anleitung unter Hilfe → Anleitung (F1), die Tastenkürzel unter Hilfe → Tastenkürzel, das Handbuch mit „man rtwprog“, die Kommandozeile mit „man rtwctl“ und „rtwctl --help“.</source>
+        <translation>Help: the guide under Help → Guide (F1), the keyboard shortcuts under Help → Keyboard Shortcuts, the manual with “man rtwprog”, the command line with “man rtwctl” and “rtwctl --help”.</translation>
+    </message>
+    <message>
+        <source>Hilfe: die Anleitung unter Hilfe → Anleitung (F1), die Tastenkürzel unter Hilfe → Tastenkürzel, die Kommandozeile mit „rtwctl --help“.</source>
+        <translation>Help: the guide under Help → Guide (F1), the keyboard shortcuts under Help → Keyboard Shortcuts, the command line with “rtwctl --help”.</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
         <source>Alt+C	Clear: alle Felder auf ihre Vorgaben
 Alt+S	Save: unter einem Namen speichern
 Alt+O	Open: Konfigurationsfile öffnen
@@ -323,7 +448,7 @@ Strg+Umschalt+P	Verbindung prüfen …
 Strg+Q	Beenden
 Strg+Z	Rückgängig
 Strg+Y, Strg+Umschalt+Z	Wiederholen
-F1	Diese Übersicht
+F1	Anleitung zu dem Feld, Dialog oder Menübefehl, in dem Sie sind
 
 Alt+D, Alt+B, Alt+W, Alt+H	die Menüs Datei, Bearbeiten, Wählgerät, Hilfe
 Tab, Umschalt+Tab	zum nächsten, vorigen Feld
@@ -343,23 +468,22 @@ Ctrl+Shift+P	Check Connection …
 Ctrl+Q	Quit
 Ctrl+Z	Undo
 Ctrl+Y, Ctrl+Shift+Z	Redo
-F1	This overview
+F1	The guide on the field, dialog or menu command you are in
 
-Alt+F, Alt+D, Alt+I, Alt+H	the menus File, Edit, Dialer, Help
+Alt+F, Alt+D, Alt+A, Alt+H	the menus File, Edit, Dialer, Help
 Tab, Shift+Tab	to the next, previous field
 Ctrl+Tab	to the next page</translation>
     </message>
     <message>
-        <source>rtwprog %1
-Programmer für das Wählgerät RTW 53 zem
-
-Lizenz: GPL-3.0-or-later
-Handbuch: man rtwprog (und man rtwctl für die Kommandozeile)</source>
-        <translation>rtwprog %1
-Programmer for the RTW 53 zem dialer
-
-Licence: GPL-3.0-or-later
-Manual: man rtwprog (and man rtwctl for the command line)</translation>
+        <source>&amp;Fehlerbericht speichern …</source>
+        <translation>Save &amp;Error Report …</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneEdit</name>
+    <message>
+        <source>Zuerst %1 ausfüllen.</source>
+        <translation>Fill in %1 first.</translation>
     </message>
 </context>
 <context>
@@ -467,10 +591,6 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     <message>
         <source>Sendet das Konfigurationsfile zum Wählgerät (Alt+E)</source>
         <translation>Sends the configuration file to the dialer (Alt+E)</translation>
-    </message>
-    <message>
-        <source>Keine Unterschiede.</source>
-        <translation>No differences.</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
@@ -618,6 +738,76 @@ Manual: man rtwprog (and man rtwctl for the command line)</translation>
     <message>
         <source>Die PDF-Datei</source>
         <translation>The PDF file</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: Die Konfiguration im Fenster (%1) und die Datei %2 sind gleich.</source>
+        <translation>No differences: the configuration in the window (%1) and the file %2 are the same.</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: Die Konfiguration im Fenster (%1) und die im Wählgerät sind gleich.</source>
+        <translation>No differences: the configuration in the window (%1) and the one in the dialer are the same.</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Wirkung</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Die Anleitung ist nicht installiert. Gesucht in:
+%1</source>
+        <translation>The guide is not installed. Looked for in:
+%1</translation>
+    </message>
+    <message>
+        <source>dem Fenster</source>
+        <translation>the window</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht speichern</source>
+        <translation>Save Error Report</translation>
+    </message>
+    <message>
+        <source>Der Fehlerbericht nennt Version, System, die Verbindung zum Wählgerät, die letzten Übertragungen und Meldungen, ohne Telefonnummern und Codes.
+
+Soll die Konfiguration beiliegen? Sie enthält die Telefonnummern und DTMF-Codes der Anlage.</source>
+        <translation>The error report names the version, the system, the connection to the dialer, the last transfers and messages, without phone numbers and codes.
+
+Attach the configuration? It holds the phone numbers and DTMF codes of the site.</translation>
+    </message>
+    <message>
+        <source>Ohne Konfiguration</source>
+        <translation>Without Configuration</translation>
+    </message>
+    <message>
+        <source>Mit Telefonnummern und Codes</source>
+        <translation>With Phone Numbers and Codes</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Der Fehlerbericht</source>
+        <translation>The error report</translation>
+    </message>
+    <message>
+        <source>Der Fehlerbericht konnte nicht in %1 geschrieben werden.</source>
+        <translation>The error report could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: Die Konfiguration im Fenster (%1) und der Eintrag %2 des Verlaufs sind gleich.</source>
+        <translation>No differences: the configuration in the window (%1) and the history entry %2 are the same.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="de">
 <context>
+    <name>Arguments</name>
+    <message>
+        <source>Bearbeitet, speichert, sendet und liest die Konfiguration des GSM-Wählgeräts RTW 53.</source>
+        <translation>Upravuje, ukladá, odosiela a číta konfiguráciu GSM komunikátora RTW 53.</translation>
+    </message>
+    <message>
+        <source>Ein nachgebildetes Wählgerät anschließen, im Takt der echten 9600-Baud-Leitung.</source>
+        <translation>Pripojiť emulované zariadenie v takte skutočnej linky 9600 baudov.</translation>
+    </message>
+    <message>
+        <source>Das Wählgerät über dieses serielle Gerät erreichen.</source>
+        <translation>Pripojiť sa k zariadeniu cez toto sériové zariadenie.</translation>
+    </message>
+    <message>
+        <source>Das Konfigurationsblatt von FILE als PDF schreiben, ohne Fenster.</source>
+        <translation>Zapísať konfiguračný list súboru FILE ako PDF, bez okna.</translation>
+    </message>
+    <message>
+        <source>Die DTMF-Codes auf das Blatt drucken.</source>
+        <translation>Vytlačiť kódy DTMF na list.</translation>
+    </message>
+    <message>
+        <source>Das Papier des Blatts: a4 (Vorgabe) oder letter.</source>
+        <translation>Papier listu: a4 (predvolený) alebo letter.</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Fensters: de, en oder sk (sonst die unter Hilfe &gt; Sprache gewählte, sonst die des Systems).</source>
+        <translation>Jazyk okna: de, en alebo sk (inak ten zvolený v Hilfe &gt; Sprache, inak jazyk systému).</translation>
+    </message>
+    <message>
+        <source>Eine Einstellungsdatei (.pff), die beim Start geöffnet wird.</source>
+        <translation>Súbor nastavení (.pff), ktorý sa otvorí pri štarte.</translation>
+    </message>
+    <message>
+        <source>--simulate und --port schließen einander aus.</source>
+        <translation>--simulate a --port sa navzájom vylučujú.</translation>
+    </message>
+    <message>
+        <source>Beim Start kann nur eine FILE geöffnet werden.</source>
+        <translation>Pri štarte sa dá otvoriť iba jeden FILE.</translation>
+    </message>
+    <message>
+        <source>--port braucht den Pfad eines seriellen Geräts.</source>
+        <translation>--port potrebuje cestu k sériovému zariadeniu.</translation>
+    </message>
+    <message>
+        <source>--sheet braucht OUT.pdf und eine FILE.pff.</source>
+        <translation>--sheet potrebuje OUT.pdf a FILE.pff.</translation>
+    </message>
+    <message>
+        <source>--show-codes und --paper gehören zu --sheet.</source>
+        <translation>--show-codes a --paper patria k --sheet.</translation>
+    </message>
+    <message>
+        <source>--paper nimmt a4 oder letter.</source>
+        <translation>--paper berie a4 alebo letter.</translation>
+    </message>
+    <message>
+        <source>--lang nimmt de, en oder sk.</source>
+        <translation>--lang berie de, en alebo sk.</translation>
+    </message>
+    <message>
+        <source>Mehr Auskunft gibt „rtwprog --help“.</source>
+        <translation>Skúste &apos;rtwprog --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonMarks</name>
     <message>
         <source>ausgewählt</source>
@@ -16,16 +83,32 @@
         <translation>(prázdne)</translation>
     </message>
     <message>
-        <source>Unterschiede</source>
-        <translation>Rozdiely</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unterschiede zu %1 (%2)</source>
         <translation>Rozdiely oproti %1 (%2)</translation>
+    </message>
+    <message>
+        <source>(keine Auswahl)</source>
+        <translation>(nič nevybraté)</translation>
+    </message>
+    <message>
+        <source>%1 (anderer Code)</source>
+        <translation>%1 (iný kód)</translation>
+    </message>
+    <message>
+        <source>(im Fenster nicht sichtbar)</source>
+        <translation>(v okne nie je viditeľné)</translation>
+    </message>
+    <message>
+        <source>Vergleich schließen</source>
+        <translation>Zavrieť porovnanie</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Pole</translation>
     </message>
 </context>
 <context>
@@ -134,6 +217,14 @@
         <source>das emulierte Wählgerät im Programm, ohne USB</source>
         <translation>emulovaný vytáčač v programe, bez USB</translation>
     </message>
+    <message>
+        <source>Befunde der Prüfung</source>
+        <translation>Zistenia kontroly</translation>
+    </message>
+    <message>
+        <source>Mehr dazu in der Anleitung</source>
+        <translation>Viac v návode</translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -159,10 +250,6 @@
     <message>
         <source>Wählgerät / Zeit</source>
         <translation>Vytáčač / Čas</translation>
-    </message>
-    <message>
-        <source>Richtung</source>
-        <translation>Smer</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen</source>
@@ -199,6 +286,18 @@
     <message>
         <source>Der Eintrag %1 ist nicht mehr vorhanden.</source>
         <translation>Záznam %1 už neexistuje.</translation>
+    </message>
+    <message>
+        <source>Vergleich mit dem Wählgerät</source>
+        <translation>Porovnanie s vytáčačom</translation>
+    </message>
+    <message>
+        <source>Sicherung vor dem Senden</source>
+        <translation>Záloha pred odoslaním</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operácia</translation>
     </message>
 </context>
 <context>
@@ -308,6 +407,32 @@
         <translation>Jazyk sa zmení pri ďalšom spustení programu rtwprog.</translation>
     </message>
     <message>
+        <source>rtwprog %1
+Programmer für das Wählgerät RTW 53 zem
+
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later): Sie dürfen das Programm weitergeben und ändern, unter denselben Bedingungen. Es kommt ohne jede Gewährleistung.
+
+%2</source>
+        <translation>rtwprog %1
+Programátor pre vytáčač RTW 53 zem
+
+Slobodný softvér pod licenciou GNU General Public License, verzia 3 alebo neskoršia (GPL-3.0-or-later): program môžete ďalej šíriť a upravovať za rovnakých podmienok. Poskytuje sa bez akejkoľvek záruky.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Hilfe: die Anleitung unter Hilfe → Anleitung (F1), die Tastenkürzel unter Hilfe → Tastenkürzel, das Handbuch mit „man rtwprog“, die Kommandozeile mit „man rtwctl“ und „rtwctl --help“.</source>
+        <translation>Pomoc: návod v ponuke Pomocník → Návod (F1), klávesové skratky v ponuke Pomocník → Klávesové skratky, príručka cez „man rtwprog“, príkazový riadok cez „man rtwctl“ a „rtwctl --help“.</translation>
+    </message>
+    <message>
+        <source>Hilfe: die Anleitung unter Hilfe → Anleitung (F1), die Tastenkürzel unter Hilfe → Tastenkürzel, die Kommandozeile mit „rtwctl --help“.</source>
+        <translation>Pomoc: návod v ponuke Pomocník → Návod (F1), klávesové skratky v ponuke Pomocník → Klávesové skratky, príkazový riadok cez „rtwctl --help“.</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Návod</translation>
+    </message>
+    <message>
         <source>Alt+C	Clear: alle Felder auf ihre Vorgaben
 Alt+S	Save: unter einem Namen speichern
 Alt+O	Open: Konfigurationsfile öffnen
@@ -323,7 +448,7 @@ Strg+Umschalt+P	Verbindung prüfen …
 Strg+Q	Beenden
 Strg+Z	Rückgängig
 Strg+Y, Strg+Umschalt+Z	Wiederholen
-F1	Diese Übersicht
+F1	Anleitung zu dem Feld, Dialog oder Menübefehl, in dem Sie sind
 
 Alt+D, Alt+B, Alt+W, Alt+H	die Menüs Datei, Bearbeiten, Wählgerät, Hilfe
 Tab, Umschalt+Tab	zum nächsten, vorigen Feld
@@ -343,23 +468,22 @@ Ctrl+Shift+P	Skontrolovať spojenie …
 Ctrl+Q	Koniec
 Ctrl+Z	Späť
 Ctrl+Y, Ctrl+Shift+Z	Znova
-F1	Tento prehľad
+F1	Návod k poľu, dialógu alebo príkazu ponuky, v ktorom práve ste
 
 Alt+S, Alt+R, Alt+V, Alt+P	ponuky Súbor, Úpravy, Vytáčač, Pomocník
 Tab, Shift+Tab	na ďalšie, predchádzajúce pole
 Ctrl+Tab	na ďalšiu stranu</translation>
     </message>
     <message>
-        <source>rtwprog %1
-Programmer für das Wählgerät RTW 53 zem
-
-Lizenz: GPL-3.0-or-later
-Handbuch: man rtwprog (und man rtwctl für die Kommandozeile)</source>
-        <translation>rtwprog %1
-Programátor pre vytáčač RTW 53 zem
-
-Licencia: GPL-3.0-or-later
-Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
+        <source>&amp;Fehlerbericht speichern …</source>
+        <translation>Uložiť &amp;chybové hlásenie …</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneEdit</name>
+    <message>
+        <source>Zuerst %1 ausfüllen.</source>
+        <translation>Najprv vyplňte %1.</translation>
     </message>
 </context>
 <context>
@@ -467,10 +591,6 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <message>
         <source>Sendet das Konfigurationsfile zum Wählgerät (Alt+E)</source>
         <translation>Odošle konfiguračný súbor do vytáčača (Alt+D)</translation>
-    </message>
-    <message>
-        <source>Keine Unterschiede.</source>
-        <translation>Žiadne rozdiely.</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
@@ -621,6 +741,76 @@ Príručka: man rtwprog (a man rtwctl pre príkazový riadok)</translation>
     <message>
         <source>Die PDF-Datei</source>
         <translation>Súbor PDF</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: Die Konfiguration im Fenster (%1) und die Datei %2 sind gleich.</source>
+        <translation>Žiadne rozdiely: konfigurácia v okne (%1) a súbor %2 sú rovnaké.</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: Die Konfiguration im Fenster (%1) und die im Wählgerät sind gleich.</source>
+        <translation>Žiadne rozdiely: konfigurácia v okne (%1) a konfigurácia vo vytáčači sú rovnaké.</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Klávesy</translation>
+    </message>
+    <message>
+        <source>Wirkung</source>
+        <translation>Funkcia</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Návod</translation>
+    </message>
+    <message>
+        <source>Die Anleitung ist nicht installiert. Gesucht in:
+%1</source>
+        <translation>Návod nie je nainštalovaný. Hľadané v:
+%1</translation>
+    </message>
+    <message>
+        <source>dem Fenster</source>
+        <translation>okna</translation>
+    </message>
+    <message>
+        <source>Fehlerbericht speichern</source>
+        <translation>Uložiť chybové hlásenie</translation>
+    </message>
+    <message>
+        <source>Der Fehlerbericht nennt Version, System, die Verbindung zum Wählgerät, die letzten Übertragungen und Meldungen, ohne Telefonnummern und Codes.
+
+Soll die Konfiguration beiliegen? Sie enthält die Telefonnummern und DTMF-Codes der Anlage.</source>
+        <translation>Chybové hlásenie uvádza verziu, systém, spojenie s vytáčačom, posledné prenosy a hlásenia, bez telefónnych čísel a kódov.
+
+Priložiť konfiguráciu? Obsahuje telefónne čísla a kódy DTMF zariadenia.</translation>
+    </message>
+    <message>
+        <source>Ohne Konfiguration</source>
+        <translation>Bez konfigurácie</translation>
+    </message>
+    <message>
+        <source>Mit Telefonnummern und Codes</source>
+        <translation>S telefónnymi číslami a kódmi</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Der Fehlerbericht</source>
+        <translation>Chybové hlásenie</translation>
+    </message>
+    <message>
+        <source>Der Fehlerbericht konnte nicht in %1 geschrieben werden.</source>
+        <translation>Chybové hlásenie sa nepodarilo zapísať do %1.</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: Die Konfiguration im Fenster (%1) und der Eintrag %2 des Verlaufs sind gleich.</source>
+        <translation>Žiadne rozdiely: konfigurácia v okne (%1) a záznam histórie %2 sú rovnaké.</translation>
     </message>
 </context>
 <context>

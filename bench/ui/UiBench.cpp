@@ -14,9 +14,10 @@
 #include "sim/Clock.h"
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
-#include "ui/ComparisonMarks.h"
-#include "ui/Programmer.h"
-#include "ui/ProgressDialog.h"
+#include "ui/app/Programmer.h"
+#include "ui/comparison/ComparisonCommands.h"
+#include "ui/comparison/ComparisonMarks.h"
+#include "ui/dialogs/ProgressDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -198,11 +199,13 @@ void timeClearAndOpen(int runs) {
         rtw::config::compareConfigs(config, rtw::config::DeviceConfig());
     std::vector<double> marked, markedPainted;
     for (int i = 0; i < runs; ++i) {
-        const auto [mm, mp] =
-            timeCommand([&] { programmer.fMain().comparison().show(all, QStringLiteral("leer")); });
+        const auto [mm, mp] = timeCommand([&] {
+            programmer.commands().comparison().marks().show(all, QStringLiteral("voll"),
+                                                            QStringLiteral("leer"));
+        });
         marked.push_back(mm);
         markedPainted.push_back(mp);
-        programmer.fMain().comparison().clear();
+        programmer.commands().comparison().marks().clear();
     }
     std::printf("Marking a comparison of %zu differences (%d runs, target under 100 ms):\n",
                 all.size(), runs);

@@ -29,8 +29,15 @@ if(NOT RTW_QT_TRANSLATIONS_DIR)
     message(FATAL_ERROR "Qt's texts (qtbase_de/en/sk.qm) are missing: install qt6-translations-l10n "
                         "(scripts/deps.sh) or set RTW_QT_TRANSLATIONS_DIR")
 endif()
+# Qt's catalogue of every language the programs speak (src/text/languages.txt).
+set(RTW_QT_CATALOGUE_ENTRIES "")
+foreach(language IN LISTS RTW_LANGUAGES)
+    string(APPEND RTW_QT_CATALOGUE_ENTRIES
+           "    <file alias=\"qtbase_${language}.qm\">${RTW_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm</file>\n")
+endforeach()
 configure_file(${RTW_PACKAGING_DIR}/windows/rtwprog-windows.qrc.in
                ${CMAKE_CURRENT_BINARY_DIR}/rtwprog_windows.qrc @ONLY)
 qt_add_resources(rtw_windows_resources ${CMAKE_CURRENT_BINARY_DIR}/rtwprog_windows.qrc)
-target_sources(rtw_ui PRIVATE EmbeddedResources.cpp ${rtw_windows_resources})
+# EmbeddedResourcesWin.cpp, which names them for the linker, is among the sources already.
+target_sources(rtw_ui PRIVATE ${rtw_windows_resources})
 target_compile_definitions(rtw_ui PRIVATE RTW_EMBEDDED_RESOURCES)

@@ -103,7 +103,8 @@ Section "Programmer" SecMain
   File "${STAGE}/licenses/Qt-GPL-3.0-only.txt"
   File "${STAGE}/licenses/Qt-Copyright.txt"
   File "${STAGE}/licenses/Liberation-Fonts-OFL.txt"
-  SetOutPath "$INSTDIR"
+  ; The guide, which F1 opens (written by package-windows.sh; ends in $INSTDIR).
+  !include "${GUIDE_INSTALL}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The Start menu: the window; rtwctl is run from the installation folder.
@@ -141,6 +142,7 @@ Section "Uninstall"
   Delete "$INSTDIR\TREIBER.txt"
   Delete "$INSTDIR\licenses\*.txt"
   RMDir "$INSTDIR\licenses"
+  !include "${GUIDE_UNINSTALL}"
   Delete "$INSTDIR\uninstall.exe"
   ; Only if empty: whatever the user put there stays.
   RMDir "$INSTDIR"

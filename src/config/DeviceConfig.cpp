@@ -138,6 +138,20 @@ int DeviceConfig::usedEntries(ListId list) const {
     return used;
 }
 
+std::optional<FieldId> DeviceConfig::entryToFillFirst(FieldId id) const {
+    const FieldInfo& field = fieldInfo(id);
+    if (isEnabled(id) || !field.list) {
+        return std::nullopt;
+    }
+    for (int k = 1; k < field.entry; ++k) {
+        const FieldId before = entryField(*field.list, k);
+        if (m_texts[before].empty()) {
+            return before;
+        }
+    }
+    return std::nullopt; // not reached while the rule holds: the entry before is empty
+}
+
 void DeviceConfig::assign(const DeviceConfig& other) {
     const ChangeGroup group(*this);
     for (const FieldInfo& f : allFields()) {

@@ -65,6 +65,9 @@ public:
 
     // Number of non-empty entries of a list.
     [[nodiscard]] int usedEntries(ListId list) const;
+    // For an entry the fill rule keeps grey: the entry to fill first, the first empty one
+    // before it. Nothing for a field that takes text now.
+    [[nodiscard]] std::optional<FieldId> entryToFillFirst(FieldId id) const;
 
     // Takes over every value of another configuration, field by field in table order, as
     // Open would set them, so observers see each change.

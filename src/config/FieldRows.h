@@ -197,6 +197,14 @@ inline constexpr std::array<FieldRow, kFieldRowCount> kFieldRows = {{
 }};
 // clang-format on
 
+// Whether a field's group caption names it. The input group's caption, "Tel. Nr. für
+// SMS-Versand", stands above the SMS numbers alone; the other fields on its pages (voice
+// numbers, SMS texts, delay, contact type) are not those numbers, so their names start with
+// the page. Every other group's caption names all of its fields.
+inline constexpr bool groupCaptionNames(FieldRowId row, WindowGroup group) {
+    return group != Inputs || row == TCV;
+}
+
 // Labels the pattern does not give: the window has them so.
 inline constexpr std::array<LabelException, 1> kLabelExceptions = {
     {{TCV, 2, 5, RTW_TRANSLATE_NOOP("Fields", "5 Nummer")}}};
@@ -206,6 +214,7 @@ inline constexpr std::array<ListRow, kListCount> kListRows = {
     {{POV, 1}, {POV, 2}, {POO, 1}, {POO, 2}, {PZS, 1}, {PZS, 2}, {TCV, 1}, {TCV, 2}, {TCZSSMS, 0}}};
 
 } // namespace rows
+using rows::groupCaptionNames;
 using rows::kFieldRows;
 using rows::kLabelExceptions;
 using rows::kListRows;

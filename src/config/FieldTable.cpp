@@ -220,17 +220,25 @@ std::vector<std::string> labelLines(const FieldInfo& field) {
     return lines;
 }
 
-std::string displayName(const FieldInfo& field) {
+std::string fieldPlace(const FieldInfo& field) {
     const FieldTexts texts = shownTexts(field);
-    std::string out = texts.group;
-    while (!out.empty() && out.back() == ' ') {
-        out.pop_back();
+    std::string out;
+    if (groupCaptionNames(field.row, field.windowGroup)) {
+        out = texts.group;
+        while (!out.empty() && out.back() == ' ') {
+            out.pop_back();
+        }
     }
     for (const std::string* part : {&texts.page, &texts.heading}) {
         if (!part->empty()) {
-            out += " / " + *part;
+            out += (out.empty() ? "" : " / ") + *part;
         }
     }
+    return out;
+}
+
+std::string displayName(const FieldInfo& field) {
+    const FieldTexts texts = shownTexts(field);
     std::string label;
     for (const std::string& line : labelLines(field)) {
         label += (label.empty() ? "" : " ") + line;
@@ -239,8 +247,8 @@ std::string displayName(const FieldInfo& field) {
     if (!texts.unit.empty()) {
         label += texts.unit.starts_with('(') ? " " + texts.unit : " (" + texts.unit + ")";
     }
-    out += " / " + label;
-    return out;
+    const std::string place = fieldPlace(field);
+    return place.empty() ? label : place + " / " + label;
 }
 
 } // namespace rtw::config

@@ -84,8 +84,13 @@ struct FieldTexts {
 // another.
 [[nodiscard]] std::vector<std::string> labelLines(const FieldInfo& field);
 
-// How a message names a field: as the window shows it ("Group / Page / Label"), UTF-8, in
-// the current language.
+// Where a field stands, as names give it: its group's caption (where that caption is the
+// field's: not for the input group's fields other than its SMS numbers), its page and its
+// heading, apart by " / ", UTF-8, in the current language.
+[[nodiscard]] std::string fieldPlace(const FieldInfo& field);
+
+// How a message names a field: its place and label as the window shows them ("Group / Page
+// / Label", "1. Eingang / Verzögerung (sek.)"), UTF-8, in the current language.
 [[nodiscard]] std::string displayName(const FieldInfo& field);
 
 } // namespace rtw::config

@@ -136,17 +136,7 @@ std::string listAlias(ListId list) {
 }
 
 std::string listTitle(ListId list) {
-    const FieldTexts first = shownTexts(fieldInfo(entryField(list, 1)));
-    std::string title = first.group;
-    while (title.ends_with(' ')) {
-        title.pop_back();
-    }
-    for (const std::string* part : {&first.page, &first.heading}) {
-        if (!part->empty()) {
-            title += " / " + *part;
-        }
-    }
-    return title;
+    return fieldPlace(fieldInfo(entryField(list, 1)));
 }
 
 NormalisedNumber normalisePhoneNumber(std::string_view cp1252) {

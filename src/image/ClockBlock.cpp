@@ -1,6 +1,7 @@
 #include "image/ConfigImage.h"
+#include "system/LocalTime.h"
 
-#include <ctime>
+#include <chrono>
 #include <stdexcept>
 
 namespace rtw::image {
@@ -38,18 +39,12 @@ ImageBlock EncodeClockBlock(const LocalDateTime& when) {
 }
 
 LocalDateTime currentLocalDateTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    const bool ok = localtime_s(&local, &now) == 0;
-#else
-    const bool ok = localtime_r(&now, &local) != nullptr;
-#endif
-    if (!ok) {
+    const auto local = system::localTimeIfKnown(std::chrono::system_clock::now());
+    if (!local) {
         throw std::runtime_error("currentLocalDateTime: local time not available");
     }
-    return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min};
+    return LocalDateTime{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour,
+                         local->tm_min};
 }
 
 } // namespace rtw::image

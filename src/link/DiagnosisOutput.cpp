@@ -184,6 +184,12 @@ std::vector<std::string> diagnosisReport(const Diagnosis& diagnosis) {
         lines.push_back(head + ": " + finding.text);
         lines.push_back(
             "      " + text::fillIn(text::translate("Diagnosis", "Abhilfe: %1"), {finding.remedy}));
+        // Where the guide tells more: its chapter's title and the code in its section's.
+        lines.push_back(
+            "      " + text::fillIn(text::translate("Diagnosis", "Anleitung: Kapitel „Wenn das "
+                                                                 "Wählgerät nicht erreichbar ist“, "
+                                                                 "Abschnitt „(%1)“"),
+                                    {std::string(problemCodeName(finding.code))}));
     }
     if (diagnosis.problems.empty()) {
         lines.push_back("  " + std::string(text::translate("Diagnosis", "keine")));

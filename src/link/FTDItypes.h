@@ -1,14 +1,10 @@
 #pragma once
 // Our own declarations of the D2XX types, written from the library's documented
 // behaviour: 32-bit status and counts, the handle a pointer.
+#include "link/FtApiPlatform.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#if defined(_WIN32) && !defined(_WIN64)
-#define RTW_FTAPI __stdcall
-#else
-#define RTW_FTAPI
-#endif
 
 namespace rtw::link {
 

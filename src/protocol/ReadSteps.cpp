@@ -4,6 +4,18 @@
 #include <array>
 
 namespace rtw::protocol {
+namespace {
+
+// What every packet's step does, whichever kind its address names: the block goes into the
+// configuration (an SMS area's through the assembly), then the unit hears one ACK.
+StepEnd applyAndAcknowledge(TransferContext& context, config::DeviceConfig& config,
+                            const image::ImageBlock& packet, const image::Location& at,
+                            image::SmsAssembly& sms) {
+    image::ApplyImageBlock(config, packet, at, sms);
+    return ACK(context);
+}
+
+} // namespace
 
 std::optional<image::ImageBlock> ReadPacket(TransferContext& context) {
     link::tftdichip& port = *context.link.devicePort;
@@ -48,15 +60,13 @@ StepEnd ACK(TransferContext& context) {
 StepEnd FirstPacketSMS(TransferContext& context, config::DeviceConfig& config,
                        const image::ImageBlock& packet, const image::Location& at,
                        image::SmsAssembly& sms) {
-    image::ApplyImageBlock(config, packet, at, sms);
-    return ACK(context);
+    return applyAndAcknowledge(context, config, packet, at, sms);
 }
 
 StepEnd MiddlePacketSMS(TransferContext& context, config::DeviceConfig& config,
                         const image::ImageBlock& packet, const image::Location& at,
                         image::SmsAssembly& sms) {
-    image::ApplyImageBlock(config, packet, at, sms);
-    return ACK(context);
+    return applyAndAcknowledge(context, config, packet, at, sms);
 }
 
 StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config,
@@ -73,8 +83,7 @@ StepEnd applyPacket(TransferContext& context, config::DeviceConfig& config,
         }
     }
     // Every other packet, an area's last block and the ones that change nothing included.
-    image::ApplyImageBlock(config, packet, at, sms);
-    return ACK(context);
+    return applyAndAcknowledge(context, config, packet, at, sms);
 }
 
 } // namespace rtw::protocol

@@ -151,8 +151,8 @@ TransferResult btnSendClick(TransferContext& context, const config::DeviceConfig
         context.messages.showMessage(invalidConfigText(problems));
         return TransferResult::Invalid;
     }
-    // Encoded before connecting: nothing can change the configuration while the window is
-    // disabled, and nothing is open yet should encoding refuse it.
+    // Encoded before connecting: nothing can change the configuration while the window takes
+    // no input, and nothing is open yet should encoding refuse it.
     const std::vector<image::ImageBlock> image = image::encodeValidatedImage(config);
 
     link::Connect(context.link, context.messages);

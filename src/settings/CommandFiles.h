@@ -1,10 +1,12 @@
 #pragma once
 // What a program says about the files it was given before it writes anything: a file to
-// read that cannot be, and an output that would take the place of one of its inputs. Both
+// read that cannot be, an output that would take the place of one of its inputs, and a file
+// Save could not put in place. Both
 // rtwctl and the window say it in the same words. Paths and texts are UTF-8; the texts are
 // in the current language and hold the names as given (a caller that prints them to a
 // terminal escapes them).
-#include "settings/FileAccess.h"
+#include "system/FileAccess.h"
+#include "system/WriteCheck.h"
 
 #include <optional>
 #include <string>
@@ -26,8 +28,12 @@ struct NamedFile {
                                                            const std::vector<NamedFile>& outputs);
 
 // Why a file that must be read whole cannot be ("%1 does not exist"); nothing when it was read.
-[[nodiscard]] std::optional<std::string> unreadFileProblem(FileState state,
+[[nodiscard]] std::optional<std::string> unreadFileProblem(system::FileState state,
                                                            const std::string& path);
+
+// Why Save could not put the file in place (system/WriteCheck.h), said before work that
+// would be lost (a Read of the whole unit); nothing when it looks writable.
+[[nodiscard]] std::optional<std::string> whyNotWritable(const std::string& path);
 
 // A note of Open about a file that was read (a byte-order mark that hides a section).
 [[nodiscard]] std::string openNote(const std::string& note);

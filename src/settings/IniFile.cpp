@@ -1,8 +1,8 @@
 #include "settings/IniFile.h"
 
-#include "settings/FileReplace.h"
 #include "settings/ProfileValues.h"
 #include "settings/ValueEncoding.h"
+#include "system/FileReplace.h"
 #include "text/Cp1252.h"
 
 #include <utility>
@@ -18,18 +18,19 @@ std::string_view wholeLines(std::string_view bytes) {
 
 } // namespace
 
-IniFile::IniFile(std::string fileName) : IniFile(fileName, readFileBounded(fileName)) {}
+IniFile::IniFile(std::string fileName) : IniFile(fileName, system::readFileBounded(fileName)) {}
 
-IniFile::IniFile(std::string fileName, const FileContent& file) : m_fileName(std::move(fileName)) {
+IniFile::IniFile(std::string fileName, const system::FileContent& file)
+    : m_fileName(std::move(fileName)) {
     m_state = file.state;
-    if (m_state != FileState::Read && m_state != FileState::TooLarge) {
+    if (m_state != system::FileState::Read && m_state != system::FileState::TooLarge) {
         return;
     }
     m_utf8Mark = settings::startsWithUtf8Mark(file.bytes);
     m_form = decodeFileText(file.bytes);
     std::string text = std::exchange(m_form.text, {});
     m_document =
-        IniDocument(m_state == FileState::Read ? std::string_view(text) : wholeLines(text));
+        IniDocument(m_state == system::FileState::Read ? std::string_view(text) : wholeLines(text));
 }
 
 std::string IniFile::fromDocument(std::string_view stored) const {
@@ -44,7 +45,7 @@ std::string IniFile::toDocument(std::string_view value) const {
 }
 
 IniFile::IniFile(std::string fileName, std::string_view content)
-    : m_fileName(std::move(fileName)), m_state(FileState::Read), m_document(content) {}
+    : m_fileName(std::move(fileName)), m_state(system::FileState::Read), m_document(content) {}
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
@@ -80,13 +81,13 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
     m_document.setValue(section, key, value ? "1" : "0");
 }
 
-bool IniFile::save(NewFile newFile) const {
-    if (m_state != FileState::Missing && m_state != FileState::Read) {
+bool IniFile::save(system::NewFile newFile) const {
+    if (m_state != system::FileState::Missing && m_state != system::FileState::Read) {
         return false;
     }
     FileText file = m_form;
     file.text = m_document.content();
-    return replaceFileAtomically(m_fileName, encodeFileText(file), newFile);
+    return system::replaceFileAtomically(m_fileName, encodeFileText(file), newFile);
 }
 
 } // namespace rtw::settings

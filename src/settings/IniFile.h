@@ -4,9 +4,9 @@
 // object is made; writes change the copy in memory, and save() puts it on disk whole. A
 // file with a UTF-16 mark is read decoded and saved in its encoding with its mark; values
 // cross this class as CP1252 whatever the file holds.
-#include "settings/FileAccess.h"
 #include "settings/IniDocument.h"
 #include "settings/TextEncoding.h"
+#include "system/FileAccess.h"
 
 #include <string>
 #include <string_view>
@@ -23,10 +23,10 @@ public:
     IniFile(std::string fileName, std::string_view content);
     // A file of that name as it was read (readFileBounded), read as the first constructor
     // reads it from disk.
-    IniFile(std::string fileName, const FileContent& file);
+    IniFile(std::string fileName, const system::FileContent& file);
 
     [[nodiscard]] const std::string& fileName() const { return m_fileName; }
-    [[nodiscard]] FileState state() const { return m_state; }
+    [[nodiscard]] system::FileState state() const { return m_state; }
     [[nodiscard]] FileEncoding encoding() const { return m_form.encoding; }
     // A UTF-8 mark, which the profile functions take as part of the first line, so a
     // section header there cannot be found.
@@ -53,7 +53,7 @@ public:
     // on disk unchanged, when it cannot be written, and when the file was there but could not
     // be read whole: writing then would lose what was not read. A new file gets the
     // permissions newFile asks for.
-    [[nodiscard]] bool save(NewFile newFile = NewFile::Usual) const;
+    [[nodiscard]] bool save(system::NewFile newFile = system::NewFile::Usual) const;
     // What save() would put on disk.
     [[nodiscard]] std::string content() const { return m_document.content(); }
 
@@ -63,7 +63,7 @@ private:
     [[nodiscard]] std::string toDocument(std::string_view value) const;
 
     std::string m_fileName;
-    FileState m_state;
+    system::FileState m_state;
     FileText m_form; // the encoding and the odd byte; the text lives in m_document
     bool m_utf8Mark = false;
     IniDocument m_document;

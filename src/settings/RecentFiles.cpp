@@ -1,6 +1,6 @@
 #include "settings/RecentFiles.h"
 
-#include "settings/FileAccess.h"
+#include "system/FileAccess.h"
 #include "text/Cp1252.h"
 #include "text/Translate.h"
 #include "text/WideText.h"
@@ -28,13 +28,13 @@ std::optional<RecentProblem> recentFileProblem(const std::string& path) {
     if (status.type() == std::filesystem::file_type::directory) {
         return RecentProblem::Folder;
     }
-    switch (readFileBounded(path).state) {
-    case FileState::Missing:
+    switch (system::readFileBounded(path).state) {
+    case system::FileState::Missing:
         return RecentProblem::Missing;
-    case FileState::Unreadable:
+    case system::FileState::Unreadable:
         return RecentProblem::Unreadable;
-    case FileState::Read:
-    case FileState::TooLarge: // Open itself says what it makes of it
+    case system::FileState::Read:
+    case system::FileState::TooLarge: // Open itself says what it makes of it
         break;
     }
     return std::nullopt;

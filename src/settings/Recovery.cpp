@@ -1,9 +1,9 @@
 #include "settings/Recovery.h"
 
-#include "settings/FileAccess.h"
-#include "settings/LocalTime.h"
 #include "settings/SettingsFile.h"
-#include "settings/UserFolders.h"
+#include "system/FileAccess.h"
+#include "system/LocalTime.h"
+#include "system/UserFolders.h"
 #include "text/Cp1252.h"
 #include "text/Translate.h"
 #include "text/WideText.h"
@@ -80,7 +80,7 @@ bool isRegularFile(const fs::path& path) {
 } // namespace
 
 std::string defaultRecoveryFolder() {
-    return userFolder(UserFolderKind::State);
+    return system::userFolder(system::UserFolderKind::State);
 }
 
 RecoveryStore::RecoveryStore(std::string folder, int pid, AliveCheck alive)
@@ -98,9 +98,9 @@ std::optional<std::string> RecoveryStore::write(const config::DeviceConfig& conf
             text::translate("Recovery", "kein Ordner für die Wiederherstellungsdatei"));
     }
     // A folder that cannot be made is Save's failure to say.
-    (void)createPrivateFolders(m_folder);
+    (void)system::createPrivateFolders(m_folder);
     try {
-        SaveSettingsFile(config, ownFile(), NewFile::Private);
+        SaveSettingsFile(config, ownFile(), system::NewFile::Private);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
@@ -139,7 +139,7 @@ std::vector<RecoveryFile> RecoveryStore::leftBehind() const {
 }
 
 std::string RecoveryStore::setAside(const RecoveryFile& file) const {
-    const std::tm t = localTime(file.written);
+    const std::tm t = system::localTime(file.written);
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1,
                   t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
@@ -169,9 +169,9 @@ RecoveryRestore RecoveryStore::restore(const RecoveryFile& file,
     if (!isRegularFile(path)) {
         return {RestoreState::Gone, std::nullopt};
     }
-    const FileContent content = readFileBounded(file.path);
-    if (content.state != FileState::Read) {
-        const bool there = content.state != FileState::Missing && isRegularFile(path);
+    const system::FileContent content = system::readFileBounded(file.path);
+    if (content.state != system::FileState::Read) {
+        const bool there = content.state != system::FileState::Missing && isRegularFile(path);
         return {there ? RestoreState::Unreadable : RestoreState::Gone, std::nullopt};
     }
     return {RestoreState::Done, OpenSettingsFile(config, file.path, content)};
@@ -185,7 +185,7 @@ void RecoveryStore::adopt(const RecoveryFile& file, const config::DeviceConfig& 
 }
 
 std::string recoveryQuestion(std::chrono::system_clock::time_point written) {
-    const std::tm t = localTime(written);
+    const std::tm t = system::localTime(written);
     char date[64];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
     char time[32];

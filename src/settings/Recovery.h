@@ -8,6 +8,7 @@
 // gone, or whose process id is this window's own, is offered at the next start; so is one
 // of the earlier naming, "recovery-<process id>.pff", whose process is gone.
 #include "config/DeviceConfig.h"
+#include "system/Process.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,14 +19,10 @@
 
 namespace rtw::settings {
 
-// The user's state folder (UserFolders.h): $XDG_STATE_HOME/rtwprog, by default
+// The user's state folder (system/UserFolders.h): $XDG_STATE_HOME/rtwprog, by default
 // ~/.local/state/rtwprog, %LOCALAPPDATA%\rtwprog on Windows; empty when neither can be
 // found. UTF-8.
 [[nodiscard]] std::string defaultRecoveryFolder();
-
-// The platform's halves (ProcessPosix.cpp, ProcessWin.cpp).
-[[nodiscard]] int currentProcessId();
-[[nodiscard]] bool processAlive(int pid);
 
 struct RecoveryFile {
     std::string path; // UTF-8
@@ -47,7 +44,7 @@ class RecoveryStore {
 public:
     using AliveCheck = std::function<bool(int pid)>;
     // A new run: every store made is one of its own, also with the same process id.
-    RecoveryStore(std::string folder, int pid, AliveCheck alive = processAlive);
+    RecoveryStore(std::string folder, int pid, AliveCheck alive = system::processAlive);
 
     [[nodiscard]] const std::string& folder() const { return m_folder; }
     [[nodiscard]] std::string ownFile() const;

@@ -1,9 +1,9 @@
 #include "settings/SettingsFile.h"
 
-#include "settings/FileAccess.h"
-#include "settings/FileLock.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsLayout.h"
+#include "system/FileAccess.h"
+#include "system/FileLock.h"
 #include "text/Cp1252.h"
 #include "text/Translate.h"
 #include "text/WideText.h"
@@ -51,10 +51,10 @@ void readSettings(config::DeviceConfig& config, const IniFile& file) {
 }
 
 void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName,
-                      NewFile newFile) {
+                      system::NewFile newFile) {
     // From reading the lines Save keeps to the replacement: another of our programs saving
     // the file meanwhile would have its change undone.
-    const FileLock lock(fileName);
+    const system::FileLock lock(fileName);
     if (lock.busy()) {
         throw SettingsWriteError(fileName);
     }
@@ -66,9 +66,9 @@ void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fil
 }
 
 FileFingerprint fingerprintOf(const std::string& fileName) {
-    const FileContent content = readFileBounded(fileName);
+    const system::FileContent content = system::readFileBounded(fileName);
     FileFingerprint print;
-    print.exists = content.state != FileState::Missing;
+    print.exists = content.state != system::FileState::Missing;
     print.size = content.bytes.size();
     print.hash = 14695981039346656037ULL; // FNV-1a
     for (const char c : content.bytes) {
@@ -79,12 +79,12 @@ FileFingerprint fingerprintOf(const std::string& fileName) {
 
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
                                             const std::string& fileName) {
-    return OpenSettingsFile(config, fileName, readFileBounded(fileName));
+    return OpenSettingsFile(config, fileName, system::readFileBounded(fileName));
 }
 
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
                                             const std::string& fileName,
-                                            const FileContent& content) {
+                                            const system::FileContent& content) {
     const IniFile file(fileName, content);
     readSettings(config, file);
     if (file.startsWithUtf8Mark()) {

@@ -2,7 +2,7 @@
 // The settings file (*.pff): one complete configuration as an INI file that installations
 // on Windows and Linux share.
 #include "config/DeviceConfig.h"
-#include "settings/FileAccess.h"
+#include "system/FileAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
 // whole (larger than the reading bound), and when its folder cannot take a new file. A new
 // file gets the permissions newFile asks for; an existing one keeps its own.
 void SaveSettingsFile(const config::DeviceConfig& config, const std::string& fileName,
-                      NewFile newFile = NewFile::Usual);
+                      system::NewFile newFile = system::NewFile::Usual);
 
 // Reads the 207 keys and applies each to its field before the next is read, so the lists'
 // fill rule and the contact-type coupling act as they do on typing. A missing section or
@@ -40,7 +40,8 @@ std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
 // The same, of what was read of the file already, so nothing can change between looking at
 // the file and reading it.
 std::optional<std::string> OpenSettingsFile(config::DeviceConfig& config,
-                                            const std::string& fileName, const FileContent& file);
+                                            const std::string& fileName,
+                                            const system::FileContent& file);
 
 // What a settings file held when it was opened or saved: enough to tell, before a Save
 // over it, that another program has changed or replaced it since.

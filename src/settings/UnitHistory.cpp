@@ -1,8 +1,9 @@
 #include "settings/UnitHistory.h"
 
-#include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
-#include "settings/UserFolders.h"
+#include "system/FileAccess.h"
+#include "system/LocalTime.h"
+#include "system/UserFolders.h"
 #include "text/Cp1252.h"
 #include "text/TerminalText.h"
 #include "text/Translate.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -31,10 +33,6 @@ std::string stampText(const HistoryStamp& s) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d-%02d-%02d", s.year, s.month, s.day,
                   s.hour, s.minute, s.second);
     return text;
-}
-
-std::string_view kindText(HistoryKind kind) {
-    return kind == HistoryKind::Read ? "read" : "send";
 }
 
 bool digitsAt(std::string_view text, std::size_t from, std::size_t count) {
@@ -84,15 +82,26 @@ bool isStamp(std::string_view name) {
            digitsAt(name, 17, 2);
 }
 
-// "read" or "send" at the start of rest, which it leaves after them.
+// A kind's word at the start of rest, which it leaves after it.
 std::optional<HistoryKind> takeKind(std::string_view& rest) {
-    for (const HistoryKind kind : {HistoryKind::Read, HistoryKind::Send}) {
-        if (rest.starts_with(kindText(kind))) {
-            rest.remove_prefix(4);
+    for (const HistoryKind kind :
+         {HistoryKind::Read, HistoryKind::Send, HistoryKind::Compare, HistoryKind::Backup}) {
+        if (rest.starts_with(historyKindWord(kind))) {
+            rest.remove_prefix(historyKindWord(kind).size());
             return kind;
         }
     }
     return std::nullopt;
+}
+
+// The numbers of a stamp "2026-12-11T14-05-09" that isStamp has accepted.
+HistoryStamp stampOf(std::string_view stamp) {
+    const auto number = [stamp](std::size_t from, std::size_t count) {
+        int value = 0;
+        std::from_chars(stamp.data() + from, stamp.data() + from + count, value);
+        return value;
+    };
+    return {number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
 }
 
 constexpr std::size_t kNumberDigits = 6; // shown with at least these, so names sort
@@ -117,6 +126,7 @@ std::optional<EntryName> parseNumberedName(std::string_view name) {
     EntryName parsed;
     parsed.numbered = true;
     parsed.time = shownTime(rest) + " UTC";
+    parsed.stamp = stampOf(rest);
     parsed.sequence = number;
     rest.remove_prefix(kStampLength + 2);
     const std::optional<HistoryKind> kind = takeKind(rest);
@@ -130,18 +140,14 @@ std::optional<EntryName> parseNumberedName(std::string_view name) {
 } // namespace
 
 HistoryStamp utcStampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
+    // The clock of a running PC is inside the C library's range.
+    const std::tm utc =
+        system::utcTimeIfKnown(std::chrono::system_clock::now()).value_or(std::tm{});
     return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
 }
 
 std::string defaultHistoryFolder() {
-    const std::string base = userFolder(UserFolderKind::Data);
+    const std::string base = system::userFolder(system::UserFolderKind::Data);
     return base.empty() ? std::string() : text::utf8FromPath(text::pathFromUtf8(base) / "history");
 }
 
@@ -193,7 +199,44 @@ std::optional<EntryName> parseEntryName(std::string_view name) {
         parsed.sequence = std::atoi(std::string(rest.substr(1)).c_str());
     }
     parsed.time = shownTime(name);
+    parsed.stamp = stampOf(name);
+    parsed.utc = false;
     return parsed;
+}
+
+std::string_view historyKindWord(HistoryKind kind) {
+    switch (kind) {
+    case HistoryKind::Send:
+        return "send";
+    case HistoryKind::Compare:
+        return "compare";
+    case HistoryKind::Backup:
+        return "backup";
+    case HistoryKind::Read:
+        break;
+    }
+    return "read";
+}
+
+std::string localEntryTime(const EntryName& name) {
+    HistoryStamp shown = name.stamp;
+    if (name.utc) {
+        using namespace std::chrono;
+        const sys_days day = year{name.stamp.year} /
+                             month{static_cast<unsigned>(name.stamp.month)} /
+                             std::chrono::day{static_cast<unsigned>(name.stamp.day)};
+        const system_clock::time_point at =
+            day + hours{name.stamp.hour} + minutes{name.stamp.minute} + seconds{name.stamp.second};
+        // Beyond the C library's range, the name's own time is better than none.
+        if (const std::optional<std::tm> local = system::localTimeIfKnown(at)) {
+            shown = {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
+                     local->tm_hour,        local->tm_min,     local->tm_sec};
+        }
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", shown.day, shown.month, shown.year,
+                  shown.hour, shown.minute);
+    return text;
 }
 
 UnitHistory::UnitHistory(std::string folder, std::function<HistoryStamp()> clock)
@@ -218,7 +261,7 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
             {shownPath(dir)});
         return result;
     }
-    if (!createPrivateFolders(pathText(dir))) {
+    if (!system::createPrivateFolders(pathText(dir))) {
         result.error = text::fillIn(
             text::translate("History", "Der Ordner für den Verlauf kann nicht angelegt werden: %1"),
             {shownPath(dir)});
@@ -247,15 +290,16 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
     const auto nameFor = [&](long long n) {
         char digits[32];
         std::snprintf(digits, sizeof digits, "%0*lld", static_cast<int>(kNumberDigits), n);
-        return dir /
-               (std::string(digits) + "-" + stamp + "Z-" + std::string(kindText(kind)) + ".pff");
+        return dir / (std::string(digits) + "-" + stamp + "Z-" +
+                      std::string(historyKindWord(kind)) + ".pff");
     };
     // Claimed first: another program recording at the same moment takes the next number.
     constexpr int kClaimAttempts = 1000;
     std::error_code error;
     fs::path path = nameFor(number);
-    for (int attempt = 0;
-         attempt < kClaimAttempts && !createNewFile(pathText(path), NewFile::Private); ++attempt) {
+    for (int attempt = 0; attempt < kClaimAttempts &&
+                          !system::createNewFile(pathText(path), system::NewFile::Private);
+         ++attempt) {
         if (!fs::exists(fs::symlink_status(path, error))) {
             break; // not taken, but not to be made: Save says why
         }
@@ -265,7 +309,7 @@ HistoryRecord UnitHistory::record(const std::string& unit, const config::DeviceC
         path = nameFor(++number);
     }
     try {
-        SaveSettingsFile(config, pathText(path), NewFile::Private);
+        SaveSettingsFile(config, pathText(path), system::NewFile::Private);
     } catch (const SettingsWriteError& e) {
         std::error_code ignored;
         if (fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) {
@@ -317,16 +361,16 @@ std::vector<HistoryEntry> UnitHistory::entries(const std::string& unit) const {
     return found;
 }
 
-FileContent UnitHistory::readEntry(const HistoryEntry& entry) const {
+system::FileContent UnitHistory::readEntry(const HistoryEntry& entry) const {
     const fs::path path(entry.path);
     const fs::file_type type = typeOf(path);
     if (type == fs::file_type::not_found) {
-        return {FileState::Missing, {}};
+        return {system::FileState::Missing, {}};
     }
     if (type != fs::file_type::regular || typeOf(path.parent_path()) != fs::file_type::directory) {
-        return {FileState::Unreadable, {}};
+        return {system::FileState::Unreadable, {}};
     }
-    return readFileBounded(entry.path);
+    return system::readFileBounded(entry.path);
 }
 
 std::optional<std::string> UnitHistory::findUnit(std::string_view unit) const {

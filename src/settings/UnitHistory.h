@@ -6,7 +6,7 @@
 // 0700, on POSIX). A symbolic link leads out of the history: it is neither listed, nor read,
 // nor written through.
 #include "config/DeviceConfig.h"
-#include "settings/FileAccess.h"
+#include "system/FileAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,10 @@
 
 namespace rtw::settings {
 
-enum class HistoryKind : std::uint8_t { Read, Send };
+// What made an entry: a Read into the window, a Send, a Read to compare with the unit, or
+// the Read that keeps what the unit holds before a Send overwrites it. Each has its word in
+// the entry's name; names of earlier versions know only read and send.
+enum class HistoryKind : std::uint8_t { Read, Send, Compare, Backup };
 
 // Universal time (UTC) to the second: a change of the time zone or of daylight saving time
 // leaves it alone.
@@ -35,9 +38,9 @@ struct HistoryStamp {
 // A unit keeps at most this many entries; the oldest go first.
 inline constexpr std::size_t kHistoryLimit = 100;
 
-// The user's data folder (UserFolders.h) and "history" in it: $XDG_DATA_HOME/rtwprog/history,
-// else ~/.local/share/rtwprog/history; on Windows %LOCALAPPDATA%\rtwprog\history. Empty
-// when the environment names no such place.
+// The user's data folder (system/UserFolders.h) and "history" in it:
+// $XDG_DATA_HOME/rtwprog/history, else ~/.local/share/rtwprog/history; on Windows
+// %LOCALAPPDATA%\rtwprog\history. Empty when the environment names no such place.
 [[nodiscard]] std::string defaultHistoryFolder();
 
 // The folder name of a unit: its chip's serial number, or where the chip tells none, the
@@ -62,9 +65,9 @@ public:
 
     [[nodiscard]] const std::string& folder() const { return m_folder; }
 
-    // Saves the configuration as the unit's newest entry, "<number>-<UTC time>Z-read.pff" or
-    // "...-send.pff", with the atomic Save, then removes the oldest entries beyond
-    // kHistoryLimit. The number counts on from the unit's newest entry, so the order holds
+    // Saves the configuration as the unit's newest entry, "<number>-<UTC time>Z-<kind>.pff"
+    // (kind: read, send, compare or backup), with the atomic Save, then removes the oldest entries
+    // beyond kHistoryLimit. The number counts on from the unit's newest entry, so the order holds
     // when the clock is set back; a name is claimed before it is written, so two transfers
     // in one second (or two programs at once) never share one. Not kept, with the reason,
     // where the unit's folder is a symbolic link, or where an entry already carries the
@@ -80,7 +83,7 @@ public:
     [[nodiscard]] std::vector<HistoryEntry> entries(const std::string& unit) const;
     // An entry's content, read only where it and its unit's folder are no links now (else
     // Unreadable): it may have been replaced by one since it was listed.
-    [[nodiscard]] FileContent readEntry(const HistoryEntry& entry) const;
+    [[nodiscard]] system::FileContent readEntry(const HistoryEntry& entry) const;
     // The unit's folder as it is spelled on disk, for a name given in any letter case.
     [[nodiscard]] std::optional<std::string> findUnit(std::string_view unit) const;
 
@@ -95,10 +98,19 @@ private:
 // number has at least 6 digits, leading zeros included, and is at most 999999999999999999.
 struct EntryName {
     std::string time;
+    HistoryStamp stamp; // the time as the name holds it
+    bool utc = true;    // false for the names of earlier versions, in local time
     HistoryKind kind = HistoryKind::Read;
     long long sequence = 1;
     bool numbered = false; // "<number>-<UTC time>Z-<kind>.pff"
 };
 [[nodiscard]] std::optional<EntryName> parseEntryName(std::string_view name);
+
+// The word of a kind in an entry's name and in rtwctl's list: "read", "send", "compare",
+// "backup".
+[[nodiscard]] std::string_view historyKindWord(HistoryKind kind);
+
+// An entry's time in the PC's local time, as the window writes times: "13.12.2026 20:40".
+[[nodiscard]] std::string localEntryTime(const EntryName& name);
 
 } // namespace rtw::settings

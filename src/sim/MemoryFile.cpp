@@ -1,7 +1,7 @@
 #include "sim/MemoryFile.h"
 
-#include "settings/FileAccess.h"
-#include "settings/FileReplace.h"
+#include "system/FileAccess.h"
+#include "system/FileReplace.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -21,14 +21,13 @@ std::optional<MemoryBytes> memoryFromBytes(std::string_view bytes) {
 }
 
 MemoryBytes readMemoryFile(const std::filesystem::path& path) {
-    const settings::FileContent file = settings::readFileBounded(path.string());
-    if (file.state == settings::FileState::Missing ||
-        file.state == settings::FileState::Unreadable) {
+    const system::FileContent file = system::readFileBounded(path.string());
+    if (file.state == system::FileState::Missing || file.state == system::FileState::Unreadable) {
         throw std::runtime_error(text::fillIn(
             text::translate("Emulated unit", "Speicherdatei nicht lesbar: %1"), {path.string()}));
     }
     const auto memory = memoryFromBytes(file.bytes);
-    if (file.state != settings::FileState::Read || !memory) {
+    if (file.state != system::FileState::Read || !memory) {
         throw std::runtime_error(text::fillIn(
             text::translate("Emulated unit", "Speicherdatei hat nicht genau 4096 Bytes: %1"),
             {path.string()}));
@@ -38,7 +37,7 @@ MemoryBytes readMemoryFile(const std::filesystem::path& path) {
 
 void writeMemoryFile(const std::filesystem::path& path, const MemoryBytes& memory) {
     const std::string_view bytes(reinterpret_cast<const char*>(memory.data()), memory.size());
-    if (!settings::replaceFileAtomically(path.string(), bytes)) {
+    if (!system::replaceFileAtomically(path.string(), bytes)) {
         throw std::runtime_error(
             text::fillIn(text::translate("Emulated unit", "Speicherdatei nicht schreibbar: %1"),
                          {path.string()}));

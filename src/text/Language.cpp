@@ -1,26 +1,11 @@
 #include "text/Language.h"
 
-#include <array>
-#include <cstdlib>
-#include <string>
+#include "text/Languages.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include <cstddef>
 
 namespace rtw::text {
 namespace {
-
-struct LanguageName {
-    Language language;
-    std::string_view code;
-};
-
-constexpr std::array<LanguageName, 3> kLanguages{{
-    {Language::German, "de"},
-    {Language::English, "en"},
-    {Language::Slovak, "sk"},
-}};
 
 Language g_current = Language::German;
 
@@ -40,7 +25,7 @@ bool namesNoLanguage(std::string_view locale) {
 } // namespace
 
 std::string_view languageCode(Language language) {
-    for (const LanguageName& entry : kLanguages) {
+    for (const LanguageInfo& entry : languages()) {
         if (entry.language == language) {
             return entry.code;
         }
@@ -49,7 +34,7 @@ std::string_view languageCode(Language language) {
 }
 
 std::optional<Language> languageFromCode(std::string_view code) {
-    for (const LanguageName& entry : kLanguages) {
+    for (const LanguageInfo& entry : languages()) {
         if (entry.code == code) {
             return entry.language;
         }
@@ -90,22 +75,6 @@ Language languageFromEnvironment(EnvironmentLookup lookup) {
         }
     }
     return Language::German;
-}
-
-Language systemLanguage() {
-#ifdef _WIN32
-    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
-    case LANG_ENGLISH:
-        return Language::English;
-    case LANG_SLOVAK:
-        return Language::Slovak;
-    default:
-        return Language::German;
-    }
-#else
-    return languageFromEnvironment(
-        [](const char* name) -> const char* { return std::getenv(name); });
-#endif
 }
 
 void setLanguage(Language language) {

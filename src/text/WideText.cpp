@@ -29,6 +29,27 @@ std::pair<char32_t, std::size_t> decodeAt(std::string_view utf8, std::size_t i) 
     return {kReplacement, 1};
 }
 
+// A path's own string (std::filesystem::path::string_type) from UTF-8 and back: wide on
+// Windows, bytes elsewhere. Overloads and not a test of the platform, so both forms are
+// compiled everywhere.
+template <typename Native> Native nativeFromUtf8(std::string_view utf8);
+
+template <> [[maybe_unused]] std::wstring nativeFromUtf8<std::wstring>(std::string_view utf8) {
+    return wideFromUtf8(utf8);
+}
+
+template <> [[maybe_unused]] std::string nativeFromUtf8<std::string>(std::string_view utf8) {
+    return std::string(utf8);
+}
+
+[[maybe_unused]] std::string utf8FromNative(const std::wstring& wide) {
+    return utf8FromWide(wide);
+}
+
+[[maybe_unused]] std::string utf8FromNative(const std::string& bytes) {
+    return bytes;
+}
+
 } // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -78,19 +99,11 @@ std::string utf8FromWide(std::wstring_view wide) {
 }
 
 std::filesystem::path pathFromUtf8(std::string_view utf8) {
-#ifdef _WIN32
-    return std::filesystem::path(wideFromUtf8(utf8));
-#else
-    return std::filesystem::path(std::string(utf8));
-#endif
+    return std::filesystem::path(nativeFromUtf8<std::filesystem::path::string_type>(utf8));
 }
 
 std::string utf8FromPath(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return utf8FromWide(path.native());
-#else
-    return path.native();
-#endif
+    return utf8FromNative(path.native());
 }
 
 } // namespace rtw::text

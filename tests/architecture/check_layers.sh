@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the libraries' arrows against the layers docs/architecture.md states: the link
 # graph CMake wrote (one "from -> to" per line) and every #include of one folder's header
-# from another folder. A library may use only libraries of lower layers.
+# from another folder. A library may use only libraries of lower layers. Within the window,
+# no two files may include each other.
 #   check_layers.sh ARCHITECTURE.md LINK-GRAPH SOURCE-DIR
 set -euo pipefail
 doc=$1 graph=$2 root=$3
@@ -47,6 +48,8 @@ fi
 
 # Headers: src/<folder>/... and tools/rtwctl (cli) include "<folder>/...".
 folders=" ${!layer[*]} "
+sources=("$root/src")
+[ -d "$root/tools/rtwctl" ] && sources+=("$root/tools/rtwctl")
 while IFS= read -r hit; do
     file=${hit%%:*}
     target=${hit#*#include \"}
@@ -58,10 +61,29 @@ while IFS= read -r hit; do
     esac
     [ "$from" = "$target" ] && continue
     check "$from" "$target" "${file#"$root"/}"
-done < <(grep -rH '^#include "[a-z]*/' "$root/src" "$root/tools/rtwctl")
+done < <(grep -rH '^#include "[a-z]*/' "${sources[@]}")
+
+# Within the window no two files include each other: X.h or X.cpp includes "ui/.../Y.h" while
+# Y.h or Y.cpp includes "ui/.../X.h". A file is named by its path without the extension.
+declare -A uiIncludes=()
+while IFS= read -r hit; do
+    file=${hit%%:*}
+    from=${file#"$root"/src/}
+    from=${from%.*}
+    to=${hit#*#include \"}
+    to=${to%%\"*}
+    to=${to%.h}
+    [ "$from" = "$to" ] || uiIncludes["$from $to"]=1
+done < <(grep -rH '^#include "ui/.*\.h"' --include='*.h' --include='*.cpp' "$root/src/ui" || true)
+while read -r from to; do
+    if [[ $from < $to ]] && [ -n "${uiIncludes["$to $from"]:-}" ]; then
+        echo "src/$from and src/$to include each other" >&2
+        failures=$((failures + 1))
+    fi
+done < <(printf '%s\n' "${!uiIncludes[@]}" | sort)
 
 if [ "$failures" != 0 ]; then
-    echo "$failures arrows against docs/architecture.md" >&2
+    echo "$failures arrows or mutual includes against docs/architecture.md" >&2
     exit 1
 fi
 echo "layers hold: $arrows library arrows and every include follow the documented order"

@@ -45,13 +45,11 @@ TEST(ConfigDiff, EveryKindOfFieldIsNamedWithBothValuesInTheWindowsOrder) {
     EXPECT_EQ(describe(a, b),
               (std::vector<std::string>{
                   "Tel. Nr. für SMS-Versand / 1. Eingang / 2.Nummer: \"0302\" | \"0309\"",
-                  "Tel. Nr. für SMS-Versand / 1. Eingang / Text SMS bei Eingang Auslösen: "
+                  "1. Eingang / Text SMS bei Eingang Auslösen: "
                   "\"Alarm\\r\\nTor 1\" | \"Alarm\\r\\nTor 2\" (ab Zeichen 12)",
-                  "Tel. Nr. für SMS-Versand / 1. Eingang / Art der Eingang / NO: ausgewählt | "
-                  "nicht ausgewählt",
-                  "Tel. Nr. für SMS-Versand / 1. Eingang / Art der Eingang / NC: nicht "
-                  "ausgewählt | ausgewählt",
-                  "Tel. Nr. für SMS-Versand / 2. Eingang / Verzögerung (sek.): \"1\" | \"30\"",
+                  "1. Eingang / Art der Eingang / NO: ausgewählt | nicht ausgewählt",
+                  "1. Eingang / Art der Eingang / NC: nicht ausgewählt | ausgewählt",
+                  "2. Eingang / Verzögerung (sek.): \"1\" | \"30\"",
                   "Tel. Nr. für Status-SMS / 1.Nummer: \"\" | \"0049\\\"1\\\\\"",
                   "Tel. Nr. für Status-SMS / Kredit (€): \"5\" | \"0\"",
                   "SMS für Ausgang Fernsteuerung / 2.Ausgang / DTMF-Code einschalten: \"\" | "

@@ -40,20 +40,95 @@ TEST(ConfigSheet, FilledEntriesKeepTheirNumbersAndEmptyOnesAreLeftOut) {
     EXPECT_EQ(text.find("Status-SMS\n1.Nummer"), std::string::npos) << text;
 }
 
-TEST(ConfigSheet, CodesAreMaskedUnlessAskedForAndNumbersCarryTheirUnits) {
+// The sheet shows what the window shows: the credit value and the DTMF codes, which the
+// window never shows, are left out (the codes come when asked for); numbers carry their
+// units, and the hour of the status SMS reads as a time.
+TEST(ConfigSheet, OnlyWhatTheWindowShowsAndNumbersReadAsValues) {
     config::DeviceConfig config;
     config.setText("MemoDTMFZAP1", "4711");
+    config.setText("spinKREDIT", "2");
     config.setText("spinINTERVAL", "7");
+    config.setText("spinCAS", "12");
     config.setText("memoSMSZAP1", text::cp1252FromUtf8("Tor auf\r\nÄußeres €"));
     for (const bool show : {false, true}) {
         config::SheetOptions options;
         options.showCodes = show;
         const std::string text = allText(config::makeSheet(config, options));
-        EXPECT_EQ(text.find("4711") != std::string::npos, show) << text;
-        EXPECT_EQ(text.find(std::string(config::kMaskedCode)) != std::string::npos, !show);
+        EXPECT_EQ(text.find("DTMF-Code einschalten: 4711") != std::string::npos, show) << text;
+        EXPECT_EQ(text.find("DTMF") != std::string::npos, show) << text;
+        EXPECT_EQ(text.find("Kredit"), std::string::npos) << text;
+        EXPECT_EQ(text.find("€)"), std::string::npos) << text;
         EXPECT_NE(text.find("Senden Alle:: 7 Tage"), std::string::npos) << text;
+        EXPECT_NE(text.find("Zeitpunkt:: 12:00 Uhr\n"), std::string::npos) << text;
         EXPECT_NE(text.find("Tor auf\r\nÄußeres €"), std::string::npos) << text;
     }
+}
+
+// The head names the configuration by its file's name alone, whichever system's path it
+// came as, and leaves lines to fill in; the serial number stands in its line when known.
+// The footer names the configuration by name, date and fingerprint; the lines to sign
+// close the sheet.
+TEST(ConfigSheet, HeadFooterAndSignaturesNameTheConfigurationWithoutItsFolders) {
+    const char* const paths[] = {"/home/errichter/kunden/anlage.pff",
+                                 "C:\\Users\\errichter\\kunden\\anlage.pff", "kunden/anlage.pff",
+                                 "anlage.pff"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        config::SheetOptions options;
+        options.fileName = path;
+        options.date = "14.12.2026 09:30";
+        options.fingerprint = "A1B2-C3D4";
+        options.unitSerial = "FT5XQ2A7";
+        const config::ConfigSheet sheet = config::makeSheet(config::DeviceConfig(), options);
+        const std::string html = config::sheetHtml(sheet);
+        EXPECT_EQ(html.find("kunden"), std::string::npos) << html;
+        EXPECT_NE(html.find("<td>anlage.pff</td>"), std::string::npos) << html;
+        EXPECT_NE(html.find("Fingerabdruck:</th><td>A1B2-C3D4</td>"), std::string::npos);
+        for (const char* line : {"Kunde:", "Anlage/Standort:", "Errichter:"}) {
+            EXPECT_NE(html.find(line + std::string("</th><td class=\"line\" "
+                                                   "valign=\"bottom\">&nbsp;</td>")),
+                      std::string::npos)
+                << line;
+        }
+        EXPECT_NE(html.find("Seriennummer des Wählgeräts:</th><td class=\"line\" "
+                            "valign=\"bottom\">FT5XQ2A7</td>"),
+                  std::string::npos);
+        EXPECT_EQ(sheet.footer, "anlage.pff · 14.12.2026 09:30 · Fingerabdruck: A1B2-C3D4");
+        const std::size_t signatures = html.find("Unterschrift Errichter");
+        EXPECT_NE(html.find("Ort, Datum"), std::string::npos);
+        EXPECT_NE(html.find("Unterschrift Kunde"), std::string::npos);
+        EXPECT_LT(html.rfind("</h2>"), signatures);
+        EXPECT_LT(signatures, html.find("<p class=\"footer\">" + sheet.footer + "</p>"));
+    }
+}
+
+// A list's entries run down the grid's columns, as the window numbers them: a full list of
+// 64 has 1, 17, 33 and 49 in its first row; five entries stand in two rows.
+TEST(ConfigSheet, EntriesAreNumberedDownTheColumns) {
+    config::DeviceConfig config;
+    for (int k = 1; k <= 64; ++k) {
+        config.setText(config::entryField(config::ListId::POV1, k), "0" + std::to_string(k));
+    }
+    for (int k = 1; k <= 5; ++k) {
+        config.setText(config::entryField(config::ListId::TCV1, k), "1" + std::to_string(k));
+    }
+    const std::string html = config::sheetHtml(config::makeSheet(config, {}));
+    const auto cell = [](const std::string& label, const std::string& value) {
+        return "<th width=\"9%\">" + label + "</th><td width=\"16%\">" + value + "</td>";
+    };
+    const std::string empty = "<th width=\"9%\"></th><td width=\"16%\"></td>";
+    EXPECT_NE(html.find("<tr>" + cell("1.Num.", "01") + cell("17.Num.", "017") +
+                        cell("33.Num.", "033") + cell("49.Num.", "049") + "</tr>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<tr>" + cell("16.Num.", "016") + cell("32.Num.", "032") +
+                        cell("48.Num.", "048") + cell("64.Num.", "064") + "</tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr>" + cell("1.Nummer", "11") + cell("3.Nummer", "13") +
+                        cell("5.Nummer", "15") + empty + "</tr>\n<tr>" + cell("2.Nummer", "12") +
+                        cell("4.Nummer", "14") + empty + empty + "</tr>"),
+              std::string::npos)
+        << html;
 }
 
 TEST(ConfigSheet, HtmlEscapesEveryTextAndBreaksLines) {

@@ -60,6 +60,29 @@ TEST(FillRule, TypingIntoTheEnabledEntryEnablesTheNext) {
     EXPECT_TRUE(c.isEnabled("editTCZSSMS_2"));
 }
 
+TEST(FillRule, AGreyEntryNamesTheEntryToFillFirst) {
+    config::DeviceConfig c;
+    c.setText("editPOV1_1", "0301");
+    const struct {
+        const char* entry;
+        const char* first; // nullptr: the entry takes text now
+    } cases[] = {
+        {"editPOV1_2", nullptr},      {"editPOV1_3", "editPOV1_2"},
+        {"editPOV1_8", "editPOV1_2"}, // the first empty one, not the one just before
+        {"editPOV2_2", "editPOV2_1"}, {"editPOV2_1", nullptr},
+        {"spinDELAY2", nullptr}, // no list entry
+    };
+    for (const auto& k : cases) {
+        const std::optional<config::FieldId> first = c.entryToFillFirst(config::fieldId(k.entry));
+        if (k.first == nullptr) {
+            EXPECT_FALSE(first) << k.entry;
+        } else {
+            ASSERT_TRUE(first) << k.entry;
+            EXPECT_EQ(config::fieldInfo(*first).name, k.first) << k.entry;
+        }
+    }
+}
+
 TEST(FillRule, EmptyingAnEntryEmptiesEveryLaterOne) {
     config::DeviceConfig c;
     fill(c, config::ListId::POO2, 8);
@@ -128,7 +151,8 @@ TEST(FillRule, InvariantsHoldAfterArbitraryEdits) {
     std::mt19937 rng(7);
     for (int i = 0; i < 5000; ++i) {
         const auto list = static_cast<config::ListId>(rng() % config::kListCount);
-        const int k = 1 + static_cast<int>(rng() % static_cast<unsigned>(config::listInfo(list).size));
+        const int k =
+            1 + static_cast<int>(rng() % static_cast<unsigned>(config::listInfo(list).size));
         c.setText(config::entryField(list, k), rng() % 3 == 0 ? "" : std::to_string(rng() % 100));
     }
     expectInvariants(c);
@@ -176,7 +200,8 @@ TEST(DeviceConfig, CopiesCarryValuesNotObservers) {
 TEST(Clear, RestoresEveryDefaultWhateverTheStateBefore) {
     config::DeviceConfig c;
     for (int l = 0; l < config::kListCount; ++l) {
-        fill(c, static_cast<config::ListId>(l), config::listInfo(static_cast<config::ListId>(l)).size);
+        fill(c, static_cast<config::ListId>(l),
+             config::listInfo(static_cast<config::ListId>(l)).size);
     }
     for (const config::FieldInfo& f : config::allFields()) {
         if (f.kind == config::FieldKind::SmsText || f.kind == config::FieldKind::DtmfCode) {
@@ -198,7 +223,8 @@ TEST(Clear, RestoresEveryDefaultWhateverTheStateBefore) {
 TEST(Clear, ChangesTheFieldsInItsOrder) {
     config::DeviceConfig c;
     for (int l = 0; l < config::kListCount; ++l) {
-        fill(c, static_cast<config::ListId>(l), config::listInfo(static_cast<config::ListId>(l)).size);
+        fill(c, static_cast<config::ListId>(l),
+             config::listInfo(static_cast<config::ListId>(l)).size);
     }
     for (const config::FieldInfo& f : config::allFields()) {
         if (f.kind == config::FieldKind::SmsText || f.kind == config::FieldKind::DtmfCode) {

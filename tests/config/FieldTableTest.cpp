@@ -180,23 +180,27 @@ TEST(FieldTable, WindowTextsOfGroupsPagesAndFields) {
               "Text SMS für 1.Ausgang einschalten");
 }
 
-// Messages name a field by these; rtwctl check prints them.
+// Messages name a field by these; rtwctl check prints them. The input group's caption
+// names its SMS numbers alone, not the voice numbers, texts, delay and contact type beside
+// them.
 TEST(FieldTable, DisplayNamesFollowTheWindow) {
     const std::pair<config::FieldId, const char*> cases[] = {
         {config::entryField(config::ListId::PZS1, 3),
-         "Tel. Nr. für SMS-Versand / 1. Eingang / Tel. Nr. für Sprachnachrichten / 3.Nummer"},
+         "1. Eingang / Tel. Nr. für Sprachnachrichten / 3.Nummer"},
         {entryField(config::ListId::TCZSSMS, 2), "Tel. Nr. für Status-SMS / 2.Nummer"},
         {entryField(config::ListId::POV2, 64),
          "Telefon Nummern für Ausgang Fernsteuerung / 2.Ausgang - Empfang / 64.Num."},
-        {config::field::memoSMSV(2),
-         "Tel. Nr. für SMS-Versand / 2. Eingang / Text SMS bei Eingang Auslösen"},
+        {config::field::memoSMSV(2), "2. Eingang / Text SMS bei Eingang Auslösen"},
         {config::field::memoSMSVYP(1),
          "SMS für Ausgang Fernsteuerung / 1.Ausgang / Text SMS - auschalten"},
         {config::field::MemoDTMFZAP(2),
          "SMS für Ausgang Fernsteuerung / 2.Ausgang / DTMF-Code einschalten"},
         {config::field::spinINTERVAL, "Tel. Nr. für Status-SMS / Senden Alle: (Tage)"},
         {config::field::spinKREDIT, "Tel. Nr. für Status-SMS / Kredit (€)"},
-        {config::field::spinDELAY(2), "Tel. Nr. für SMS-Versand / 2. Eingang / Verzögerung (sek.)"},
+        {config::field::spinDELAY(2), "2. Eingang / Verzögerung (sek.)"},
+        {config::field::rbVST(1, config::field::Contact::NC), "1. Eingang / Art der Eingang / NC"},
+        {config::entryField(config::ListId::TCV2, 8),
+         "Tel. Nr. für SMS-Versand / 2. Eingang / 8.Nummer"},
     };
     for (const auto& [id, shown] : cases) {
         EXPECT_EQ(config::displayName(config::fieldInfo(id)), shown);

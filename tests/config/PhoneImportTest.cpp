@@ -94,7 +94,8 @@ TEST(PhoneListNames, AliasesAndSettingsKeysNameTheNineLists) {
     EXPECT_EQ(config::listTitle(config::ListId::POV1),
               "Telefon Nummern für Ausgang Fernsteuerung / 1.Ausgang - Empfang");
     EXPECT_EQ(config::listTitle(config::ListId::PZS2),
-              "Tel. Nr. für SMS-Versand / 2. Eingang / Tel. Nr. für Sprachnachrichten");
+              "2. Eingang / Tel. Nr. für Sprachnachrichten");
+    EXPECT_EQ(config::listTitle(config::ListId::TCV1), "Tel. Nr. für SMS-Versand / 1. Eingang");
     EXPECT_EQ(config::listTitle(config::ListId::TCZSSMS), "Tel. Nr. für Status-SMS");
 }
 

@@ -318,6 +318,8 @@ TEST(Diagnosis, TheReportShowsDevicesProblemsAndVerdict) {
               "      Abhilfe: " +
                   diagnosis.problems.at(0).remedy +
                   "\n"
+                  "      Anleitung: Kapitel „Wenn das Wählgerät nicht erreichbar ist“, Abschnitt "
+                  "„(no-access)“\n"
                   "Ergebnis: Das Wählgerät ist nicht erreichbar.\n");
 }
 

@@ -1,5 +1,6 @@
 // A layer in front of the seam that changes nothing passes every call through as it came.
 #include "link/ForwardingApi.h"
+#include "link/TraceApi.h"
 
 #include "support/RecordingD2xx.h"
 
@@ -71,6 +72,57 @@ TEST(ForwardingApi, PassesFailuresBack) {
     EXPECT_EQ(forwarding.FT_SetBaudRate(handle, 9600), link::FT_IO_ERROR);
     EXPECT_EQ(forwarding.FT_Close(handle), link::FT_OK);
     EXPECT_EQ(forwarding.FT_Close(handle), link::FT_INVALID_HANDLE);
+}
+
+// A trace passes every call on as it came. Kept without being asked for, it counts the
+// bytes rather than showing them, and begins a log of its own after every close.
+TEST(TraceApi, CountsTheBytesWhereAskedAndBeginsAnewAfterEachClose) {
+    RecordingD2xx chip;
+    chip.toPc = {0x06, 0x31, 0x32};
+    std::vector<std::string> logs(1);
+    link::TraceApi kept(
+        chip,
+        [&logs](std::string_view text) {
+            logs.back() += text;
+            return true;
+        },
+        "rtwprog", link::TraceBytes::Counted);
+    kept.startsAnewAfterClose([&logs] { logs.emplace_back(); });
+    std::vector<std::uint8_t> read;
+    everyCall(kept, read);
+    EXPECT_EQ(read, (std::vector<std::uint8_t>{0x06, 0x31, 0x32}));
+    chip.toPc = {0x06, 0x31, 0x32};
+    everyCall(kept, read);
+    ASSERT_EQ(logs.size(), 3U);
+    EXPECT_EQ(logs[2], "");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string& log = logs[i];
+        EXPECT_EQ(log.rfind("# rtwprog trace, started ", 0), 0U) << log;
+        EXPECT_NE(log.find("write 2/2  (2 bytes)"), std::string::npos) << log;
+        EXPECT_NE(log.find("read  3/4  (3 bytes)"), std::string::npos) << log;
+        EXPECT_EQ(log.find("AA 60"), std::string::npos) << log;
+        EXPECT_EQ(log.find("31 32"), std::string::npos) << log;
+        EXPECT_TRUE(log.ends_with(" close\n")) << log;
+    }
+
+    RecordingD2xx shownChip;
+    shownChip.toPc = {0x06, 0x31, 0x32};
+    std::string shown;
+    link::TraceApi asked(
+        shownChip,
+        [&shown](std::string_view text) {
+            shown += text;
+            return false; // a full disk
+        },
+        "rtwctl");
+    everyCall(asked, read);
+    EXPECT_NE(shown.find("write 2/2  AA 60"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("read  3/4  06 31 32"), std::string::npos) << shown;
+    EXPECT_TRUE(asked.lost());
+    RecordingD2xx direct;
+    direct.toPc = {0x06, 0x31, 0x32};
+    everyCall(direct, read);
+    EXPECT_EQ(shownChip.calls, direct.calls);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ help_options() {
     grep -E '^[[:space:]]+-' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u
 }
 
-# The command names of rtwctl's help: the first word of each line under "Commands:".
+# The command names of rtwctl's help: the first word of each line under "Befehle:".
 help_commands() {
-    sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\).*/\1/p'
+    sed -n '/^Befehle:/,/^$/s/^  \([a-z][a-z-]*\).*/\1/p'
 }

@@ -1,4 +1,5 @@
 // The Read transfer against the emulated unit on a fake clock.
+#include "image/Fingerprint.h"
 #include "support/ImageBuilders.h"
 #include "support/TransferFakes.h"
 
@@ -32,6 +33,21 @@ TEST(ReadTransfer, SendThenReadGivesTheConfigurationBack) {
     config::DeviceConfig received;
     EXPECT_EQ(rig.read(received), protocol::TransferResult::Done);
     EXPECT_EQ(differences(received, sent), "");
+    EXPECT_EQ(image::configFingerprint(received), image::configFingerprint(sent));
+}
+
+// A configuration read back has the fingerprint of the one sent, which its sheet carries,
+// though a number comes back as the unit keeps it and the Send set the unit's clock.
+TEST(ReadTransfer, AConfigurationReadBackHasTheFingerprintOfTheOneSent) {
+    TransferRig rig;
+    config::DeviceConfig sent = sampleConfig();
+    sent.setText("spinDELAY1", "007");
+    ASSERT_EQ(rig.send(sent), protocol::TransferResult::Done);
+    config::DeviceConfig received;
+    ASSERT_EQ(rig.read(received), protocol::TransferResult::Done);
+    EXPECT_EQ(received.text("spinDELAY1"), "7");
+    ASSERT_TRUE(image::configFingerprint(sent).has_value());
+    EXPECT_EQ(image::configFingerprint(received), image::configFingerprint(sent));
     EXPECT_TRUE(rig.messages.shown.empty());
     EXPECT_TRUE(rig.endedClean());
 }

@@ -10,6 +10,8 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+
+#include <time.h>
 #endif
 
 #include <cstdlib>
@@ -49,6 +51,73 @@ std::vector<std::string> names(const std::vector<settings::HistoryEntry>& entrie
     }
     return out;
 }
+
+TEST(UnitHistory, EachEntrySaysWhatMadeIt) {
+    const TempFolder dir;
+    SteppingClock clock;
+    clock.step = 0;
+    const settings::UnitHistory history((dir.path() / "history").string(), std::ref(clock));
+    const config::DeviceConfig config;
+    for (const settings::HistoryKind kind :
+         {settings::HistoryKind::Compare, settings::HistoryKind::Backup,
+          settings::HistoryKind::Send}) {
+        ASSERT_TRUE(history.record("U1", config, kind).kept);
+    }
+    EXPECT_EQ(names(history.entries("U1")),
+              (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-compare.pff",
+                                        "000002-2026-12-11T14-05-09Z-backup.pff",
+                                        "000003-2026-12-11T14-05-09Z-send.pff"}));
+    const struct {
+        const char* name;
+        settings::HistoryKind kind;
+    } cases[] = {
+        {"000001-2026-12-11T14-05-09Z-compare.pff", settings::HistoryKind::Compare},
+        {"000002-2026-12-11T14-05-09Z-backup.pff", settings::HistoryKind::Backup},
+        {"000003-2026-12-11T14-05-09Z-read.pff", settings::HistoryKind::Read},
+        {"2026-12-11T14-05-09-read.pff", settings::HistoryKind::Read}, // an earlier version's
+        {"2026-12-11T14-05-09-send-3.pff", settings::HistoryKind::Send},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = settings::parseEntryName(c.name);
+        ASSERT_TRUE(parsed) << c.name;
+        EXPECT_EQ(parsed->kind, c.kind) << c.name;
+    }
+    for (const char* other :
+         {"000001-2026-12-11T14-05-09Z-compared.pff", "000001-2026-12-11T14-05-09Z-back.pff"}) {
+        EXPECT_FALSE(settings::parseEntryName(other)) << other;
+    }
+}
+
+#ifndef _WIN32
+// The names keep UTC; the window shows the local time, as it writes every time.
+TEST(UnitHistory, EntryTimesAreShownInLocalTime) {
+    const char* const zoneBefore = std::getenv("TZ");
+    const std::optional<std::string> kept =
+        zoneBefore != nullptr ? std::optional<std::string>(zoneBefore) : std::nullopt;
+    ::setenv("TZ", "CET-1", 1);
+    ::tzset();
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"000001-2026-12-11T14-05-09Z-read.pff", "11.12.2026 15:05"},
+        {"000002-2026-12-31T23-30-00Z-send.pff", "01.01.2027 00:30"},
+        // An earlier version named its entries by the local time already.
+        {"2026-12-11T14-05-09-read.pff", "11.12.2026 14:05"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = settings::parseEntryName(c.name);
+        ASSERT_TRUE(parsed) << c.name;
+        EXPECT_EQ(settings::localEntryTime(*parsed), c.shown) << c.name;
+    }
+    if (kept) {
+        ::setenv("TZ", kept->c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+#endif
 
 TEST(UnitHistory, KeepsEachTransferAsASettingsFileNamedByUnitAndTime) {
     const TempFolder dir;
@@ -251,8 +320,8 @@ TEST(UnitHistory, FollowsNoLinkOutOfTheHistory) {
     const settings::HistoryEntry swapped{
         "000002-2026-12-11T14-05-10Z-read.pff",
         dir.file("history/U1/000002-2026-12-11T14-05-10Z-read.pff")};
-    EXPECT_EQ(history.readEntry(swapped).state, settings::FileState::Unreadable);
-    EXPECT_EQ(history.readEntry(history.entries("U1").back()).state, settings::FileState::Read);
+    EXPECT_EQ(history.readEntry(swapped).state, system::FileState::Unreadable);
+    EXPECT_EQ(history.readEntry(history.entries("U1").back()).state, system::FileState::Read);
 }
 
 // The entries hold the access codes and every customer's number: the user's alone, and so

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <csignal>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -213,29 +211,6 @@ TEST(Recovery, TheFolderFollowsTheStateHome) {
     }
 #endif
 }
-
-#ifndef _WIN32
-// A window killed with SIGKILL whose parent has not reaped it yet is a zombie: gone.
-TEST(Recovery, AKilledProcessCountsAsGoneBeforeItIsReaped) {
-    EXPECT_TRUE(settings::processAlive(settings::currentProcessId()));
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::pause();
-        ::_exit(0);
-    }
-    ASSERT_GT(child, 0);
-    EXPECT_TRUE(settings::processAlive(child));
-    ::kill(child, SIGKILL);
-    bool gone = false;
-    for (int i = 0; i < 200 && !gone; ++i) { // not reaped: it stays a zombie
-        gone = !settings::processAlive(child);
-        ::usleep(10'000);
-    }
-    EXPECT_TRUE(gone);
-    ::waitpid(child, nullptr, 0);
-    EXPECT_FALSE(settings::processAlive(child));
-}
-#endif
 
 TEST(RecentFiles, NewestFirstOnceAndAtMostEight) {
     std::vector<std::string> files;

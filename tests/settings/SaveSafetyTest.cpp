@@ -1,9 +1,9 @@
 #include "support/TempFolder.h"
 
 #include "config/DeviceConfig.h"
-#include "settings/FileAccess.h"
-#include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "system/FileAccess.h"
+#include "system/FileReplace.h"
 #include "text/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -186,36 +186,14 @@ TEST(SaveSafety, ReplacingKeepsModeAndFollowsLinks) {
     const mode_t mask = ::umask(027);
     settings::SaveSettingsFile(config::DeviceConfig(), dir.file("neu.pff"));
     settings::SaveSettingsFile(config::DeviceConfig(), dir.file("privat.pff"),
-                               settings::NewFile::Private);
+                               system::NewFile::Private);
     ::umask(mask);
     EXPECT_EQ(modeOf(dir.file("neu.pff")), 0640u);
     EXPECT_EQ(modeOf(dir.file("privat.pff")), 0600u);
     // That asks nothing of a file that is there: it keeps its mode.
     settings::SaveSettingsFile(config::DeviceConfig(), dir.file("real.pff"),
-                               settings::NewFile::Private);
+                               system::NewFile::Private);
     EXPECT_EQ(modeOf(dir.file("real.pff")), 0640u);
-}
-
-// A file for the user alone (a sheet with access codes) is made so from the start; a file
-// it replaces keeps its own permissions.
-TEST(SaveSafety, AFileForTheOwnerAloneIsCreatedPrivate) {
-    const TempFolder dir;
-    writeAll(dir.file("shared.html"), "old");
-    fs::permissions(dir.file("shared.html"), static_cast<fs::perms>(0644));
-    const mode_t mask = ::umask(022);
-    const auto ownerOnly = settings::NewFile::Private;
-    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("new.html"), "codes", ownerOnly));
-    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("shared.html"), "codes", ownerOnly));
-    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("usual.html"), "text"));
-    settings::setReplaceHooksForTesting(nullptr, false); // the named way too
-    EXPECT_TRUE(settings::replaceFileAtomically(dir.file("named.html"), "codes", ownerOnly));
-    settings::setReplaceHooksForTesting(nullptr);
-    ::umask(mask);
-    EXPECT_EQ(modeOf(dir.file("new.html")), 0600u);
-    EXPECT_EQ(modeOf(dir.file("named.html")), 0600u);
-    EXPECT_EQ(modeOf(dir.file("shared.html")), 0644u);
-    EXPECT_EQ(modeOf(dir.file("usual.html")), 0644u);
-    EXPECT_EQ(readAll(dir.file("shared.html")), "codes");
 }
 
 TEST(SaveSafety, LinksThatLoopCannotBeWritten) {
@@ -249,13 +227,13 @@ TEST(SaveSafety, NamesUpToTheFileSystemsLimitSave) {
 
 // Saves in a child process that is killed right after the given step, as a power cut or
 // SIGKILL would; returns whether the child got that far.
-bool saveKilledAt(const std::string& file, settings::ReplaceStep step, bool allowUnnamed) {
-    static settings::ReplaceStep g_killAt;
+bool saveKilledAt(const std::string& file, system::ReplaceStep step, bool allowUnnamed) {
+    static system::ReplaceStep g_killAt;
     g_killAt = step;
     const pid_t child = ::fork();
     if (child == 0) {
-        settings::setReplaceHooksForTesting(
-            [](settings::ReplaceStep reached) {
+        system::setReplaceHooksForTesting(
+            [](system::ReplaceStep reached) {
                 if (reached == g_killAt) {
                     ::raise(SIGKILL);
                 }
@@ -295,7 +273,7 @@ bool holdsEitherWhole(const std::string& file, bool existed) {
 
 struct KillCase {
     const char* name;
-    settings::ReplaceStep step;
+    system::ReplaceStep step;
     bool existing;
 };
 
@@ -310,12 +288,12 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
         ::close(fd);
     }
     const KillCase cases[] = {
-        {"new file, created", settings::ReplaceStep::Created, false},
-        {"new file, written", settings::ReplaceStep::Written, false},
-        {"new file, in place", settings::ReplaceStep::Replaced, false},
-        {"existing file, created", settings::ReplaceStep::Created, true},
-        {"existing file, written", settings::ReplaceStep::Written, true},
-        {"existing file, in place", settings::ReplaceStep::Replaced, true},
+        {"new file, created", system::ReplaceStep::Created, false},
+        {"new file, written", system::ReplaceStep::Written, false},
+        {"new file, in place", system::ReplaceStep::Replaced, false},
+        {"existing file, created", system::ReplaceStep::Created, true},
+        {"existing file, written", system::ReplaceStep::Written, true},
+        {"existing file, in place", system::ReplaceStep::Replaced, true},
     };
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,7 +303,7 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
             writeAll(file, kOld);
         }
         ASSERT_TRUE(saveKilledAt(file, c.step, true));
-        const bool saved = c.step == settings::ReplaceStep::Replaced;
+        const bool saved = c.step == system::ReplaceStep::Replaced;
         if (c.existing || saved) {
             EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"k.pff"});
             EXPECT_TRUE(holdsEitherWhole(file, c.existing));
@@ -342,13 +320,13 @@ TEST(SaveSafety, AKillAtAnyStepLeavesNoTemporaryFile) {
 // turns there and so no other save can be writing it.
 TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
     const KillCase cases[] = {
-        {"unnamed, just named", settings::ReplaceStep::Named, true},
-        {"named, created", settings::ReplaceStep::Created, false},
-        {"named, written", settings::ReplaceStep::Written, true},
+        {"unnamed, just named", system::ReplaceStep::Named, true},
+        {"named, created", system::ReplaceStep::Created, false},
+        {"named, written", system::ReplaceStep::Written, true},
     };
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool unnamed = c.step == settings::ReplaceStep::Named;
+        const bool unnamed = c.step == system::ReplaceStep::Named;
         const TempFolder dir;
         const std::string file = dir.file("k.pff");
         writeAll(file, kOld);
@@ -380,24 +358,24 @@ TEST(SaveSafety, TheNextSaveRemovesWhatAKilledSaveLeft) {
 // until it stands under the target's name: nothing is left behind, and the file is whole.
 TEST(SaveSafety, AnEndSignalAtTheTemporaryNameWaitsForTheRename) {
     const KillCase cases[] = {
-        {"unnamed, just named", settings::ReplaceStep::Named, true},
-        {"named, written", settings::ReplaceStep::Written, true},
+        {"unnamed, just named", system::ReplaceStep::Named, true},
+        {"named, written", system::ReplaceStep::Written, true},
     };
     for (const KillCase& c : cases) {
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(signal));
-            const bool unnamed = c.step == settings::ReplaceStep::Named;
+            const bool unnamed = c.step == system::ReplaceStep::Named;
             const TempFolder dir;
             const std::string file = dir.file("k.pff");
             writeAll(file, kOld);
-            static settings::ReplaceStep g_at;
+            static system::ReplaceStep g_at;
             static int g_signal;
             g_at = c.step;
             g_signal = signal;
             const pid_t child = ::fork();
             if (child == 0) {
-                settings::setReplaceHooksForTesting(
-                    [](settings::ReplaceStep reached) {
+                system::setReplaceHooksForTesting(
+                    [](system::ReplaceStep reached) {
                         if (reached == g_at) {
                             ::raise(g_signal);
                         }
@@ -425,34 +403,13 @@ TEST(SaveSafety, AnEndSignalAtTheTemporaryNameWaitsForTheRename) {
     }
 }
 
-TEST(BoundedRead, ReadsRegularFilesUpToTheBound) {
-    const TempFolder dir;
-    writeAll(dir.file("small"), "abc");
-    makeHugeFile(dir.file("huge"), 100 << 20);
-    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
-
-    const auto small = settings::readFileBounded(dir.file("small"));
-    EXPECT_EQ(small.state, settings::FileState::Read);
-    EXPECT_EQ(small.bytes, "abc");
-    const auto huge = settings::readFileBounded(dir.file("huge"));
-    EXPECT_EQ(huge.state, settings::FileState::TooLarge);
-    EXPECT_EQ(huge.bytes.size(), settings::kMaxFileBytes);
-    EXPECT_EQ(settings::readFileBounded(dir.file("fifo")).state, settings::FileState::Unreadable);
-    EXPECT_EQ(settings::readFileBounded(dir.path()).state, settings::FileState::Unreadable);
-    EXPECT_EQ(settings::readFileBounded(dir.file("none")).state, settings::FileState::Missing);
-
-    std::string exact(settings::kMaxFileBytes, 'x');
-    writeAll(dir.file("exact"), exact);
-    EXPECT_EQ(settings::readFileBounded(dir.file("exact")).state, settings::FileState::Read);
-}
-
 TEST(BoundedRead, OfAHugeFileOnlyTheWholeLinesWithinTheBoundCount) {
     std::string content = "[SMSV]\r\nmemoSMSV1=vorne\r\n";
-    content.resize(settings::kMaxFileBytes - 20, ';');
+    content.resize(system::kMaxFileBytes - 20, ';');
     content += "\r\n[CAS]\r\n";
     content += "spinCAS=12345678901234\r\n"; // crosses the bound
     content += "[DELAY1]\r\nspinDELAY1=7\r\n";
-    content.resize(3 * settings::kMaxFileBytes, '#');
+    content.resize(3 * system::kMaxFileBytes, '#');
     const TempFolder dir;
     writeAll(dir.file("big.pff"), content);
 

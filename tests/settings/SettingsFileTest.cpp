@@ -2,6 +2,7 @@
 
 #include "config/Clear.h"
 #include "config/DeviceConfig.h"
+#include "settings/CommandFiles.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 #include "text/Cp1252.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -349,6 +351,19 @@ TEST(SettingsFile, AUtf8MarkIsReadAsWindowsReadsItAndNoted) {
     EXPECT_EQ(plain.text("editTCV1_1"), "112");
     EXPECT_EQ(marked.text("editTCV1_1"), "");
     EXPECT_EQ(marked.text("spinCAS"), "7");
+}
+
+// The write check's reason, in the words rtwctl puts after Save's own error.
+TEST(SettingsFile, TheWriteCheckSaysWhySaveCouldNot) {
+    const TempFolder dir;
+    std::filesystem::create_directory(dir.path() / "ordner.pff");
+    writeAll(dir.file("gross.pff"), "");
+    std::filesystem::resize_file(dir.path() / "gross.pff", system::kMaxFileBytes + 1);
+    EXPECT_EQ(settings::whyNotWritable(dir.file("neu.pff")), std::nullopt);
+    EXPECT_EQ(settings::whyNotWritable(dir.file("ordner.pff")), "das ist ein Ordner");
+    EXPECT_EQ(settings::whyNotWritable(dir.file("fehlt/neu.pff")), "ihr Ordner existiert nicht");
+    EXPECT_EQ(settings::whyNotWritable(dir.file("gross.pff")),
+              "sie ist größer als 1048576 Bytes, zu groß für eine Einstellungsdatei");
 }
 
 } // namespace

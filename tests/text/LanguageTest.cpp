@@ -1,4 +1,5 @@
 #include "text/Language.h"
+#include "text/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,25 @@ TEST(LanguageTest, CodesRoundTripAndUnknownOnesAreRefused) {
     EXPECT_EQ(languageFromCode("fr"), std::nullopt);
     EXPECT_EQ(languageFromCode("EN"), std::nullopt);
     EXPECT_EQ(languageFromCode(""), std::nullopt);
+}
+
+// The table the build writes from languages.txt: the names the menu shows (UTF-8 through
+// CMake) and the ids Windows reports (LANG_GERMAN, LANG_ENGLISH, LANG_SLOVAK).
+TEST(LanguageTest, TheTableGivesEachLanguageItsCodeOwnNameAndWindowsId) {
+    const LanguageInfo expected[] = {
+        {Language::German, "de", "Deutsch", 0x07},
+        {Language::English, "en", "English", 0x09},
+        {Language::Slovak, "sk", "Sloven\xC4\x8Dina", 0x1B},
+    };
+    ASSERT_EQ(languages().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const LanguageInfo& row = languages()[i];
+        EXPECT_EQ(row.language, expected[i].language) << i;
+        EXPECT_EQ(row.code, expected[i].code) << i;
+        EXPECT_EQ(row.ownName, expected[i].ownName) << i;
+        EXPECT_EQ(row.windowsId, expected[i].windowsId) << i;
+        EXPECT_EQ(languageCode(row.language), row.code);
+    }
 }
 
 } // namespace

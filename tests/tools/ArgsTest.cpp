@@ -74,21 +74,22 @@ TEST(Args, RefusesBadUsageWithExitTwo) {
         const char* message;
     };
     const Case cases[] = {
-        {{}, "rtwctl: no command given\nTry 'rtwctl --help'.\n"},
-        {{"nope"}, "rtwctl: unknown command 'nope'\n"},
-        {{"--nope"}, "rtwctl: unknown option '--nope'\n"},
-        {{"demo"}, "rtwctl demo: missing FILE [MORE]\nTry 'rtwctl demo --help'.\n"},
-        {{"demo", "a", "b", "c"}, "rtwctl demo: unexpected operand 'c'\n"},
-        {{"demo", "--nope", "f"}, "rtwctl demo: unknown option '--nope'\n"},
-        {{"demo", "-x", "f"}, "rtwctl demo: unknown option '-x'\n"},
-        {{"demo", "-vv", "f"}, "rtwctl demo: unknown option '-vv'\n"},
-        {{"demo", "f", "--port"}, "rtwctl demo: option '--port' needs NAME\n"},
-        {{"demo", "f", "--verbose=1"}, "rtwctl demo: option '--verbose' takes no value\n"},
-        {{"other", "f"}, "rtwctl other: unexpected operand 'f'\n"},
+        {{}, "rtwctl: kein Befehl angegeben\nMehr Auskunft gibt „rtwctl --help“.\n"},
+        {{"nope"}, "rtwctl: unbekannter Befehl „nope“\n"},
+        {{"--nope"}, "rtwctl: unbekannte Option „--nope“\n"},
+        {{"demo"}, "rtwctl demo: es fehlt FILE [MORE]\nMehr Auskunft gibt „rtwctl demo --help“.\n"},
+        {{"demo", "a", "b", "c"}, "rtwctl demo: unerwarteter Operand „c“\n"},
+        {{"demo", "--nope", "f"}, "rtwctl demo: unbekannte Option „--nope“\n"},
+        {{"demo", "-x", "f"}, "rtwctl demo: unbekannte Option „-x“\n"},
+        {{"demo", "-vv", "f"}, "rtwctl demo: unbekannte Option „-vv“\n"},
+        {{"demo", "f", "--port"}, "rtwctl demo: die Option „--port“ braucht NAME\n"},
+        {{"demo", "f", "--verbose=1"}, "rtwctl demo: die Option „--verbose“ nimmt keinen Wert\n"},
+        {{"other", "f"}, "rtwctl other: unerwarteter Operand „f“\n"},
         // The same words for a command that does not exist, whether run or asked about.
-        {{"help", "nope"}, "rtwctl: unknown command 'nope'\nTry 'rtwctl --help'.\n"},
-        {{"help", "nope", "demo"}, "rtwctl: unknown command 'nope'\n"},
-        {{"help", "demo", "other"}, "rtwctl: help takes one command name\n"},
+        {{"help", "nope"},
+         "rtwctl: unbekannter Befehl „nope“\nMehr Auskunft gibt „rtwctl --help“.\n"},
+        {{"help", "nope", "demo"}, "rtwctl: unbekannter Befehl „nope“\n"},
+        {{"help", "demo", "other"}, "rtwctl: help nimmt einen Befehlsnamen\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.argv);
@@ -101,13 +102,13 @@ TEST(Args, RefusesBadUsageWithExitTwo) {
 
 TEST(Args, ShowsHelpOnStdout) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"--help"}, "Usage: rtwctl COMMAND"},
-        {{"-h"}, "Usage: rtwctl COMMAND"},
-        {{"help"}, "Usage: rtwctl COMMAND"},
-        {{"help", "demo"}, "Usage: rtwctl demo [OPTIONS] FILE [MORE]\n\nDoes nothing."},
-        {{"demo", "--help"}, "Usage: rtwctl demo [OPTIONS] FILE [MORE]"},
-        {{"demo", "f", "-h", "--nope"}, "Usage: rtwctl demo"},
-        {{"other", "-h"}, "Usage: rtwctl other\n"},
+        {{"--help"}, "Aufruf: rtwctl COMMAND"},
+        {{"-h"}, "Aufruf: rtwctl COMMAND"},
+        {{"help"}, "Aufruf: rtwctl COMMAND"},
+        {{"help", "demo"}, "Aufruf: rtwctl demo [OPTIONS] FILE [MORE]\n\nDoes nothing."},
+        {{"demo", "--help"}, "Aufruf: rtwctl demo [OPTIONS] FILE [MORE]"},
+        {{"demo", "f", "-h", "--nope"}, "Aufruf: rtwctl demo"},
+        {{"other", "-h"}, "Aufruf: rtwctl other\n"},
     };
     for (const auto& [argv, start] : cases) {
         const Outcome o = run(argv);
@@ -123,7 +124,7 @@ TEST(Args, ShowsHelpOnStdout) {
     const Outcome demo = run({"demo", "--help"});
     EXPECT_NE(demo.out.find("  -p, --port NAME  the port\n"), std::string::npos) << demo.out;
     EXPECT_NE(demo.out.find("  -v, --verbose    say more\n"), std::string::npos) << demo.out;
-    EXPECT_NE(demo.out.find("  -h, --help       show this help\n"), std::string::npos);
+    EXPECT_NE(demo.out.find("  -h, --help       diese Hilfe zeigen\n"), std::string::npos);
 }
 
 // What was typed is quoted back escaped: a control character in it never reaches the

@@ -1,6 +1,6 @@
 // rtwctl doctor as a user runs it: a separate process, against the emulated unit on a
 // pseudo-terminal (rtwctl sim's, and one served here with a fault), and against nothing.
-#include "sim/PtyServer.h"
+#include "sim/PtyServerPosix.h"
 #include "support/MiniJson.h"
 
 #include <gtest/gtest.h>

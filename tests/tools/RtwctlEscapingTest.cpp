@@ -92,7 +92,8 @@ TEST(RtwctlEscaping, TheHistoryFolderAndAFilesValuesAreQuotedEscaped) {
     ASSERT_EQ(rtwctl(dir, {"new", dir.file("ok.pff")}).status, 0);
     const Outcome kept = rtwctl(dir, {"send", dir.file("ok.pff"), "--simulate"});
     EXPECT_EQ(kept.status, 0) << kept.err;
-    EXPECT_NE(kept.err.find("not kept in the unit's history"), std::string::npos) << kept.err;
+    EXPECT_NE(kept.err.find("nicht im Verlauf des Wählgeräts aufbewahrt"), std::string::npos)
+        << kept.err;
     expectQuotedEscaped(kept, "the history's folder");
 
     // Send refuses a configuration that cannot be sent, quoting its values.

@@ -3,9 +3,9 @@
 #include "support/RunRtwctl.h"
 
 #include "config/DeviceConfig.h"
-#include "settings/FileLock.h"
 #include "settings/SettingsFile.h"
 #include "settings/UnitHistory.h"
+#include "system/FileLock.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@ protected:
         ::_putenv_s("LOCALAPPDATA", dir.file("data").c_str());
 #else
         ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", dir.file("state").c_str(), 1);
 #endif
     }
 
@@ -78,7 +79,7 @@ TEST_F(RtwctlInstaller, DiffPrintsOneLinePerDifferingFieldAndExitsByTheOutcome) 
     const Outcome missing = rtwctl(dir, {"diff", a, dir.file("fehlt.pff")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "rtwctl diff: " + dir.file("fehlt.pff") + " does not exist\n");
+    EXPECT_EQ(missing.err, "rtwctl diff: " + dir.file("fehlt.pff") + " gibt es nicht\n");
     EXPECT_EQ(rtwctl(dir, {"diff", a}).status, 2);
     EXPECT_EQ(rtwctl(dir, {"diff", a, b, "--simulate"}).status, 2);
 }
@@ -99,8 +100,15 @@ TEST_F(RtwctlInstaller, DiffWithTheUnitReadsItAndKeepsItInTheHistory) {
               std::string::npos)
         << differ.out;
 
-    // Three Reads of the unit: both diffs and the read.
-    EXPECT_EQ(entries("RTW00001").size(), 3u);
+    // Three Reads of the unit: both diffs and the read, each kept as what made it.
+    const auto kept = entries("RTW00001");
+    ASSERT_EQ(kept.size(), 3u);
+    const settings::HistoryKind kinds[] = {settings::HistoryKind::Compare,
+                                           settings::HistoryKind::Compare,
+                                           settings::HistoryKind::Read};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(settings::parseEntryName(kept[i].name)->kind, kinds[i]) << kept[i].name;
+    }
 }
 
 TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasTaken) {
@@ -153,8 +161,9 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
     const Outcome beyond =
         rtwctl(dir, {"numbers", "import", file, "POV1", dir.file("pov1.csv"), "--column", "2"});
     EXPECT_EQ(beyond.status, 2);
-    EXPECT_EQ(beyond.err.rfind("rtwctl numbers: " + dir.file("pov1.csv") + " has no column 2\n", 0),
-              0u)
+    EXPECT_EQ(
+        beyond.err.rfind("rtwctl numbers: " + dir.file("pov1.csv") + " hat keine Spalte 2\n", 0),
+        0u)
         << beyond.err;
     const Outcome help = rtwctl(dir, {"numbers", "--help"});
     for (const char* alias :
@@ -168,7 +177,7 @@ TEST_F(RtwctlInstaller, NumbersImportReportsEveryLineAndSavesOnlyWhenANumberWasT
 TEST_F(RtwctlInstaller, AnImportWaitsForAnotherProgramsSaveAndKeepsItsChange) {
     const std::string file = savedWith(dir, "tor.pff", {{"spinCAS", "5"}});
     writeAll(dir.file("pov1.csv"), "Nummer\r\n0301\r\n");
-    std::optional<settings::FileLock> other;
+    std::optional<system::FileLock> other;
     other.emplace(file);
     std::atomic<bool> done{false};
     Outcome run;
@@ -299,7 +308,7 @@ TEST_F(RtwctlInstaller, EveryReadAndSendIsKeptAndTheNewestCanBeFetched) {
 
     const Outcome units = rtwctl(dir, {"history"});
     EXPECT_EQ(units.status, 0) << units.err;
-    EXPECT_EQ(units.out, "RTW00001  2 entries, newest " +
+    EXPECT_EQ(units.out, "RTW00001  2 Einträge, neuester " +
                              settings::parseEntryName(kept[1].name)->time + " send\n");
     const Outcome list = rtwctl(dir, {"history", "rtw00001"});
     EXPECT_EQ(list.status, 0) << list.err;
@@ -328,13 +337,14 @@ TEST_F(RtwctlInstaller, SendWithBackupReadsFirstAndSendsOnlyWhenTheBackupIsKept)
     const auto kept = entries("RTW00001");
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(readAll(kept[0].path), readAll(dir.file("vorher.pff")));
+    EXPECT_EQ(settings::parseEntryName(kept[0].name)->kind, settings::HistoryKind::Backup);
     EXPECT_EQ(settings::parseEntryName(kept[1].name)->kind, settings::HistoryKind::Send);
 
     // A backup that could never be written: said before the unit is touched, and no Send.
     const Outcome blocked =
         rtwctl(dir, {"send", file, "--simulate", "--backup", dir.file("fehlt/vorher.pff")});
     EXPECT_EQ(blocked.status, 2);
-    EXPECT_NE(blocked.err.find("nothing was sent"), std::string::npos) << blocked.err;
+    EXPECT_NE(blocked.err.find("nichts wurde gesendet"), std::string::npos) << blocked.err;
     EXPECT_EQ(entries("RTW00001").size(), 2u);
 }
 
@@ -475,8 +485,52 @@ TEST_F(RtwctlInstaller, AHistoryThatCannotBeWrittenIsANoteNotAFailure) {
     const Outcome read = rtwctl(dir, {"read", dir.file("r.pff"), "--simulate"});
     EXPECT_EQ(read.status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("r.pff")));
-    EXPECT_EQ(read.err.rfind("rtwctl read: note: not kept in the unit's history: ", 0), 0u)
+    EXPECT_EQ(
+        read.err.rfind("rtwctl read: Hinweis: nicht im Verlauf des Wählgeräts aufbewahrt: ", 0), 0u)
         << read.err;
+}
+
+// The support report names the last transfers but none of the numbers and codes that were
+// sent, unless the user asks for the configuration in so many words. The codes are long so
+// that no time, size or folder name in the report holds them by chance.
+TEST_F(RtwctlInstaller, TheReportHoldsNumbersAndCodesOnlyWhenAskedFor) {
+    const std::vector<std::pair<const char*, const char*>> secrets{
+        {"editPOV1_1", "+4930123456"},   {"editTCV1_1", "0905111222"},
+        {"editTCZSSMS_1", "0903999888"}, {"MemoDTMFZAP1", "7351908264"},
+        {"MemoDTMFVYP1", "8642017359"},
+    };
+    const std::string file = savedWith(dir, "anlage.pff", secrets);
+    config::DeviceConfig sent;
+    ASSERT_FALSE(settings::OpenSettingsFile(sent, file).has_value());
+    const settings::UnitHistory history((dir.path() / "data" / "rtwprog" / "history").string());
+    ASSERT_TRUE(history.record("A50XK3QZ", sent, settings::HistoryKind::Send).kept);
+
+    // A Send leaves a log of the line, with the bytes only counted.
+    const Outcome send = rtwctl(dir, {"send", "--simulate", "--quiet", file});
+    ASSERT_EQ(send.status, 0) << send.err;
+
+    const Outcome plain = rtwctl(dir, {"report", dir.file("bericht.txt")});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    const std::string report = readAll(dir.file("bericht.txt"));
+    EXPECT_NE(report.find("A50XK3QZ"), std::string::npos) << report;
+    EXPECT_NE(report.find("# rtwctl trace, started"), std::string::npos) << report;
+    EXPECT_NE(report.find("write 18/18  (18 bytes)"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"problems\""), std::string::npos) << report;
+    for (const auto& [field, secret] : secrets) {
+        EXPECT_EQ(report.find(secret), std::string::npos) << field;
+    }
+
+    const Outcome asked =
+        rtwctl(dir, {"report", dir.file("mit.txt"), "--with-configuration", file});
+    EXPECT_EQ(asked.status, 0) << asked.err;
+    const std::string full = readAll(dir.file("mit.txt"));
+    for (const auto& [field, secret] : secrets) {
+        EXPECT_NE(full.find(secret), std::string::npos) << field;
+    }
+    // The report never takes the configuration's place.
+    const std::string before = readAll(file);
+    EXPECT_EQ(rtwctl(dir, {"report", file, "--with-configuration", file}).status, 2);
+    EXPECT_EQ(readAll(file), before);
 }
 
 } // namespace

@@ -96,6 +96,7 @@ struct LanguageCase {
     const char* usage;
     const char* languageLine;
     const char* unknownLanguage;
+    const char* tryHelp;
 };
 
 const char* const kGermanProblem = "Tel. Nr. für Status-SMS / Zeitpunkt: (00:Uhr): Der Wert 24 "
@@ -114,9 +115,10 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
                               {},
                               kGermanProblem,
                               " ist dieselbe Datei wie FILE.pff ",
-                              "Usage: rtwctl COMMAND",
-                              "  --lang LANG  speak LANG",
-                              "Die Sprache „fr“ gibt es nicht; --lang nimmt de, en oder sk."};
+                              "Aufruf: rtwctl COMMAND",
+                              "  --lang LANG  in der Sprache LANG",
+                              "Die Sprache „fr“ gibt es nicht; --lang nimmt de, en oder sk.",
+                              "Mehr Auskunft gibt „rtwctl --help“.\n"};
     const LanguageCase english{"",
                                {},
                                {},
@@ -125,7 +127,8 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
                                " is the same file as FILE.pff ",
                                "Usage: rtwctl COMMAND",
                                "  --lang LANG  speak LANG",
-                               "There is no language “fr”; --lang takes de, en or sk."};
+                               "There is no language “fr”; --lang takes de, en or sk.",
+                               "Try 'rtwctl --help'.\n"};
     const LanguageCase slovak{"",
                               {},
                               {},
@@ -134,7 +137,8 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
                               " je ten istý súbor ako FILE.pff ",
                               "Použitie: rtwctl PRÍKAZ",
                               "  --lang LANG  jazyk LANG",
-                              "Jazyk „fr“ neexistuje; --lang berie de, en alebo sk."};
+                              "Jazyk „fr“ neexistuje; --lang berie de, en alebo sk.",
+                              "Skúste 'rtwctl --help'.\n"};
     const auto variant = [](LanguageCase c, const char* name,
                             std::map<std::string, std::string> environment,
                             std::vector<std::string> before, std::vector<std::string> after) {
@@ -193,8 +197,7 @@ TEST(RtwctlLanguage, TheSystemOrLangChoosesTheLanguageAndTheExitCodesStay) {
         EXPECT_EQ(run.unknownLanguage.status, 2);
         EXPECT_EQ(run.unknownLanguage.out, "");
         EXPECT_EQ(run.unknownLanguage.err,
-                  "rtwctl: " + std::string(c.unknownLanguage) + "\n" +
-                      (c.usage[0] == 'U' ? "Try 'rtwctl --help'.\n" : "Skúste 'rtwctl --help'.\n"))
+                  "rtwctl: " + std::string(c.unknownLanguage) + "\n" + c.tryHelp)
             << run.unknownLanguage.err;
     }
 }

@@ -4,6 +4,7 @@
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
 #include "image/ConfigImage.h"
+#include "image/Fingerprint.h"
 #include "settings/SettingsFile.h"
 #include "text/Cp1252.h"
 
@@ -51,7 +52,7 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
     EXPECT_EQ(rtwctl(dir, {"new", dir.file("ok.pff")}).status, 0);
     const Outcome ok = rtwctl(dir, {"check", dir.file("ok.pff")});
     EXPECT_EQ(ok.status, 0) << ok.out << ok.err;
-    EXPECT_EQ(ok.out, "");
+    EXPECT_EQ(ok.out, "Fingerabdruck: " + image::fingerprintTextOf(config::DeviceConfig()) + "\n");
     EXPECT_EQ(ok.err, "");
 
     writeAll(dir.file("bad.pff"), "[CAS]\r\nspinCAS=24\r\n[KREDIT]\r\nspinKREDIT=\xE4\r\n"
@@ -79,7 +80,34 @@ TEST(Rtwctl, CheckPrintsEachProblemInUtf8) {
     const Outcome missing = rtwctl(dir, {"check", dir.file("fehlt.pff")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("Es ist keine Zahl eingetragen."), std::string::npos);
-    EXPECT_NE(missing.err.find("does not exist"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("gibt es nicht"), std::string::npos) << missing.err;
+}
+
+// check names the fingerprint the sheet carries, so a unit's configuration read later can
+// be matched to its sheet; a file the unit could not hold has none.
+TEST(Rtwctl, CheckAndSheetNameTheSameFingerprint) {
+    const TempFolder dir;
+    config::DeviceConfig config;
+    config.setText("editTCV1_1", "0301");
+    config.setText("spinCAS", "12");
+    settings::SaveSettingsFile(config, dir.file("a.pff"));
+    const std::string line = "Fingerabdruck: " + image::fingerprintTextOf(config);
+    ASSERT_EQ(line.size(), std::string("Fingerabdruck: A1B2-C3D4").size());
+    const Outcome check = rtwctl(dir, {"check", dir.file("a.pff")});
+    EXPECT_EQ(check.out, line + "\n");
+    const Outcome sheet = rtwctl(dir, {"sheet", dir.file("a.pff")});
+    EXPECT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find(line + "</p>"), std::string::npos) << sheet.out;
+
+    config.setText("editTCV1_1", "0302");
+    settings::SaveSettingsFile(config, dir.file("b.pff"));
+    EXPECT_NE(rtwctl(dir, {"check", dir.file("b.pff")}).out, check.out);
+
+    writeAll(dir.file("bad.pff"), "[CAS]\r\nspinCAS=24\r\n");
+    EXPECT_EQ(rtwctl(dir, {"check", dir.file("bad.pff")}).out.find("Fingerabdruck"),
+              std::string::npos);
+    EXPECT_EQ(rtwctl(dir, {"sheet", dir.file("bad.pff")}).out.find("Fingerabdruck"),
+              std::string::npos);
 }
 
 TEST(Rtwctl, ImagePrintsTheBlocksInSendOrder) {
@@ -140,12 +168,13 @@ TEST(Rtwctl, FollowsTheCommandLineConventions) {
     }
     const Outcome commandHelp = rtwctl(dir, {"image", dir.file("x.pff"), "-h"});
     EXPECT_EQ(commandHelp.status, 0);
-    EXPECT_EQ(commandHelp.out.rfind("Usage: rtwctl image FILE\n", 0), 0u) << commandHelp.out;
+    EXPECT_EQ(commandHelp.out.rfind("Aufruf: rtwctl image FILE\n", 0), 0u) << commandHelp.out;
 
     const Outcome usage = rtwctl(dir, {"check"});
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.out, "");
-    EXPECT_EQ(usage.err, "rtwctl check: missing FILE\nTry 'rtwctl check --help'.\n");
+    EXPECT_EQ(usage.err,
+              "rtwctl check: es fehlt FILE\nMehr Auskunft gibt „rtwctl check --help“.\n");
 }
 
 std::string oneLine(std::string text) {
@@ -174,7 +203,8 @@ TEST(Rtwctl, TheReadmesCommandsAndExitStatusHold) {
                                  "transfer failed, 2 bad usage or a file that cannot be read or "
                                  "written.";
     EXPECT_NE(readme.find(statuses), std::string::npos);
-    const Outcome help = rtwctl(dir, {"--help"});
+    // The README is English: its sentence is the English help's.
+    const Outcome help = rtwctl(dir, {"--lang", "en", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(oneLine(help.out).find(statuses), std::string::npos) << help.out;
 
@@ -190,7 +220,7 @@ TEST(Rtwctl, TheReadmesCommandsAndExitStatusHold) {
         ++named;
         const Outcome commandHelp = rtwctl(dir, {word, "--help"});
         EXPECT_EQ(commandHelp.status, 0) << word;
-        EXPECT_NE(commandHelp.out.find("Usage: rtwctl " + word), std::string::npos) << word;
+        EXPECT_NE(commandHelp.out.find("Aufruf: rtwctl " + word), std::string::npos) << word;
     }
     EXPECT_GE(named, 6U);
 
@@ -246,8 +276,9 @@ TEST(Rtwctl, AUtf8MarkIsNoted) {
     writeAll(dir.file("marked.pff"), "\xEF\xBB\xBF" + readAll(dir.file("plain.pff")));
     const Outcome run = rtwctl(dir, {"check", dir.file("marked.pff")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "rtwctl check: note: Die Datei marked.pff beginnt mit einer UTF-8-Kennung; "
-                       "der erste Abschnitt wird übergangen.\n");
+    EXPECT_EQ(run.err,
+              "rtwctl check: Hinweis: Die Datei marked.pff beginnt mit einer UTF-8-Kennung; "
+              "der erste Abschnitt wird übergangen.\n");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "config/DeviceConfig.h"
 #include "image/ConfigImage.h"
 #include "settings/SettingsFile.h"
-#include "sim/PtyServer.h"
+#include "sim/PtyServerPosix.h"
 #include "support/ChildProcess.h"
 #include "support/Outcome.h"
 #include "support/PseudoTerminal.h"
@@ -188,7 +188,7 @@ TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
         if (quiet) {
             EXPECT_EQ(shown, "");
         } else {
-            EXPECT_NE(shown.find("Sende Daten: Enwarte ich Antwort... (Ctrl+C: cancel)"),
+            EXPECT_NE(shown.find("Sende Daten: Enwarte ich Antwort... (Strg+C: abbrechen)"),
                       std::string::npos)
                 << shown;
             EXPECT_NE(shown.find("Sende Daten: Sende Daten.Bitte warten... 50%"),
@@ -207,7 +207,7 @@ TEST_F(RtwctlTransfer, ProgressLineOnATerminalOnly) {
                 const std::string line =
                     drawn.starts_with(clear) ? drawn.substr(clear.size()) : drawn;
                 EXPECT_TRUE(line.empty() ||
-                            line == "Sende Daten: Enwarte ich Antwort... (Ctrl+C: cancel)" ||
+                            line == "Sende Daten: Enwarte ich Antwort... (Strg+C: abbrechen)" ||
                             line.starts_with("Sende Daten: Sende Daten.Bitte warten... "))
                     << line;
             }
@@ -247,7 +247,7 @@ TEST_F(RtwctlTransfer, ExitStatusAndMessages) {
          {"send", "{dir}/invalid.pff", "--simulate"},
          1,
          "Die Konfiguration kann nicht gesendet werden:"},
-        {"missing file", {"send", "{dir}/missing.pff", "--simulate"}, 2, "does not exist"},
+        {"missing file", {"send", "{dir}/missing.pff", "--simulate"}, 2, "gibt es nicht"},
         {"file that cannot be written",
          {"read", "{dir}/no/such/folder.pff", "--simulate"},
          2,
@@ -255,11 +255,11 @@ TEST_F(RtwctlTransfer, ExitStatusAndMessages) {
         {"port and simulate",
          {"send", "{dir}/sent.pff", "--simulate", "--port", "x"},
          2,
-         "cannot be used together"},
+         "gehen nicht zusammen"},
         {"trace that cannot be written",
          {"send", "{dir}/sent.pff", "--simulate", "--trace", "{dir}/no/trace.txt"},
          2,
-         "cannot write the trace file"},
+         "die Protokolldatei"},
         {"no file", {"read", "--simulate"}, 2, ""},
     };
     for (const CommandCase& c : cases) {
@@ -435,8 +435,8 @@ TEST_F(RtwctlTransfer, CtrlCCancelsWhileTheUnitIsAwaitedOnly) {
     settings::SaveSettingsFile(sample(), file("sent.pff").string());
     const InterruptCase cases[] = {
         {"greeting wait", ScriptedPty::Stop::BeforeGreeting, 1, "Falsche USB-Gerät !", ""},
-        {"handshake", ScriptedPty::Stop::AtHandshake, 1, "cancelled", "Falsche"},
-        {"data phase", ScriptedPty::Stop::Never, 0, "Ctrl+C ignored", "cancelled"},
+        {"handshake", ScriptedPty::Stop::AtHandshake, 1, "abgebrochen", "Falsche"},
+        {"data phase", ScriptedPty::Stop::Never, 0, "Strg+C übergangen", "abgebrochen"},
     };
     for (const InterruptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -497,7 +497,7 @@ TEST_F(RtwctlTransfer, TimeoutEndsTheWaitForTheHandshake) {
         run({"send", file("sent.pff").string(), "--port", unit.path(), "--timeout", "0.5"});
     EXPECT_EQ(send.status, 1) << send.err;
     EXPECT_NE(send.err.find(kSendSilent), std::string::npos) << send.err;
-    EXPECT_EQ(send.err.find("cancelled"), std::string::npos) << send.err;
+    EXPECT_EQ(send.err.find("abgebrochen"), std::string::npos) << send.err;
 
     const Outcome read =
         run({"read", file("got.pff").string(), "--port", unit.path(), "--timeout=1"});
@@ -547,10 +547,11 @@ TEST_F(RtwctlTransfer, EndSignalsEndEveryPhaseCleanly) {
     sim::PtyServerOptions paced; // 9600 baud: a Send takes seconds, time to be interrupted
     ServedUnit unit(paced);
     const SignalCase cases[] = {
-        {"send, greeting wait", "send", SIGTERM, "", "stopped by SIGTERM"},
+        {"send, greeting wait", "send", SIGTERM, "", "durch SIGTERM beendet"},
         {"send, data phase", "send", SIGTERM, " write 18/18  00 30 ",
          "Die Konfiguration wurde nicht vollständig gesendet!"},
-        {"send, data phase, hang-up", "send", SIGHUP, " write 18/18  00 30 ", "stopped by SIGHUP"},
+        {"send, data phase, hang-up", "send", SIGHUP, " write 18/18  00 30 ",
+         "durch SIGHUP beendet"},
         {"read, data phase", "read", SIGTERM, " read  18/18  00 30 ",
          "Die Konfiguration wurde nicht gelesen!"},
     };
@@ -687,7 +688,8 @@ TEST_F(RtwctlTransfer, WhatCannotBeWrittenOrReadIsSaidBeforeItCostsTheUnit) {
         const Outcome r =
             run({"send", file("s.pff").string(), "--simulate", "--trace", "/dev/full"});
         EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_NE(r.err.find("the trace file /dev/full could not be written"), std::string::npos)
+        EXPECT_NE(r.err.find("die Protokolldatei /dev/full konnte nicht geschrieben werden"),
+                  std::string::npos)
             << r.err;
     }
     for (const std::vector<std::string>& args :
@@ -696,8 +698,9 @@ TEST_F(RtwctlTransfer, WhatCannotBeWrittenOrReadIsSaidBeforeItCostsTheUnit) {
         SCOPED_TRACE(args.front());
         Child child(args, "/dev/full", file("err.txt"));
         EXPECT_EQ(child.wait(20s), 2);
-        EXPECT_NE(readAll(file("err.txt")).find("the standard output could not be written"),
-                  std::string::npos)
+        EXPECT_NE(
+            readAll(file("err.txt")).find("die Standardausgabe konnte nicht geschrieben werden"),
+            std::string::npos)
             << readAll(file("err.txt"));
     }
     const std::string big(std::size_t{1} << 20, ';');
@@ -709,12 +712,12 @@ TEST_F(RtwctlTransfer, WhatCannotBeWrittenOrReadIsSaidBeforeItCostsTheUnit) {
     ::setenv("XDG_DATA_HOME", m_dir.c_str(), 1);
     const Outcome read = run({"read", file("big.pff").string(), "--simulate"});
     EXPECT_EQ(read.status, 2) << read.err;
-    EXPECT_NE(read.err.find("too large"), std::string::npos) << read.err;
+    EXPECT_NE(read.err.find("zu groß"), std::string::npos) << read.err;
     EXPECT_FALSE(fs::exists(m_dir / "rtwprog")) << "the unit was read first";
     const Outcome csv =
         run({"numbers", "import", file("t.pff").string(), "POV1", file("big.csv").string()});
     EXPECT_EQ(csv.status, 2) << csv.err;
-    EXPECT_NE(csv.err.find("is too large: a CSV file may hold at most 1048576 bytes"),
+    EXPECT_NE(csv.err.find("ist zu groß: eine CSV-Datei darf höchstens 1048576 Bytes haben"),
               std::string::npos)
         << csv.err;
     if (savedXdg) {

@@ -3,12 +3,19 @@
 #include "UiTestSupport.h"
 
 #include "image/ConfigImage.h"
+#include "image/Fingerprint.h"
 #include "settings/SettingsFile.h"
-#include "ui/DialogFrame.h"
-#include "ui/EndSignals.h"
-#include "ui/Gauge.h"
-#include "ui/MessageBoxes.h"
-#include "ui/SessionEnd.h"
+#include "sim/EmulatedBackend.h"
+#include "ui/app/DesktopPlatform.h"
+#include "ui/app/EndSignals.h"
+#include "ui/app/SessionEnd.h"
+#include "ui/app/UserSettings.h"
+#include "ui/dialogs/ConnectionCheckDialog.h"
+#include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/help/HelpCommands.h"
+#include "ui/widgets/Gauge.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +27,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,13 +61,19 @@ struct Phase {
     bool operator==(const Phase&) const = default;
 };
 
+// Whether the user can reach the main window: it is enabled and no modal window holds it.
+bool takesInput(const QWidget& main) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return main.isEnabled() && (modal == nullptr || main.isAncestorOf(modal));
+}
+
 Phase phaseOf(ProgressDialog& dialog, QWidget& main) {
     return {dialog.isVisible(),
             dialog.windowTitle(),
             dialog.Label1->text(),
             dialog.Gauge1->isVisibleTo(&dialog),
             dialog.btnCancel->isVisibleTo(&dialog),
-            main.isEnabled()};
+            takesInput(main)};
 }
 
 // The distinct phases a dialog goes through while the transfer lets events run.
@@ -118,6 +132,8 @@ private Q_SLOTS:
     void versionAndUsageNeedNoDisplay();
     void fileDialogSpeaksGerman();
     void progressDialogsOfferNeitherCloseNorMinimiseNorMaximise();
+    void otherDialogsOfferNeitherMinimiseNorMaximise();
+    void theAboutBoxSaysTheLicenceAndWhereHelpIs();
     void windowsShowTheProgramIcon();
 
 private:
@@ -216,7 +232,7 @@ void CommandsTest::sendThenReadThroughTheDialogs() {
     }
     QVERIFY(boxes.seen.empty());
     QVERIFY(!w.programmer->fSend().isVisible());
-    QVERIFY(w.main().isEnabled());
+    QVERIFY(takesInput(w.main()));
     QVERIFY(!w.programmer->link().connected);
     QVERIFY(!w.backend->isOpen());
     rtw::image::ConfigImage expectedMemory;
@@ -225,6 +241,24 @@ void CommandsTest::sendThenReadThroughTheDialogs() {
     }
     QVERIFY(w.unit.image().memory() == expectedMemory.memory());
     QVERIFY(w.unit.clock().has_value());
+    // The sheet made now carries the unit's serial number and the fingerprint of what it
+    // holds; once the window shows something else, the serial number is no longer its.
+    const auto sheetValue = [&w](const std::vector<rtw::config::SheetItem>& items,
+                                 const std::string& label) {
+        for (const rtw::config::SheetItem& item : items) {
+            if (item.label == label) {
+                return item.value;
+            }
+        }
+        return std::string("(none)");
+    };
+    const auto serialOnSheet = [&] {
+        return sheetValue(w.commands().sheet().sheet(QString()).fillIns,
+                          "Seriennummer des Wählgeräts");
+    };
+    const std::string fingerprint = rtw::image::fingerprintTextOf(sent);
+    QCOMPARE(sheetValue(w.commands().sheet().sheet(QString()).facts, "Fingerabdruck"), fingerprint);
+    QCOMPARE(serialOnSheet(), std::string(rtw::sim::EmulatedBackend::kSerialNumber));
 
     w.main().btnClear->click();
     {
@@ -238,10 +272,18 @@ void CommandsTest::sendThenReadThroughTheDialogs() {
     }
     QVERIFY(boxes.seen.empty());
     QVERIFY(!w.programmer->fRead().isVisible());
-    QVERIFY(w.main().isEnabled());
+    QVERIFY(takesInput(w.main()));
     QVERIFY(w.config().sameValues(sent));
     QCOMPARE(w.control<QLineEdit>("editTCZSSMS_8")->text(),
              QString::fromLatin1(sent.text("editTCZSSMS_8")));
+    QCOMPARE(sheetValue(w.commands().sheet().sheet(QString()).facts, "Fingerabdruck"), fingerprint);
+    QCOMPARE(serialOnSheet(), std::string(rtw::sim::EmulatedBackend::kSerialNumber));
+    auto* entry = w.control("editTCV1_1");
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(entry, QStringLiteral("9"));
+    QCOMPARE(w.config().text("editTCV1_1"), std::string("9"));
+    QCOMPARE(serialOnSheet(), std::string());
 }
 
 void CommandsTest::cancelWhileWaitingForTheGreetingEnablesTheWindow() {
@@ -253,7 +295,7 @@ void CommandsTest::cancelWhileWaitingForTheGreetingEnablesTheWindow() {
         if (!dialog.isVisible() || !dialog.btnCancel->isVisible()) {
             return false;
         }
-        mainWasDisabled = !w.main().isEnabled();
+        mainWasDisabled = !takesInput(w.main());
         QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
         return true;
     });
@@ -262,7 +304,7 @@ void CommandsTest::cancelWhileWaitingForTheGreetingEnablesTheWindow() {
 
     QVERIFY(mainWasDisabled);
     QVERIFY(!dialog.isVisible());
-    QVERIFY(w.main().isEnabled());
+    QVERIFY(takesInput(w.main()));
     QVERIFY(!w.main().Timer1->isActive());
     QVERIFY(!w.programmer->link().connected);
     QVERIFY(w.programmer->link().devicePort == nullptr);
@@ -401,7 +443,7 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
 #ifdef _WIN32
     // The real way in: Windows asks the program's windows whether the session may end,
     // then tells them the answer of all.
-    const SessionEnd sessionEnd(*w.programmer);
+    const SessionEnd sessionEnd(w.main(), w.programmer->link());
     const auto window = reinterpret_cast<HWND>(w.main().winId());
     LRESULT mayEnd = -1;
 #else
@@ -436,7 +478,7 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
 #endif
     QVERIFY(boxes.seen.empty()); // nobody is left to dismiss a box
     QVERIFY(!dialog.isVisible());
-    QVERIFY(w.main().isEnabled());
+    QVERIFY(takesInput(w.main()));
     QVERIFY(!w.programmer->link().connected);
     QVERIFY(!w.backend->isOpen());
     QVERIFY(w.config().sameValues(before)); // a Read ended early changes nothing
@@ -450,7 +492,7 @@ void CommandsTest::theEndOfTheSessionEndsATransferCleanly() {
 #ifdef _WIN32
 void CommandsTest::withoutATransferTheSessionMayEndAtOnce() {
     Window& w = *m_window;
-    const SessionEnd sessionEnd(*w.programmer);
+    const SessionEnd sessionEnd(w.main(), w.programmer->link());
     const auto window = reinterpret_cast<HWND>(w.main().winId());
     QCOMPARE(::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), LRESULT{1});
     QVERIFY(w.main().endRequested());
@@ -494,7 +536,7 @@ void CommandsTest::openNotesAUtf8Mark() {
     file.write("\xEF\xBB\xBF[TCV]\r\neditTCV1_1=112\r\n[CAS]\r\nspinCAS=7\r\n");
     file.close();
     BoxAnswerer boxes;
-    w.main().openSettingsFile(name);
+    w.commands().files().openSettingsFile(name);
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QCOMPARE(boxes.seen.front().text, u("Die Datei marked.pff beginnt mit einer UTF-8-Kennung; der "
                                         "erste Abschnitt wird übergangen."));
@@ -502,7 +544,8 @@ void CommandsTest::openNotesAUtf8Mark() {
     QCOMPARE(w.config().text("editTCV1_1"), std::string());
 }
 
-// The sheet names the file whose configuration the window shows, not the one saved last.
+// The sheet names the file whose configuration the window shows, not the one saved last, by
+// its name alone: the folders are the installer's, not the customer's.
 void CommandsTest::theSheetNamesTheFileShown() {
     Window& w = *m_window;
     QTemporaryDir dir;
@@ -511,7 +554,7 @@ void CommandsTest::theSheetNamesTheFileShown() {
     rtw::settings::SaveSettingsFile(rtw::config::DeviceConfig(),
                                     QFile::encodeName(opened).toStdString());
     const auto namedFile = [&w] {
-        for (const rtw::config::SheetItem& fact : w.main().sheet(QString()).facts) {
+        for (const rtw::config::SheetItem& fact : w.commands().sheet().sheet(QString()).facts) {
             if (fact.label == "Datei") {
                 return QString::fromStdString(fact.value);
             }
@@ -523,10 +566,10 @@ void CommandsTest::theSheetNamesTheFileShown() {
     BoxAnswerer boxes;
     answerNextFileDialog(saved);
     w.main().btnSave->click();
-    QCOMPARE(namedFile(), QFileInfo(saved).absoluteFilePath());
+    QCOMPARE(namedFile(), QStringLiteral("b.pff"));
     answerNextFileDialog(opened);
     w.main().btnOpen->click();
-    QCOMPARE(namedFile(), QFileInfo(opened).absoluteFilePath());
+    QCOMPARE(namedFile(), QStringLiteral("c.pff"));
 }
 
 // Als PDF speichern onto the settings file the window shows, by whatever name, is refused
@@ -545,7 +588,7 @@ void CommandsTest::thePdfNeverTakesTheShownFilesPlace() {
                                     QFile::encodeName(file).toStdString());
     std::filesystem::create_hard_link(QFile::encodeName(file).toStdString(),
                                       QFile::encodeName(other).toStdString());
-    w.main().openSettingsFile(file);
+    w.commands().files().openSettingsFile(file);
     QFile original(file);
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray before = original.readAll();
@@ -553,7 +596,7 @@ void CommandsTest::thePdfNeverTakesTheShownFilesPlace() {
 
     BoxAnswerer boxes;
     answerNextFileDialog(other);
-    w.main().saveSheetPdfClick();
+    w.commands().sheet().saveSheetPdfClick();
     QVERIFY(std::any_of(boxes.seen.begin(), boxes.seen.end(), [](const SeenBox& box) {
         return box.text.contains(
             QStringLiteral(" ist dieselbe Datei wie die Konfigurationsdatei "));
@@ -567,7 +610,7 @@ void CommandsTest::thePdfNeverTakesTheShownFilesPlace() {
     // A file of its own is written.
     const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
     answerNextFileDialog(pdf);
-    w.main().saveSheetPdfClick();
+    w.commands().sheet().saveSheetPdfClick();
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().startsWith("%PDF"));
@@ -592,13 +635,13 @@ void CommandsTest::sheetOnTheCommandLine_data() {
                                      << u("rtwprog: --sheet {dir}/link.pdf") + same;
 #endif
     QTest::newRow("a missing file") << QStringList{"--sheet", "{dir}/x.pdf", "{dir}/fehlt.pff"} << 2
-                                    << u("rtwprog: {dir}/fehlt.pff does not exist\n");
+                                    << u("rtwprog: {dir}/fehlt.pff gibt es nicht\n");
     QTest::newRow("a missing file in Slovak")
         << QStringList{"--lang", "sk", "--sheet", "{dir}/x.pdf", "{dir}/fehlt.pff"} << 2
         << u("rtwprog: {dir}/fehlt.pff neexistuje\n");
     QTest::newRow("a UTF-8 mark hides a section")
         << QStringList{"--sheet", "{dir}/x.pdf", "{dir}/bom.pff"} << 0
-        << u("rtwprog: note: Die Datei bom.pff beginnt mit einer UTF-8-Kennung; der erste "
+        << u("rtwprog: Hinweis: Die Datei bom.pff beginnt mit einer UTF-8-Kennung; der erste "
              "Abschnitt wird übergangen.\n");
     QTest::newRow("an ESC in a name")
         << QStringList{"--sheet", "{dir}/fehlt/\x1b[31m.pdf", "{dir}/a.pff"} << 2
@@ -695,8 +738,21 @@ void CommandsTest::aSheetWithTheCodesIsTheUsersAlone() {
 #endif
 
 void CommandsTest::versionAndUsageNeedNoDisplay() {
+    // German chosen under Hilfe > Sprache, which goes before the system's language (Windows
+    // reports its display language, English under Wine); put back as it was afterwards.
+    const std::optional<text::Language> chosenBefore = chosenLanguage();
+    setChosenLanguage(text::Language::German);
+    const auto restore = qScopeGuard([&] {
+        if (chosenBefore) {
+            setChosenLanguage(*chosenBefore);
+        } else {
+            userSettings().remove(QStringLiteral("language"));
+        }
+    });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    // No display, and no language asked of the system: the answers are in German.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LANG"}) {
         environment.remove(QString::fromLatin1(name));
     }
     struct Case {
@@ -707,22 +763,25 @@ void CommandsTest::versionAndUsageNeedNoDisplay() {
     };
     const Case cases[] = {
         {{QStringLiteral("--version")}, 0, "rtwprog " RTW_VERSION "\n", ""},
-        {{QStringLiteral("--help")}, 0, "Usage: ", ""},
-        {{QStringLiteral("--bogus")}, 2, "", "Unknown option 'bogus'.\nTry 'rtwprog --help'.\n"},
+        {{QStringLiteral("--help")}, 0, "Aufruf: ", ""},
+        {{QStringLiteral("--bogus")}, 2, "", "Unbekannte Option 'bogus'.\n"},
         // What was typed is quoted back escaped, never raw onto the terminal.
         {{QStringLiteral("--bogus\x1B]0;x\x07\x1B[31m")},
          2,
          "",
-         "Unknown option 'bogus\\x1B]0;x\\x07\\x1B[31m'.\nTry 'rtwprog --help'.\n"},
+         "Unbekannte Option 'bogus\\x1B]0;x\\x07\\x1B[31m'.\n"},
         {{QStringLiteral("--lang"), QStringLiteral("\x1B[2J")},
          2,
          "",
-         "--lang takes de, en or sk."},
-        {{QStringLiteral("a.pff"), QStringLiteral("b.pff")}, 2, "", "Only one FILE"},
+         "--lang nimmt de, en oder sk."},
+        {{QStringLiteral("a.pff"), QStringLiteral("b.pff")},
+         2,
+         "",
+         "Beim Start kann nur eine FILE"},
         {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--port")},
          2,
          "",
-         "Missing value after '--port'."},
+         "Nach '--port' fehlt der Wert."},
     };
     for (const Case& c : cases) {
         QProcess rtwprog;
@@ -776,6 +835,50 @@ void CommandsTest::progressDialogsOfferNeitherCloseNorMinimiseNorMaximise() {
                  0U);
         QVERIFY(hints.decorations & MotifWmHints::kDecorTitle);
     }
+}
+
+// The dialogs of the menus belong to the window: closed, never minimised or maximised.
+void CommandsTest::otherDialogsOfferNeitherMinimiseNorMaximise() {
+    Window& w = *m_window;
+    QList<QPair<QString, Qt::WindowFlags>> seen;
+    OnEveryPass shortcuts([&seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return false;
+        }
+        seen.append({QStringLiteral("shortcuts"), dialog->windowFlags()});
+        dialog->reject();
+        return true;
+    });
+    w.commands().help().helpShortcuts();
+    const settings::UnitHistory history{std::string()};
+    const HistoryDialog historyDialog(history, &w.main());
+    seen.append({QStringLiteral("history"), historyDialog.windowFlags()});
+    const ConnectionCheckDialog check([](bool) { return link::Diagnosis(); }, &w.main());
+    seen.append({QStringLiteral("connection check"), check.windowFlags()});
+    QCOMPARE(seen.size(), 3);
+    for (const auto& [name, flags] : seen) {
+        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), qPrintable(name));
+        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), qPrintable(name));
+        QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), qPrintable(name));
+        QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), qPrintable(name));
+    }
+    // An X11 window manager is told the functions too: closing, moving and resizing alone.
+    const MotifWmHints hints = closeOnlyFrameHints();
+    QCOMPARE(hints.flags, MotifWmHints::kFunctionsGiven | MotifWmHints::kDecorationsGiven);
+    QCOMPARE(hints.functions, MotifWmHints::kFunctionMove | MotifWmHints::kFunctionResize |
+                                  MotifWmHints::kFunctionClose);
+    QCOMPARE(hints.decorations & (MotifWmHints::kDecorMinimize | MotifWmHints::kDecorMaximize), 0U);
+}
+
+void CommandsTest::theAboutBoxSaysTheLicenceAndWhereHelpIs() {
+    const QString about = aboutText();
+    QVERIFY2(about.contains(QStringLiteral("GNU General Public License, Version 3 oder später")),
+             qPrintable(about));
+    QVERIFY2(about.contains(QStringLiteral("ohne jede Gewährleistung")), qPrintable(about));
+    // Each platform names its own places: manual pages only where there are any.
+    QVERIFY2(about.endsWith(helpPlaces()), qPrintable(about));
+    QVERIFY(helpPlaces().contains(QStringLiteral("rtwctl --help")));
 }
 
 void CommandsTest::windowsShowTheProgramIcon() {

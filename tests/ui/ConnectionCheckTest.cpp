@@ -6,11 +6,14 @@
 
 #include "link/FTDItypes.h"
 #include "text/Cp1252.h"
-#include "ui/ConnectionCheckDialog.h"
-#include "ui/CorePath.h"
-#include "ui/Programmer.h"
-#include "ui/QtText.h"
+#include "ui/app/Accessibility.h"
+#include "ui/app/CorePath.h"
+#include "ui/app/Programmer.h"
+#include "ui/connection/ConnectionCommands.h"
+#include "ui/dialogs/ConnectionCheckDialog.h"
+#include "ui/widgets/QtText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -98,6 +101,24 @@ private Q_SLOTS:
         QVERIFY(copied.contains(QStringLiteral("Ergebnis: Das Wählgerät ist nicht erreichbar.")));
     }
 
+    void theFindingsAreNamedAndAloneInTheFocus() {
+        rtw::ui::installAccessibility();
+        FakeDiagnoser fake;
+        ConnectionCheckDialog dialog(std::ref(fake));
+        dialog.check(false);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findings->setFocus();
+        QVERIFY(dialog.findings->hasFocus());
+        QAccessibleInterface* findings = QAccessible::queryAccessibleInterface(dialog.findings);
+        QCOMPARE(findings->text(QAccessible::Name), QStringLiteral("Befunde der Prüfung"));
+        QVERIFY(findings->state().focused);
+        // Its viewport passes the focus on and does not claim it as well.
+        QVERIFY(
+            !QAccessible::queryAccessibleInterface(dialog.findings->viewport())->state().focused);
+    }
+
     void probesOnlyWhenAsked() {
         FakeDiagnoser fake;
         ConnectionCheckDialog dialog(std::ref(fake));
@@ -115,7 +136,8 @@ private Q_SLOTS:
     void theMainWindowOpensIt() {
         rtw::ui::test::Window window;
         auto fake = std::make_shared<FakeDiagnoser>();
-        window.main().setConnectionDiagnoser([fake](bool probe) { return (*fake)(probe); });
+        window.commands().connection().setConnectionDiagnoser(
+            [fake](bool probe) { return (*fake)(probe); });
         window.main().show();
         auto* action = window.main().findChild<QAction*>(QStringLiteral("actConnectionCheck"));
         QVERIFY(action != nullptr);
@@ -126,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->verdict->text(), QStringLiteral("Das Wählgerät ist nicht erreichbar."));
         // Asked again, the same dialog looks again.
-        window.main().showConnectionCheck();
+        window.commands().connection().showConnectionCheck();
         QCOMPARE(window.main().findChildren<ConnectionCheckDialog*>().size(), 1);
         QCOMPARE(fake->calls, (std::vector<bool>{false, false}));
         dialog->close();
@@ -171,7 +193,7 @@ private Q_SLOTS:
         };
         for (const auto& c : cases) {
             Programmer programmer(c.options);
-            programmer.fMain().showConnectionCheck();
+            programmer.commands().connection().showConnectionCheck();
             auto* dialog = programmer.fMain().findChild<ConnectionCheckDialog*>();
             QVERIFY2(dialog != nullptr, c.name);
             QCOMPARE(dialog->verdict->text(), c.verdict);

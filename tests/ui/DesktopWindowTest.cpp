@@ -2,14 +2,14 @@
 // Speichern, the recent files, the status line and the names screen readers find.
 #include "UiTestSupport.h"
 
-#include "ui/CorePath.h"
+#include "ui/app/CorePath.h"
 
 #include "config/FieldTable.h"
 #include "settings/Recovery.h"
 #include "settings/SettingsFile.h"
-#include "ui/MainMenu.h"
-#include "ui/QtText.h"
-#include "ui/StatusLine.h"
+#include "ui/widgets/QtText.h"
+#include "ui/window/MainMenu.h"
+#include "ui/window/StatusLine.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -34,6 +34,13 @@ using namespace rtw::ui;
 using namespace rtw::ui::test;
 
 namespace {
+
+int caretOf(QWidget* control) {
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        return line->cursorPosition();
+    }
+    return qobject_cast<QPlainTextEdit*>(control)->textCursor().position();
+}
 
 QString shownText(QWidget* w) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -80,6 +87,8 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     void clearThenCtrlZGivesEveryFieldBack();
+    void redoPutsTheCaretAfterTheText_data();
+    void redoPutsTheCaretAfterTheText();
     void aPasteFillIsUndoneInOneStep();
     void typingIsOneStepPerFieldEvenInsideTheField();
     void speichernWritesTheCurrentFileWithoutAsking();
@@ -120,6 +129,26 @@ void DesktopWindowTest::clearThenCtrlZGivesEveryFieldBack() {
     QCOMPARE(controlsOutOfStep(w), QStringList());
 }
 
+void DesktopWindowTest::redoPutsTheCaretAfterTheText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("entry") << "editTCZSSMS_1";
+    QTest::newRow("SMS text") << "memoSMSZAP1";
+}
+
+void DesktopWindowTest::redoPutsTheCaretAfterTheText() {
+    QFETCH(QString, field);
+    Window& w = *m_window;
+    QWidget* control = w.control(field.toStdString());
+    control->setFocus();
+    QTest::keyClicks(control, QStringLiteral("0301"));
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.config().text(field.toStdString()), std::string());
+    QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.config().text(field.toStdString()), std::string("0301"));
+    // Typing on goes on after the text, as before the undo.
+    QCOMPARE(caretOf(control), 4);
+}
+
 void DesktopWindowTest::aPasteFillIsUndoneInOneStep() {
     Window& w = *m_window;
     auto* first = w.control<QLineEdit>("editTCZSSMS_1");
@@ -151,7 +180,7 @@ void DesktopWindowTest::typingIsOneStepPerFieldEvenInsideTheField() {
     QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.config().text("editPOV1_2"), std::string());
     QCOMPARE(w.config().text("editPOV1_1"), std::string("0911"));
-    QVERIFY(w.main().Menu->actRedo->isEnabled());
+    QVERIFY(w.main().Menu->findChild<QAction*>(QStringLiteral("actRedo"))->isEnabled());
 }
 
 void DesktopWindowTest::speichernWritesTheCurrentFileWithoutAsking() {
@@ -161,9 +190,9 @@ void DesktopWindowTest::speichernWritesTheCurrentFileWithoutAsking() {
 
     // No file yet: Speichern asks for a name.
     answerNextFileDialog(path);
-    w.main().Menu->actSave->trigger();
+    w.main().Menu->findChild<QAction*>(QStringLiteral("actSave"))->trigger();
     QVERIFY(QFile::exists(path));
-    QCOMPARE(w.main().currentFile(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(w.commands().files().currentFile(), QFileInfo(path).absoluteFilePath());
 
     w.config().setText("spinCAS", "17");
     QVERIFY(w.main().undoHistory().isModified());
@@ -185,19 +214,19 @@ void DesktopWindowTest::recentFilesKeepTheNewestAndDropMissingOnes() {
     for (int i = 1; i <= 10; ++i) {
         const QString path = dir.filePath(QStringLiteral("u%1.pff").arg(i));
         settings::SaveSettingsFile(w.config(), corePath(path));
-        w.main().openSettingsFile(path);
+        w.commands().files().openSettingsFile(path);
         made.prepend(QFileInfo(path).absoluteFilePath());
     }
-    QCOMPARE(w.main().recentFiles(), made.mid(0, 8));
-    QCOMPARE(w.main().Menu->mnuRecent->actions().size(), 8);
+    QCOMPARE(w.commands().files().recentFiles(), made.mid(0, 8));
+    QCOMPARE(w.main().Menu->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().size(), 8);
 
     QFile::remove(made.at(1));
     BoxAnswerer boxes;
-    w.main().openRecentFile(made.at(1));
+    w.commands().files().openRecentFile(made.at(1));
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QVERIFY(boxes.seen.front().text.contains(QStringLiteral("gibt es nicht mehr")));
-    QVERIFY(!w.main().recentFiles().contains(made.at(1)));
-    QCOMPARE(w.main().recentFiles().size(), 7);
+    QVERIFY(!w.commands().files().recentFiles().contains(made.at(1)));
+    QCOMPARE(w.commands().files().recentFiles().size(), 7);
 }
 
 void DesktopWindowTest::aRecentFileThatBecameAFolderSaysSo() {
@@ -205,11 +234,11 @@ void DesktopWindowTest::aRecentFileThatBecameAFolderSaysSo() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.pff"));
     settings::SaveSettingsFile(w.config(), corePath(path));
-    w.main().openSettingsFile(path);
+    w.commands().files().openSettingsFile(path);
     QFile::remove(path);
     QVERIFY(QDir().mkdir(path));
     BoxAnswerer boxes;
-    w.main().openRecentFile(QFileInfo(path).absoluteFilePath());
+    w.commands().files().openRecentFile(QFileInfo(path).absoluteFilePath());
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QVERIFY(boxes.seen.front().text.contains(QStringLiteral("Ordner")));
 }
@@ -229,7 +258,7 @@ void DesktopWindowTest::statusLineShowsFileAndModifiedMark() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("büro.pff"));
     settings::SaveSettingsFile(w.config(), corePath(path));
-    w.main().openSettingsFile(path);
+    w.commands().files().openSettingsFile(path);
     QVERIFY(status.text().startsWith(QStringLiteral("büro.pff")));
 }
 
@@ -242,7 +271,8 @@ void DesktopWindowTest::everyFieldHasAUniqueAccessibleName() {
         QCOMPARE(name, QString::fromStdString(config::displayName(f)));
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
-        QCOMPARE(control->accessibleDescription(), control->toolTip());
+        // A field never shown is not described.
+        QCOMPARE(control->accessibleDescription(), f.hidden ? QString() : control->toolTip());
     }
     QCOMPARE(names.size(), 207);
     QVERIFY(names.contains(QStringLiteral("Tel. Nr. für Status-SMS / 1.Nummer")));
@@ -283,7 +313,7 @@ void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
     const settings::RecoveryStore firstStore(nativePath(state.path()), 101, kNoneAlive);
     const QString firstFile = qtPath(firstStore.ownFile());
     {
-        first->main().enableRecovery(firstStore);
+        first->commands().recovery().enableRecovery(firstStore);
         first->main().show();
         auto* entry = first->control<QLineEdit>("editPOV1_1");
         entry->setFocus();
@@ -297,7 +327,7 @@ void DesktopWindowTest::aTypedNumberSurvivesTheWindowAndGoesToTheUnit() {
     Window& w = *m_window;
     const settings::RecoveryStore secondStore(nativePath(state.path()), 102, kNoneAlive);
     const QString secondFile = qtPath(secondStore.ownFile());
-    w.main().enableRecovery(secondStore);
+    w.commands().recovery().enableRecovery(secondStore);
     {
         BoxAnswerer boxes; // Ja
         w.programmer->start();
@@ -328,14 +358,15 @@ void DesktopWindowTest::aDeclinedRecoveryIsKeptAside() {
     left.setText("editPOV1_1", "0300");
     QVERIFY(!settings::RecoveryStore(nativePath(state.path()), 201, kNoneAlive).write(left));
     Window& w = *m_window;
-    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 202, kNoneAlive));
+    w.commands().recovery().enableRecovery(
+        settings::RecoveryStore(nativePath(state.path()), 202, kNoneAlive));
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr) {
             box->button(QMessageBox::No)->click();
         }
     });
-    w.main().offerRecovery();
+    w.commands().recovery().offerRecovery();
     QVERIFY(w.config().sameValues(config::DeviceConfig()));
     const QStringList kept = QDir(state.path()).entryList(QDir::Files);
     QCOMPARE(kept.size(), 1);
@@ -348,10 +379,10 @@ void DesktopWindowTest::anUnwritableRecoveryFolderIsSaidOnceInTheStatusLine() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Window& w = *m_window;
-    w.main().enableRecovery(settings::RecoveryStore(
+    w.commands().recovery().enableRecovery(settings::RecoveryStore(
         nativePath(blocker.fileName() + QStringLiteral("/x")), 301, kNoneAlive));
     w.config().setText("spinCAS", "9");
-    w.main().keepRecovery();
+    w.commands().recovery().keepRecovery();
     QVERIFY(
         w.main().StatusBar->lblNote->text().startsWith(QStringLiteral("Wiederherstellungsdatei")));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -372,10 +403,10 @@ void DesktopWindowTest::aDamagedRecoveryFileOpensByOpensRules() {
         file.write(bytes);
         file.close();
         m_window = std::make_unique<Window>();
-        m_window->main().enableRecovery(
+        m_window->commands().recovery().enableRecovery(
             settings::RecoveryStore(nativePath(state.path()), 999, kNoneAlive));
         BoxAnswerer boxes; // Ja, and OK to whatever is said
-        m_window->main().offerRecovery();
+        m_window->commands().recovery().offerRecovery();
         QVERIFY(!boxes.seen.empty());
         QVERIFY(m_window->main().isEnabled());
         QVERIFY2(!file.exists(), "taken over or kept aside, never offered again");
@@ -392,7 +423,8 @@ void DesktopWindowTest::aRecoveryFileGoneBeforeItsRestoreChangesNothing() {
     const settings::RecoveryStore other(nativePath(state.path()), 502, kNoneAlive);
     Window& w = *m_window;
     w.config().setText("editPOV1_1", "0911");
-    w.main().enableRecovery(settings::RecoveryStore(nativePath(state.path()), 503, kNoneAlive));
+    w.commands().recovery().enableRecovery(
+        settings::RecoveryStore(nativePath(state.path()), 503, kNoneAlive));
     QStringList said;
     const OnEveryPass answer([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -411,7 +443,7 @@ void DesktopWindowTest::aRecoveryFileGoneBeforeItsRestoreChangesNothing() {
         box->button(QMessageBox::Ok)->click();
         return true;
     });
-    w.main().offerRecovery();
+    w.commands().recovery().offerRecovery();
     QCOMPARE(w.config().text("editPOV1_1"), std::string("0911"));
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.front().startsWith(QStringLiteral("Die Wiederherstellungsdatei ")),

@@ -4,7 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "settings/SettingsFile.h"
-#include "ui/CorePath.h"
+#include "ui/app/CorePath.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,11 +54,12 @@ private Q_SLOTS:
         m_window = std::make_unique<Window>();
         m_history = std::make_unique<rtw::settings::UnitHistory>(native(m_dir.path() + "/history"),
                                                                  fixedStamp);
-        m_window->main().setUnitHistory(*m_history);
+        m_window->commands().history().setUnitHistory(*m_history);
     }
     void cleanup() { m_window.reset(); }
 
     void sendAndReadAreKeptInTheUnitsHistory();
+    void aReadToCompareIsKeptAsSuch();
     void aHistoryThatCannotBeWrittenIsOneNote();
     void theFileDialogsOfferTheHistoryFolder();
     void severalPastedLinesFillTheListFromTheEntry_data();
@@ -99,12 +101,38 @@ void InstallerWindowTest::sendAndReadAreKeptInTheUnitsHistory() {
     QCOMPARE(m_history->entries("RTW00001").size(), std::size_t{2});
 }
 
+void InstallerWindowTest::aReadToCompareIsKeptAsSuch() {
+    Window& w = *m_window;
+    const rtw::settings::UnitHistory history(native(m_dir.path() + "/compared"), fixedStamp);
+    w.commands().history().setUnitHistory(history);
+    // Every box answered with its default: "Keine Unterschiede." with OK, "… Trotzdem
+    // senden?" with Senden.
+    OnEveryPass answer([] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box != nullptr && box->isVisible()) {
+                QAbstractButton* chosen = box->defaultButton();
+                (chosen != nullptr ? chosen : box->button(QMessageBox::Ok))->click();
+            }
+        }
+        return false;
+    });
+    w.commands().comparison().compareWithUnitClick();
+    w.commands().comparison().setCompareBeforeSend(true);
+    const auto off = qScopeGuard([&w] { w.commands().comparison().setCompareBeforeSend(false); });
+    w.main().btnSend->click();
+    QCOMPARE(entryNames(history, "RTW00001"),
+             (std::vector<std::string>{"000001-2026-12-11T14-05-09Z-compare.pff",
+                                       "000002-2026-12-11T14-05-09Z-backup.pff",
+                                       "000003-2026-12-11T14-05-09Z-send.pff"}));
+}
+
 void InstallerWindowTest::aHistoryThatCannotBeWrittenIsOneNote() {
     Window& w = *m_window;
     QFile blocker(m_dir.filePath("blocked"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    w.main().setUnitHistory(
+    w.commands().history().setUnitHistory(
         rtw::settings::UnitHistory(native(m_dir.filePath("blocked")), fixedStamp));
     BoxAnswerer boxes;
     w.main().btnSend->click();
@@ -123,15 +151,15 @@ void InstallerWindowTest::theFileDialogsOfferTheHistoryFolder() {
     const QUrl place = QUrl::fromLocalFile(m_dir.path() + "/history");
     cancelNextFileDialog(QString());
     w.main().btnOpen->click();
-    QVERIFY(w.main().OpenDialog->sidebarUrls().contains(place));
+    QVERIFY(w.commands().files().OpenDialog->sidebarUrls().contains(place));
     QVERIFY(QDir(m_dir.path() + "/history").exists());
     cancelNextFileDialog(QString());
     w.main().btnSave->click();
-    QVERIFY(w.main().SaveDialog->sidebarUrls().contains(place));
+    QVERIFY(w.commands().files().SaveDialog->sidebarUrls().contains(place));
     // Offered once, however often the dialog comes up.
     cancelNextFileDialog(QString());
     w.main().btnOpen->click();
-    QCOMPARE(w.main().OpenDialog->sidebarUrls().count(place), 1);
+    QCOMPARE(w.commands().files().OpenDialog->sidebarUrls().count(place), 1);
 
     // Used once, then gone with the window: the user's Qt settings, which every Qt program's
     // file dialog shares, do not keep it.

@@ -5,13 +5,13 @@
 // With RTW_SCREENSHOT_DIR set, it leaves pictures of the window in each language there.
 #include "UiTestSupport.h"
 
-#include "ui/HistoryDialog.h"
-#include "ui/MainMenu.h"
-#include "ui/ProgressDialog.h"
-#include "ui/StatusLine.h"
-#include "ui/UserSettings.h"
-#include "ui/WindowLanguage.h"
-#include "ui/WindowLook.h"
+#include "ui/app/UserSettings.h"
+#include "ui/app/WindowLanguage.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/window/MainMenu.h"
+#include "ui/window/StatusLine.h"
+#include "ui/window/WindowLook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +21,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace rtw;
@@ -66,6 +69,49 @@ QStringList clashingKeys(const QStringList& captions) {
     return faults;
 }
 
+// Captions whose access key sits on a narrow letter (i, l, I), where the underline is
+// hard to see, though another letter of the caption is free in its group.
+QStringList narrowKeys(const QStringList& captions) {
+    const auto narrow = [](QChar c) { return c == u'i' || c == u'l' || c == u'I'; };
+    QSet<QChar> taken;
+    for (const QString& caption : captions) {
+        if (const QString key = accessKey(caption); !key.isEmpty()) {
+            taken.insert(key[0]);
+        }
+    }
+    QStringList faults;
+    for (const QString& caption : captions) {
+        const qsizetype at = caption.indexOf(u'&');
+        if (at < 0 || at + 1 >= caption.size() || !narrow(caption[at + 1])) {
+            continue;
+        }
+        for (const QChar c : QString(caption).remove(u'&')) {
+            if (c.isLetter() && !narrow(c) && !taken.contains(c.toUpper())) {
+                faults << QStringLiteral("%1 could take %2").arg(caption, c);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Where a hint names its access key ("(Alt+S)"), it is the caption's.
+QStringList hintsWithOtherKeys(const QList<const QPushButton*>& buttons) {
+    QStringList faults;
+    for (const QPushButton* b : buttons) {
+        if (b->toolTip().isEmpty()) {
+            continue; // the design gives Clear and Read no hint
+        }
+        const qsizetype at = b->toolTip().indexOf(u("(Alt+"));
+        if (at < 0) {
+            faults << QStringLiteral("%1 names no key").arg(b->text());
+        } else if (b->toolTip().mid(at + 5, 1).toUpper() != accessKey(b->text())) {
+            faults << QStringLiteral("%1: %2").arg(b->text(), b->toolTip());
+        }
+    }
+    return faults;
+}
+
 QStringList actionCaptions(const QMenu& menu) {
     QStringList captions;
     for (const QAction* action : menu.actions()) {
@@ -90,11 +136,15 @@ private Q_SLOTS:
 
     void commandLineNamesTheLanguage_data();
     void commandLineNamesTheLanguage();
+    void commandLineIsAnsweredInItsLanguage_data();
+    void commandLineIsAnsweredInItsLanguage();
     void theWindowSpeaksItsLanguage_data();
     void theWindowSpeaksItsLanguage();
     void qtDialogsSpeakTheWindowsLanguage_data();
     void qtDialogsSpeakTheWindowsLanguage();
     void accessKeysStayApartInEachLanguage();
+    void theShortcutsAreATableInEachLanguage();
+    void menusAndDialogsUseTheWindowsFace();
     void theChosenLanguageComesBackAtTheNextStart();
     void screenshots();
 };
@@ -119,19 +169,71 @@ void LanguageTest::commandLineNamesTheLanguage() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, accepted);
     QFETCH(int, language);
+    // A refusal is said in the language chosen under Hilfe > Sprache (else the system's,
+    // which Windows gives as its display language).
+    setChosenLanguage(text::Language::German);
     const ParsedArguments parsed = parseArguments(arguments);
     QCOMPARE(parsed.options.has_value(), accepted);
     if (!accepted) {
-        QCOMPARE(parsed.error, QStringLiteral("--lang takes de, en or sk."));
+        QCOMPARE(parsed.error, QStringLiteral("--lang nimmt de, en oder sk."));
         return;
     }
     QCOMPARE(parsed.options->language.has_value(), language >= 0);
     if (language >= 0) {
         QCOMPARE(static_cast<int>(*parsed.options->language), language);
         // --lang goes before the user's choice.
-        setChosenLanguage(text::Language::German);
         QCOMPARE(chooseLanguage(parsed.options->language), *parsed.options->language);
     }
+}
+
+void LanguageTest::commandLineIsAnsweredInItsLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("chosen"); // Hilfe > Sprache; empty: none
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("hint"); // the line after an error; empty after help
+    const QStringList bothLinks{"rtwprog", "--simulate", "--port", "x"};
+    QTest::newRow("German help") << QStringList{"rtwprog", "--lang", "de", "--help"} << "sk"
+                                 << "Bearbeitet, speichert, sendet und liest die Konfiguration"
+                                 << "";
+    QTest::newRow("English help") << QStringList{"rtwprog", "--help", "--lang=en"} << ""
+                                  << "Edits, saves, sends and reads the configuration"
+                                  << "";
+    QTest::newRow("Slovak error") << bothLinks + QStringList{"--lang", "sk"} << ""
+                                  << "--simulate a --port sa navzájom vylučujú."
+                                  << "Skúste 'rtwprog --help'.";
+    QTest::newRow("the user's choice") << bothLinks << "en"
+                                       << "--simulate and --port exclude each other."
+                                       << "Try 'rtwprog --help'.";
+    QTest::newRow("the last --lang")
+        << bothLinks + QStringList{"--lang", "sk", "--lang", "en"} << ""
+        << "--simulate and --port exclude each other."
+        << "Try 'rtwprog --help'.";
+    QTest::newRow("an unknown language: the user's choice")
+        << QStringList{"rtwprog", "--lang", "fr"} << "en"
+        << "--lang takes de, en or sk."
+        << "Try 'rtwprog --help'.";
+    QTest::newRow("Qt's words too") << QStringList{"rtwprog", "--lang", "de", "--port"} << "en"
+                                    << "Nach '--port' fehlt der Wert."
+                                    << "Mehr Auskunft gibt „rtwprog --help“.";
+}
+
+// --help and a wrong command line are answered in the language the window would speak, and
+// reading the command line leaves the language in use as it was.
+void LanguageTest::commandLineIsAnsweredInItsLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, chosen);
+    QFETCH(QString, answer);
+    QFETCH(QString, hint);
+    if (!chosen.isEmpty()) {
+        setChosenLanguage(*text::languageFromCode(chosen.toStdString()));
+    }
+    useLanguage(text::Language::German);
+    const ParsedArguments parsed = parseArguments(arguments);
+    QVERIFY(!parsed.options);
+    QVERIFY2(parsed.error.contains(answer), qPrintable(parsed.error));
+    QCOMPARE(parsed.hint, hint);
+    QCOMPARE(text::currentLanguage(), text::Language::German);
+    QCOMPARE(QCoreApplication::translate("MainMenu", "&Datei"), QStringLiteral("&Datei"));
 }
 
 void LanguageTest::theWindowSpeaksItsLanguage_data() {
@@ -218,11 +320,13 @@ void LanguageTest::accessKeysStayApartInEachLanguage() {
              {main.btnClear, main.btnSave, main.btnOpen, main.btnRead, main.btnSend}) {
             window << b->text();
         }
-        QStringList faults = clashingKeys(window);
-        for (const QMenu* m :
-             {menu.mnuFile, menu.mnuEdit, menu.mnuUnit, menu.mnuHelp, menu.mnuLanguage}) {
-            faults << clashingKeys(actionCaptions(*m));
+        QStringList faults = clashingKeys(window) + narrowKeys(window);
+        for (const QMenu* m : {menu.mnuFile, menu.mnuEdit, menu.mnuUnit, menu.mnuHelp,
+                               menu.findChild<QMenu*>(QStringLiteral("mnuLanguage"))}) {
+            faults << clashingKeys(actionCaptions(*m)) << narrowKeys(actionCaptions(*m));
         }
+        faults << hintsWithOtherKeys(
+            {main.btnClear, main.btnSave, main.btnOpen, main.btnRead, main.btnSend});
         // The buttons of Wählgerät → Verlauf.
         const settings::UnitHistory history{std::string()};
         HistoryDialog dialog(history, &main);
@@ -232,9 +336,69 @@ void LanguageTest::accessKeysStayApartInEachLanguage() {
                 buttons << b->text();
             }
         }
-        faults << clashingKeys(buttons);
+        faults << clashingKeys(buttons) << narrowKeys(buttons);
         QVERIFY2(faults.isEmpty(), qPrintable(code + ": " + faults.join(u("; "))));
     }
+}
+
+// Keys and what they do in two columns, whatever their length in a language: no key runs
+// into its text, and the menus' keys are those the menu bar has.
+void LanguageTest::theShortcutsAreATableInEachLanguage() {
+    for (const text::Language language :
+         {text::Language::German, text::Language::English, text::Language::Slovak}) {
+        Window w(language);
+        const QByteArray code(text::languageCode(language).data());
+        QStringList faults;
+        OnEveryPass read([&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return false;
+            }
+            auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("shortcuts"));
+            if (table == nullptr || table->columnCount() != 2) {
+                faults << QStringLiteral("no table of two columns");
+                dialog->reject();
+                return true;
+            }
+            const QFontMetrics metrics(table->font());
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QString keys = table->item(row, 0)->text();
+                const QString action = table->item(row, 1)->text();
+                if (keys.isEmpty() != action.isEmpty() || keys.contains(u'\t') ||
+                    action.contains(u'\t')) {
+                    faults << QStringLiteral("row %1: %2 | %3").arg(row).arg(keys, action);
+                }
+                if (table->columnWidth(0) < metrics.horizontalAdvance(keys)) {
+                    faults << QStringLiteral("%1 is wider than its column").arg(keys);
+                }
+            }
+            // The menus' row names each menu's key, in the menu bar's order.
+            QStringList menuKeys;
+            for (const QMenu* m : {w.main().Menu->mnuFile, w.main().Menu->mnuEdit,
+                                   w.main().Menu->mnuUnit, w.main().Menu->mnuHelp}) {
+                menuKeys << QStringLiteral("Alt+") + accessKey(m->title());
+            }
+            const QList<QTableWidgetItem*> found =
+                table->findItems(menuKeys.join(u(", ")), Qt::MatchExactly);
+            if (found.size() != 1 || found.front()->column() != 0) {
+                faults << QStringLiteral("no row for %1").arg(menuKeys.join(u(", ")));
+            }
+            dialog->reject();
+            return true;
+        });
+        w.commands().help().helpShortcuts();
+        QVERIFY2(faults.isEmpty(), qPrintable(code + ": " + faults.join(u("; "))));
+    }
+}
+
+// The window's family in its popup menus and its message boxes too, not the desktop's.
+void LanguageTest::menusAndDialogsUseTheWindowsFace() {
+    Window w;
+    const QString family = windowFont().family();
+    QCOMPARE(QApplication::font(w.main().Menu->mnuFile).family(), family);
+    QCOMPARE(w.main().Menu->mnuFile->font().family(), family);
+    QMessageBox box(QMessageBox::Information, QString(), u("Text"), QMessageBox::Ok, &w.main());
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().family(), family);
 }
 
 void LanguageTest::theChosenLanguageComesBackAtTheNextStart() {
@@ -308,15 +472,15 @@ void LanguageTest::screenshots() {
     {
         Window w(text::Language::Slovak);
         OnEveryPass grab([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (box == nullptr) {
                 return false;
             }
-            save(box->grab(), QStringLiteral("lang-sk-message-box.png"));
+            save(box->grab(), QStringLiteral("lang-sk-shortcuts.png"));
             box->accept();
             return true;
         });
-        w.main().helpShortcuts();
+        w.commands().help().helpShortcuts();
     }
     {
         Window w(text::Language::English);
@@ -324,17 +488,20 @@ void LanguageTest::screenshots() {
         TfMain& main = w.main();
         const QRect help = menu.actionGeometry(menu.mnuHelp->menuAction());
         menu.mnuHelp->popup(menu.mapToGlobal(help.bottomLeft()));
-        menu.mnuHelp->setActiveAction(menu.mnuLanguage->menuAction());
-        const QRect language = menu.mnuHelp->actionGeometry(menu.mnuLanguage->menuAction());
-        menu.mnuLanguage->popup(menu.mnuHelp->mapToGlobal(language.topRight()));
+        menu.mnuHelp->setActiveAction(
+            menu.findChild<QMenu*>(QStringLiteral("mnuLanguage"))->menuAction());
+        const QRect language = menu.mnuHelp->actionGeometry(
+            menu.findChild<QMenu*>(QStringLiteral("mnuLanguage"))->menuAction());
+        menu.findChild<QMenu*>(QStringLiteral("mnuLanguage"))
+            ->popup(menu.mnuHelp->mapToGlobal(language.topRight()));
         QPixmap picture = main.grab();
         QPainter painter(&picture);
-        for (QMenu* open : {menu.mnuHelp, menu.mnuLanguage}) {
+        for (QMenu* open : {menu.mnuHelp, menu.findChild<QMenu*>(QStringLiteral("mnuLanguage"))}) {
             painter.drawPixmap(main.mapFromGlobal(open->pos()), open->grab());
         }
         painter.end();
         save(picture, QStringLiteral("lang-en-language-menu.png"));
-        menu.mnuLanguage->hide();
+        menu.findChild<QMenu*>(QStringLiteral("mnuLanguage"))->hide();
         menu.mnuHelp->hide();
     }
 }

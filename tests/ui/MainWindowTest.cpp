@@ -3,14 +3,16 @@
 #include "UiTestSupport.h"
 
 #include "config/FieldTable.h"
-#include "ui/KeyTyping.h"
-#include "ui/Palette.h"
+#include "ui/widgets/KeyTyping.h"
+#include "ui/widgets/Palette.h"
 
-#include "ui/PageControl.h"
+#include "ui/widgets/PageControl.h"
+#include "ui/window/StatusLine.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -480,29 +482,53 @@ void MainWindowTest::hintsComeFromTheNearestControlThatHasOne() {
 
 void MainWindowTest::restingMouseShowsTheHintOfAGreyEntry_data() {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("first"); // the entry to fill first
     QTest::addColumn<QString>("hint");
     QTest::newRow("own hint") << "editTCV1_2"
+                              << "editTCV1_1"
                               << "Telefon Nummer an welche Info bei Statusänderung der "
                                  "Eingänge versendet wird";
     QTest::newRow("page's hint") << "editPOV1_7"
+                                 << "editPOV1_1"
                                  << "Telefon Nummern für 1.Ausgang Empfang-Fernsteuerung";
     QTest::newRow("group's hint") << "editTCZSSMS_3"
+                                  << "editTCZSSMS_1"
                                   << "Text Nachricht mit Status-Meldungen an folgende Nummern";
 }
 
 // The mouse rests on the grey entry as a user's would: the platform's own events, not a
-// hint request sent to the entry.
+// hint request sent to the entry. The tooltip is the design's hint; the status line says
+// what to fill first.
 void MainWindowTest::restingMouseShowsTheHintOfAGreyEntry() {
     QFETCH(QString, control);
+    QFETCH(QString, first);
     QFETCH(QString, hint);
     Window& w = *m_window;
+    w.main().show();
     QWidget* entry = w.control(control.toStdString());
     QVERIFY(!entry->isEnabled());
+    const QString reason = QStringLiteral("Zuerst %1 ausfüllen.")
+                               .arg(QString::fromStdString(config::displayName(
+                                   config::fieldInfo(config::fieldId(first.toStdString())))));
     QToolTip::hideText();
     QTest::mouseMove(entry, entry->rect().center() - QPoint(3, 0));
     QTest::mouseMove(entry, entry->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
     QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+    QTRY_COMPARE(w.main().StatusBar->lblNote->text(), reason);
+    // Gone once the mouse has left it, and from an entry that takes text.
+    QTest::mouseMove(w.main().btnSend);
+    QTRY_COMPARE(w.main().StatusBar->lblNote->text(), QString());
+    const qsizetype underscore = control.lastIndexOf(u'_');
+    for (int k = 1; k < control.mid(underscore + 1).toInt(); ++k) {
+        w.config().setText((control.left(underscore + 1) + QString::number(k)).toStdString(),
+                           "0301");
+    }
+    QVERIFY(entry->isEnabled());
+    QTest::mouseMove(entry, entry->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), hint, 10000);
+    QCOMPARE(w.main().StatusBar->lblNote->text(), QString());
     QToolTip::hideText();
 }
 

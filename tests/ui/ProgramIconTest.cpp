@@ -1,6 +1,6 @@
 // The icon built into the program: every size the desktop asks for is there, as a picture
 // of that size.
-#include "ui/ProgramIcon.h"
+#include "ui/app/ProgramIcon.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "ui/WindowLanguage.h"
+#include "ui/app/WindowLanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,14 @@
 #include "sim/EmulatedBackend.h"
 #include "sim/EmulatedUnit.h"
 #include "text/Language.h"
-#include "ui/Programmer.h"
+#include "ui/app/Programmer.h"
+#include "ui/comparison/ComparisonCommands.h"
+#include "ui/connection/ConnectionCommands.h"
+#include "ui/files/FileCommands.h"
+#include "ui/help/HelpCommands.h"
+#include "ui/history/HistoryCommands.h"
+#include "ui/recovery/RecoveryCommands.h"
+#include "ui/sheet/SheetCommands.h"
 
 #include <QColor>
 #include <QMessageBox>
@@ -30,6 +37,7 @@ struct Window {
     std::unique_ptr<Programmer> programmer;
 
     [[nodiscard]] TfMain& main() { return programmer->fMain(); }
+    [[nodiscard]] WindowCommands& commands() { return programmer->commands(); }
     [[nodiscard]] rtw::config::DeviceConfig& config() { return programmer->config(); }
     template <typename Control = QWidget> [[nodiscard]] Control* control(std::string_view name) {
         return qobject_cast<Control*>(main().control(name));

@@ -6,11 +6,11 @@
 // With RTW_SCREENSHOT_DIR set, each case leaves a picture of the window there.
 #include "UiTestSupport.h"
 
-#include "ui/Gauge.h"
-#include "ui/PageControl.h"
-#include "ui/ProgressDialog.h"
-#include "ui/ScaledLayout.h"
-#include "ui/WindowLook.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/widgets/Gauge.h"
+#include "ui/widgets/PageControl.h"
+#include "ui/window/ScaledLayout.h"
+#include "ui/window/WindowLook.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

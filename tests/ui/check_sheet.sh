@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The configuration sheet of a full configuration, as scripts make it: rtwprog --sheet
 # (a PDF, checked with pdftotext) and rtwctl sheet (HTML), each holding every filled
-# number, each SMS text and masked codes; the PDF at most 4 pages on A4 and Letter.
+# number, each SMS text, no codes, the file's name without its folder and the fingerprint
+# rtwctl check names; the PDF at most 4 pages on A4 and Letter, each page's footer naming
+# the file, the fingerprint and the page of how many.
 # The sheet's page footer speaks the language the program chose: --lang, else the user's
 # choice (Hilfe > Sprache), else the environment's.
 #   check_sheet.sh RTWPROG RTWCTL
@@ -38,8 +40,15 @@ check_text() { # file what
         grep -q "SMS $key Gerät Übertragung € ok" "$file" || { echo "$what: $key missing" >&2; failures=$((failures + 1)); }
     done
     if grep -q 4711 "$file"; then echo "$what: a code is shown" >&2; failures=$((failures + 1)); fi
-    grep -q "••••" "$file" || { echo "$what: no masked code" >&2; failures=$((failures + 1)); }
+    if grep -q "$work" "$file"; then echo "$what: the local folder is shown" >&2; failures=$((failures + 1)); fi
+    grep -q "$fingerprint" "$file" || { echo "$what: no $fingerprint" >&2; failures=$((failures + 1)); }
+    for field in Kunde: Anlage/Standort: Errichter: "Seriennummer des Wählgeräts:" "Unterschrift Kunde"; do
+        grep -q "$field" "$file" || { echo "$what: no $field" >&2; failures=$((failures + 1)); }
+    done
 }
+fingerprint=$("$rtwctl" check "$work/full.pff")
+[[ $fingerprint =~ ^Fingerabdruck:\ [0-9A-F]{4}-[0-9A-F]{4}$ ]] ||
+    { echo "rtwctl check: '$fingerprint'" >&2; exit 1; }
 
 for paper in a4 letter; do
     "$rtwprog" --sheet "$work/$paper.pdf" --paper "$paper" "$work/full.pff"
@@ -47,6 +56,12 @@ for paper in a4 letter; do
     check_text "$work/$paper.txt" "PDF ($paper)"
     pages=$(pdfinfo "$work/$paper.pdf" | sed -n 's/^Pages: *//p')
     [ "$pages" -le 4 ] || { echo "PDF ($paper): $pages pages" >&2; failures=$((failures + 1)); }
+    # Every page's footer: a loose page still says which configuration it belongs to.
+    for page in $(seq 1 "$pages"); do
+        pdftotext -f "$page" -l "$page" -layout "$work/$paper.pdf" - | grep -q \
+            "full\.pff · .* · $fingerprint .*Seite $page von $pages" ||
+            { echo "PDF ($paper): no footer on page $page" >&2; failures=$((failures + 1)); }
+    done
 done
 "$rtwctl" sheet "$work/full.pff" "$work/sheet.html"
 check_text "$work/sheet.html" "HTML"
@@ -98,8 +113,8 @@ expect_footer "Page 1 of" LANG=de_DE.UTF-8 -- --lang en
 rm "$work/config/rtwprog/rtwprog.conf"
 # A language we do not have is refused as any bad option is, before there is a window.
 status=0
-"$rtwprog" --lang fr 2>"$work/err" || status=$?
-[ "$status" = 2 ] && grep -q -- "--lang takes de, en or sk." "$work/err" ||
+env -u LC_ALL LANG=C "$rtwprog" --lang fr 2>"$work/err" || status=$?
+[ "$status" = 2 ] && grep -q -- "--lang nimmt de, en oder sk." "$work/err" ||
     { echo "--lang fr: exit $status, $(cat "$work/err")" >&2; failures=$((failures + 1)); }
 
 [ "$failures" = 0 ]

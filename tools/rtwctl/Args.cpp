@@ -25,15 +25,16 @@ const char* shown(std::string_view german) {
 // The option every command takes besides its own, and the tool before the command.
 const OptionSpec kLanguageOption{
     "lang", 0, "LANG",
-    RTW_TRANSLATE_NOOP("rtwctl", "speak LANG: de, en or sk (default: the system's language)")};
+    RTW_TRANSLATE_NOOP("rtwctl", "in der Sprache LANG: de, en oder sk (sonst die des Systems)")};
 
 void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& out) {
-    out << text::translate("rtwctl", "Usage: rtwctl COMMAND [OPTIONS] [OPERANDS]\n"
-                                     "       rtwctl COMMAND --help\n\n")
-        << text::translate("rtwctl", "The command-line companion of the programmer, for scripts: "
-                                     "settings files (.pff),\nthe unit's memory image, Send and "
-                                     "Read, and an emulated unit.\n\n")
-        << text::translate("rtwctl", "Commands:\n");
+    out << text::translate("rtwctl", "Aufruf: rtwctl COMMAND [OPTIONS] [OPERANDS]\n"
+                                     "        rtwctl COMMAND --help\n\n")
+        << text::translate("rtwctl", "Das Befehlszeilenwerkzeug zum Programmierer, für Skripte: "
+                                     "Einstellungsdateien (.pff),\n"
+                                     "das Speicherabbild des Wählgeräts, Senden und Lesen, und ein "
+                                     "nachgebildetes Wählgerät.\n\n")
+        << text::translate("rtwctl", "Befehle:\n");
     const auto head = [](const CommandSpec& c) {
         return std::string(c.name) + (c.operands.empty() ? "" : " ") + std::string(c.operands);
     };
@@ -46,14 +47,18 @@ void printToolHelp(std::span<const CommandSpec* const> commands, std::ostream& o
         out << "  " << text << std::string(width - text.size() + 2, ' ') << shown(c->summary)
             << "\n";
     }
-    out << text::translate("rtwctl", "\nOptions:\n")
-        << text::fillIn(text::translate("rtwctl", "  -h, --help       show this help\n"
-                                                  "      --version    show the version\n"
+    out << text::translate("rtwctl", "\n"
+                                     "Optionen:\n")
+        << text::fillIn(text::translate("rtwctl", "  -h, --help       diese Hilfe zeigen\n"
+                                                  "      --version    die Version zeigen\n"
                                                   "      --lang LANG  %1\n\n"),
                         {shown(kLanguageOption.help)})
-        << text::translate("rtwctl",
-                           "Exit status: 0 done, 1 problems found, unit unreachable or transfer "
-                           "failed,\n2 bad usage or a file that cannot be read or written.\n");
+        << text::translate(
+               "rtwctl",
+               "Rückgabewert: 0 erledigt, 1 Probleme gefunden, Wählgerät nicht erreichbar oder\n"
+               "Übertragung gescheitert, 2 falscher Aufruf oder eine Datei, die nicht gelesen "
+               "oder\n"
+               "geschrieben werden kann.\n");
     if (const std::string_view limits = platformLimits(); !limits.empty()) {
         out << "\n" << shown(limits);
     }
@@ -78,9 +83,11 @@ void printCommandHelp(const CommandSpec& c, std::ostream& out) {
     if (!c.operands.empty()) {
         head += " " + std::string(c.operands);
     }
-    out << text::fillIn(text::translate("rtwctl", "Usage: rtwctl %1"), {head}) << "\n\n"
-        << shown(c.description) << text::translate("rtwctl", "\n\nOptions:\n");
-    const OptionSpec help{"help", 'h', {}, RTW_TRANSLATE_NOOP("rtwctl", "show this help")};
+    out << text::fillIn(text::translate("rtwctl", "Aufruf: rtwctl %1"), {head}) << "\n\n"
+        << shown(c.description)
+        << text::translate("rtwctl", "\n\n"
+                                     "Optionen:\n");
+    const OptionSpec help{"help", 'h', {}, RTW_TRANSLATE_NOOP("rtwctl", "diese Hilfe zeigen")};
     std::size_t width = std::max(optionHead(help).size(), optionHead(kLanguageOption).size());
     for (const OptionSpec& o : c.options) {
         width = std::max(width, optionHead(o).size());
@@ -100,13 +107,13 @@ void printCommandHelp(const CommandSpec& c, std::ostream& out) {
 // The message names what was given (a command, an option, a language), shown escaped.
 int toolUsageError(std::ostream& err, const std::string& message) {
     err << kTool << ": " << text::terminalTextOfUtf8(message) << "\n"
-        << text::translate("rtwctl", "Try 'rtwctl --help'.") << "\n";
+        << text::translate("rtwctl", "Mehr Auskunft gibt „rtwctl --help“.") << "\n";
     return kExitUsage;
 }
 
 int unknownCommand(std::ostream& err, const std::string& name) {
-    return toolUsageError(err,
-                          text::fillIn(text::translate("rtwctl", "unknown command '%1'"), {name}));
+    return toolUsageError(
+        err, text::fillIn(text::translate("rtwctl", "unbekannter Befehl „%1“"), {name}));
 }
 
 // Where an argument is --lang, the value it gives and how many arguments it takes; nothing
@@ -176,31 +183,33 @@ std::optional<int> parse(const CommandSpec& c, std::span<const std::string> rest
         const OptionSpec* o = findOption(c, name, isLong ? 0 : a[1]);
         if (o == nullptr || (!isLong && inlineValue && o->valueName.empty())) {
             return args.usageError(
-                text::fillIn(text::translate("rtwctl", "unknown option '%1'"), {a}));
+                text::fillIn(text::translate("rtwctl", "unbekannte Option „%1“"), {a}));
         }
         const std::string optionName = "--" + std::string(o->name);
         if (o->valueName.empty()) {
             if (inlineValue) {
                 return args.usageError(text::fillIn(
-                    text::translate("rtwctl", "option '%1' takes no value"), {optionName}));
+                    text::translate("rtwctl", "die Option „%1“ nimmt keinen Wert"), {optionName}));
             }
             args.addOption(o->name, std::nullopt);
             continue;
         }
         if (!inlineValue) {
             if (i + 1 == rest.size()) {
-                return args.usageError(text::fillIn(
-                    text::translate("rtwctl", "option '%1' needs %2"), {optionName, o->valueName}));
+                return args.usageError(
+                    text::fillIn(text::translate("rtwctl", "die Option „%1“ braucht %2"),
+                                 {optionName, o->valueName}));
             }
             inlineValue = rest[++i];
         }
         args.addOption(o->name, std::move(inlineValue));
     }
     if (args.operands().size() < c.minOperands) {
-        return args.usageError(text::fillIn(text::translate("rtwctl", "missing %1"), {c.operands}));
+        return args.usageError(
+            text::fillIn(text::translate("rtwctl", "es fehlt %1"), {c.operands}));
     }
     if (args.operands().size() > c.maxOperands) {
-        return args.usageError(text::fillIn(text::translate("rtwctl", "unexpected operand '%1'"),
+        return args.usageError(text::fillIn(text::translate("rtwctl", "unerwarteter Operand „%1“"),
                                             {args.operands()[c.maxOperands]}));
     }
     return std::nullopt;
@@ -232,7 +241,8 @@ void Args::tell(std::string_view message) const {
 
 int Args::usageError(std::string_view message) const {
     tell(message);
-    err() << text::fillIn(text::translate("rtwctl", "Try 'rtwctl %1 --help'."), {m_command->name})
+    err() << text::fillIn(text::translate("rtwctl", "Mehr Auskunft gibt „rtwctl %1 --help“."),
+                          {m_command->name})
           << "\n";
     return kExitUsage;
 }
@@ -261,7 +271,7 @@ std::optional<int> takeLanguage(std::span<const CommandSpec* const> commands,
         if (const auto language = languageArgument(argv, i)) {
             if (!language->value) {
                 return toolUsageError(
-                    err, text::fillIn(text::translate("rtwctl", "option '%1' needs %2"),
+                    err, text::fillIn(text::translate("rtwctl", "die Option „%1“ braucht %2"),
                                       {"--lang", kLanguageOption.valueName}));
             }
             const auto chosen = text::languageFromCode(*language->value);
@@ -308,7 +318,7 @@ int runTool(std::span<const CommandSpec* const> commands, std::span<const std::s
         return *bad;
     }
     if (argv.empty()) {
-        return toolUsageError(err, text::translate("rtwctl", "no command given"));
+        return toolUsageError(err, text::translate("rtwctl", "kein Befehl angegeben"));
     }
     const std::string& first = argv[0];
     if (first == "-h" || first == "--help") {
@@ -325,14 +335,14 @@ int runTool(std::span<const CommandSpec* const> commands, std::span<const std::s
             return unknownCommand(err, argv[1]);
         }
         if (argv.size() > 2) {
-            return toolUsageError(err, text::translate("rtwctl", "help takes one command name"));
+            return toolUsageError(err, text::translate("rtwctl", "help nimmt einen Befehlsnamen"));
         }
         printCommandHelp(*c, out);
         return kExitOk;
     }
     if (first.size() > 1 && first[0] == '-') {
         return toolUsageError(
-            err, text::fillIn(text::translate("rtwctl", "unknown option '%1'"), {first}));
+            err, text::fillIn(text::translate("rtwctl", "unbekannte Option „%1“"), {first}));
     }
     const CommandSpec* command = findCommand(commands, first);
     if (command == nullptr) {

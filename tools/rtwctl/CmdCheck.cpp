@@ -1,5 +1,7 @@
+#include "config/ConfigSheet.h"
 #include "config/DeviceConfig.h"
 #include "config/Validation.h"
+#include "image/Fingerprint.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
 #include "text/Translate.h"
@@ -11,8 +13,13 @@ int cmdCheck(Args& args) {
     config::DeviceConfig config;
     openForCommand(args, args.operand(0), config);
     const auto problems = config::validateForSend(config);
-    printLines(args.out(), problems);
-    return problems.empty() ? kExitOk : kExitFailure;
+    if (!problems.empty()) {
+        printLines(args.out(), problems);
+        return kExitFailure;
+    }
+    // What the configuration sheet names, so a unit's configuration can be matched to it.
+    printLine(args.out(), config::fingerprintLine(image::fingerprintTextOf(config)));
+    return kExitOk;
 }
 
 } // namespace
@@ -22,12 +29,15 @@ const CommandSpec kCheckCommand{
     "FILE",
     1,
     1,
-    RTW_TRANSLATE_NOOP("rtwctl", "check that FILE can be sent to the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl", "prüfen, ob FILE an das Wählgerät gesendet werden kann"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Opens FILE as the window's Open does and checks it as Send will. Prints each problem\n"
-        "on a line of its own, naming the field as the window shows it. Exit status 0 when\n"
-        "there is none, 1 otherwise."),
+        "Öffnet FILE wie Open im Fenster und prüft die Datei, wie Send es tun wird. Gibt jedes\n"
+        "Problem in einer eigenen Zeile aus und nennt das Feld, wie das Fenster es zeigt.\n"
+        "Gibt es keines, nennt es den Fingerabdruck der Konfiguration („Fingerabdruck:\n"
+        "A1B2-C3D4“), wie ihn das Konfigurationsblatt trägt; eine aus dem Wählgerät gelesene\n"
+        "Konfiguration hat denselben wie die gesendete. Rückgabewert 0, wenn es keines gibt,\n"
+        "sonst 1."),
     {},
     cmdCheck,
 };

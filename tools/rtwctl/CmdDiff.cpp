@@ -15,9 +15,11 @@ int cmdDiff(Args& args) {
     const bool withUnit = args.has("port") || args.has("simulate");
     if (withUnit != (args.operands().size() == 1)) {
         return args.usageError(
-            withUnit
-                ? text::translate("rtwctl", "compare FILE with the unit, or two files, not both")
-                : text::translate("rtwctl", "give two files, or one and --port or --simulate"));
+            withUnit ? text::translate(
+                           "rtwctl",
+                           "FILE mit dem Wählgerät vergleichen oder zwei Dateien, nicht beides")
+                     : text::translate(
+                           "rtwctl", "zwei Dateien angeben oder eine und --port oder --simulate"));
     }
     if (const auto bad = transferUsageError(args)) {
         return *bad;
@@ -34,7 +36,7 @@ int cmdDiff(Args& args) {
             args, protocol::TransferKind::Read, [&](protocol::TransferContext& context) {
                 const protocol::TransferResult result = btnReadClick(context, right);
                 if (result == protocol::TransferResult::Done) {
-                    keepInHistory(args, context.link, right, settings::HistoryKind::Read);
+                    keepInHistory(args, context.link, right, settings::HistoryKind::Compare);
                 }
                 return result;
             });
@@ -59,17 +61,20 @@ const CommandSpec kDiffCommand{
     "A.pff [B.pff]",
     1,
     2,
-    RTW_TRANSLATE_NOOP("rtwctl", "compare two settings files, or a file with the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl",
+                       "zwei Einstellungsdateien vergleichen oder eine Datei mit dem Wählgerät"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Opens both files as the window's Open does and prints one line for each field whose\n"
-        "value differs, in the window's order: the field named as the window shows it (group /\n"
-        "page / label), then its value in A and in B. Lists compare entry by entry; for an SMS\n"
-        "text the first differing character is named. With --port or --simulate instead of B,\n"
-        "A is compared with what the unit holds: the unit is read as the window's Read does\n"
-        "(and kept in the unit's history), nothing is written into it.\n"
-        "Exit status 0 when they are equal, 1 when they differ, 2 for bad usage, a file that\n"
-        "cannot be read, or a unit that cannot be read."),
+        "Öffnet beide Dateien wie Open im Fenster und gibt für jedes Feld, dessen Wert sich\n"
+        "unterscheidet, eine Zeile aus, in der Reihenfolge des Fensters: das Feld, wie das\n"
+        "Fenster es nennt (Gruppe / Seite / Beschriftung), dann sein Wert in A und in B. Listen\n"
+        "werden Eintrag für Eintrag verglichen; bei einem SMS-Text wird das erste abweichende\n"
+        "Zeichen genannt. Mit --port oder --simulate statt B wird A mit dem verglichen, was\n"
+        "das Wählgerät enthält: es wird gelesen wie mit Read im Fenster (und im Verlauf des\n"
+        "Wählgeräts aufbewahrt), nichts wird hineingeschrieben.\n"
+        "Rückgabewert 0 bei Gleichheit, 1 bei Unterschieden, 2 bei falschem Aufruf, einer\n"
+        "Datei, die nicht gelesen werden kann, oder einem Wählgerät, das nicht gelesen werden\n"
+        "kann."),
     transferOptions(),
     cmdDiff,
 };

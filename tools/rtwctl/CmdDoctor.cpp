@@ -1,9 +1,10 @@
 #include "link/Backends.h"
 #include "link/Diagnosis.h"
 #include "link/GreetingProbe.h"
-#include "link/windows/ComPortChoice.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
+#include "rtwctl/Platform.h"
+#include "rtwctl/PortOption.h"
 #include "text/Translate.h"
 #include "wire/ProtocolConstants.h"
 
@@ -16,34 +17,19 @@ namespace rtw::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-#ifdef _WIN32
-    {"port", 'p', "PORT",
-     RTW_TRANSLATE_NOOP("rtwctl", "look at this COM port only (COM3 or \\\\.\\COM12)")},
-#else
-    {"port", 'p', "PATH",
-     RTW_TRANSLATE_NOOP("rtwctl",
-                        "look at this serial device only (a ttyUSB or a pseudo-terminal)")},
-#endif
+    {"port", 'p', kPortOption.valueName, kPortOption.doctorHelp},
     {"probe", 0, "",
-     RTW_TRANSLATE_NOOP("rtwctl",
-                        "also open the unit as Send does and wait for its greeting (resets it)")},
-    {"json", 0, "", RTW_TRANSLATE_NOOP("rtwctl", "print one JSON object instead of the report")},
+     RTW_TRANSLATE_NOOP(
+         "rtwctl",
+         "das Wählgerät auch öffnen wie Send und auf seinen Gruß warten (setzt es zurück)")},
+    {"json", 0, "", RTW_TRANSLATE_NOOP("rtwctl", "ein JSON-Objekt statt des Berichts ausgeben")},
 };
 
 int cmdDoctor(Args& args) {
+    if (const auto bad = portUsageError(args)) {
+        return *bad;
+    }
     const std::string port = args.value("port").value_or("");
-    if (args.has("port") && port.empty()) {
-        return args.usageError(
-            text::translate("rtwctl", "--port needs the path of a serial device"));
-    }
-#ifdef _WIN32
-    if (!port.empty() && !link::comDevicePath(port)) {
-        return args.usageError(text::fillIn(
-            text::translate("rtwctl",
-                            "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
-            {port}));
-    }
-#endif
     // The survey comes first: while the probe holds the port, it would count as busy.
     link::Survey survey = link::surveyThisComputer(port);
     std::optional<link::GreetingOutcome> probe;
@@ -69,20 +55,23 @@ const CommandSpec kDoctorCommand{
     "",
     0,
     0,
-    RTW_TRANSLATE_NOOP("rtwctl", "say why the unit cannot be reached, and what to do"),
+    RTW_TRANSLATE_NOOP("rtwctl",
+                       "sagen, warum das Wählgerät nicht erreichbar ist und was zu tun ist"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Looks for the unit's USB serial chip through every way the programmer reaches it\n"
-        "(the chip maker's library, libftdi1, the kernel driver's serial devices; the COM\n"
-        "ports on Windows) and reports each FTDI device found and each problem, with a German\n"
-        "sentence and its remedy. Nothing is opened for writing and nothing is reset, unless\n"
-        "--probe is given: it opens the unit as Send does, which resets it, and waits for its\n"
-        "greeting. --json prints one object: {\"reachable\", \"devices\": [{\"backend\", \"vid\",\n"
-        "\"pid\", \"description\", \"serial\", \"family\", \"node\", \"driver\", \"latency_ms\",\n"
-        "\"access\"}], \"problems\": [{\"code\", \"device\", \"text\", \"remedy\"}], "
-        "\"greeting\"}.\n"
-        "Exit status 0 when the unit can be reached (with --probe: when it greeted), 1 when\n"
-        "not, 2 for bad usage."),
+        "Sucht den USB-Seriell-Baustein des Wählgeräts auf jedem Weg, auf dem der Programmierer\n"
+        "es erreicht (die Bibliothek des Chipherstellers, libftdi1, die seriellen Geräte des\n"
+        "Kerneltreibers; unter Windows die COM-Ports), und nennt jedes gefundene FTDI-Gerät und\n"
+        "jedes Problem mit einem Satz und seiner Abhilfe (im JSON auf Deutsch). Nichts wird zum\n"
+        "Schreiben geöffnet und nichts zurückgesetzt, außer mit --probe: dann wird das\n"
+        "Wählgerät geöffnet wie mit Send, was es zurücksetzt, und auf seinen Gruß gewartet.\n"
+        "--json gibt ein Objekt aus: {\"reachable\", \"devices\": [{\"backend\", \"vid\", "
+        "\"pid\",\n"
+        "\"description\", \"serial\", \"family\", \"node\", \"driver\", \"latency_ms\", "
+        "\"access\"}],\n"
+        "\"problems\": [{\"code\", \"device\", \"text\", \"remedy\"}], \"greeting\"}.\n"
+        "Rückgabewert 0, wenn das Wählgerät erreichbar ist (mit --probe: wenn es gegrüßt hat),\n"
+        "1 sonst, 2 bei falschem Aufruf."),
     kOptions,
     cmdDoctor,
 };

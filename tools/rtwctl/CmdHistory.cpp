@@ -1,8 +1,8 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
-#include "settings/FileAccess.h"
-#include "settings/FileReplace.h"
 #include "settings/UnitHistory.h"
+#include "system/FileAccess.h"
+#include "system/FileReplace.h"
 #include "text/Translate.h"
 
 #include <ostream>
@@ -11,19 +11,17 @@ namespace rtw::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {"last", 'l', "UNIT", RTW_TRANSLATE_NOOP("rtwctl", "write the unit's newest entry into FILE")},
+    {"last", 'l', "UNIT",
+     RTW_TRANSLATE_NOOP("rtwctl", "den neuesten Eintrag des Wählgeräts in FILE schreiben")},
 };
-
-std::string_view kindWord(settings::HistoryKind kind) {
-    return kind == settings::HistoryKind::Read ? "read" : "send";
-}
 
 int listUnits(const Args& args, const settings::UnitHistory& history) {
     const std::vector<std::string> units = history.units();
     if (units.empty()) {
         args.err() << "rtwctl history: "
-                   << text::fillIn(text::translate("rtwctl", "no unit has a history in %1 yet"),
-                                   {terminalTextOfUtf8(history.folder())})
+                   << text::fillIn(
+                          text::translate("rtwctl", "in %1 hat noch kein Wählgerät einen Verlauf"),
+                          {terminalTextOfUtf8(history.folder())})
                    << '\n';
     }
     for (const std::string& unit : units) {
@@ -31,14 +29,14 @@ int listUnits(const Args& args, const settings::UnitHistory& history) {
         const std::string count = std::to_string(entries.size());
         args.out() << terminalTextOfUtf8(unit) << "  ";
         if (entries.empty()) {
-            args.out() << text::fillIn(text::translate("rtwctl", "%1 entries"), {count});
+            args.out() << text::fillIn(text::translate("rtwctl", "%1 Einträge"), {count});
         } else {
-            // The time and the word read or send are those of the entry list, in every language.
+            // The time and the kind's word are those of the entry list, in every language.
             const settings::EntryName last = *settings::parseEntryName(entries.back().name);
-            args.out() << text::fillIn(entries.size() == 1
-                                           ? text::translate("rtwctl", "%1 entry, newest %2 %3")
-                                           : text::translate("rtwctl", "%1 entries, newest %2 %3"),
-                                       {count, last.time, kindWord(last.kind)});
+            args.out() << text::fillIn(
+                entries.size() == 1 ? text::translate("rtwctl", "%1 Eintrag, neuester %2 %3")
+                                    : text::translate("rtwctl", "%1 Einträge, neuester %2 %3"),
+                {count, last.time, settings::historyKindWord(last.kind)});
         }
         args.out() << '\n';
     }
@@ -49,7 +47,7 @@ int cmdHistory(Args& args) {
     const settings::UnitHistory history(settings::defaultHistoryFolder());
     if (history.folder().empty()) {
         return args.failure(
-            text::translate("rtwctl", "no folder for the history: HOME is not set"));
+            text::translate("rtwctl", "kein Ordner für den Verlauf: HOME ist nicht gesetzt"));
     }
     const std::optional<std::string> last = args.value("last");
     if (!last) {
@@ -58,31 +56,31 @@ int cmdHistory(Args& args) {
         }
         if (args.operands().size() > 1) {
             return args.usageError(text::fillIn(
-                text::translate("rtwctl", "unexpected operand '%1'"), {args.operand(1)}));
+                text::translate("rtwctl", "unerwarteter Operand „%1“"), {args.operand(1)}));
         }
     } else if (args.operands().size() != 1) {
         return args.usageError(
-            text::translate("rtwctl", "--last needs UNIT and the FILE to write"));
+            text::translate("rtwctl", "--last braucht UNIT und FILE, die zu schreibende Datei"));
     }
     const std::string& wanted = last ? *last : args.operand(0);
     const std::optional<std::string> unit = history.findUnit(wanted);
     if (!unit) {
         return args.failure(
-            text::fillIn(text::translate("rtwctl", "no history of a unit '%1' in %2"),
+            text::fillIn(text::translate("rtwctl", "kein Verlauf eines Wählgeräts „%1“ in %2"),
                          {terminalTextOfUtf8(wanted), terminalTextOfUtf8(history.folder())}));
     }
     const std::vector<settings::HistoryEntry> entries = history.entries(*unit);
     if (!last) {
         for (const settings::HistoryEntry& entry : entries) {
             const settings::EntryName name = *settings::parseEntryName(entry.name);
-            args.out() << name.time << "  " << kindWord(name.kind) << "  "
+            args.out() << name.time << "  " << settings::historyKindWord(name.kind) << "  "
                        << terminalTextOfUtf8(entry.path) << '\n';
         }
         return kExitOk;
     }
     if (entries.empty()) {
         return args.failure(
-            text::fillIn(text::translate("rtwctl", "the history of %1 holds no entry"),
+            text::fillIn(text::translate("rtwctl", "der Verlauf von %1 enthält keinen Eintrag"),
                          {terminalTextOfUtf8(*unit)}));
     }
     const std::string& file = args.operand(0);
@@ -92,14 +90,14 @@ int cmdHistory(Args& args) {
         return *shared;
     }
     // Read only where no link has taken the entry's place since it was listed.
-    const settings::FileContent newest = history.readEntry(entries.back());
-    if (newest.state != settings::FileState::Read) {
-        return args.failure(text::fillIn(text::translate("rtwctl", "cannot read %1"),
+    const system::FileContent newest = history.readEntry(entries.back());
+    if (newest.state != system::FileState::Read) {
+        return args.failure(text::fillIn(text::translate("rtwctl", "%1 ist nicht lesbar"),
                                          {terminalTextOfUtf8(entries.back().path)}));
     }
-    if (!settings::replaceFileAtomically(file, newest.bytes)) {
+    if (!system::replaceFileAtomically(file, newest.bytes)) {
         args.err() << "rtwctl history: "
-                   << text::fillIn(text::translate("rtwctl", "cannot write %1"),
+                   << text::fillIn(text::translate("rtwctl", "%1 ist nicht beschreibbar"),
                                    {terminalTextOfUtf8(file)})
                    << '\n';
         return kExitUsage;
@@ -116,19 +114,23 @@ const CommandSpec kHistoryCommand{
     "[UNIT | --last UNIT FILE]",
     0,
     2,
-    RTW_TRANSLATE_NOOP("rtwctl", "list the units' history, or fetch a unit's newest entry"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Every successful Read and Send, of rtwctl and of the window, keeps the configuration\n"
-        "as a settings file in the unit's history, a folder per unit under\n"
-        "$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); a unit is known by\n"
-        "its USB chip's serial number, or by its serial device where the chip tells none. Each\n"
-        "unit keeps its newest 100 entries.\n"
-        "Without operands, lists the units with the number of entries and the newest one.\n"
-        "With UNIT, lists that unit's entries, oldest first: time, read or send, and the file.\n"
-        "With --last UNIT FILE, writes the unit's newest entry into FILE, as it is.\n"
-        "Exit status 0 done, 1 when there is no such unit or entry, 2 for bad usage or a FILE\n"
-        "that cannot be written."),
+        "den Verlauf der Wählgeräte auflisten oder den neuesten Eintrag eines Wählgeräts holen"),
+    RTW_TRANSLATE_NOOP(
+        "rtwctl",
+        "Jedes gelungene Lesen und Senden, von rtwctl und vom Fenster, bewahrt die Konfiguration\n"
+        "als Einstellungsdatei im Verlauf des Wählgeräts auf, einem Ordner je Wählgerät unter\n"
+        "$XDG_DATA_HOME/rtwprog/history (~/.local/share/rtwprog/history); ein Wählgerät wird an\n"
+        "der Seriennummer seines USB-Bausteins erkannt oder, wo der Baustein keine nennt, an\n"
+        "seinem seriellen Gerät. Jedes Wählgerät behält seine neuesten 100 Einträge.\n"
+        "Ohne Operanden: die Wählgeräte mit der Zahl ihrer Einträge und dem neuesten.\n"
+        "Mit UNIT: die Einträge dieses Wählgeräts, die ältesten zuerst: Zeit, was ihn machte\n"
+        "(read, send, compare: Vergleich mit dem Wählgerät, oder backup: Sicherung vor dem\n"
+        "Senden) und die Datei.\n"
+        "Mit --last UNIT FILE: schreibt den neuesten Eintrag des Wählgeräts unverändert in FILE.\n"
+        "Rückgabewert 0 erledigt, 1 wenn es das Wählgerät oder den Eintrag nicht gibt, 2 bei\n"
+        "falschem Aufruf oder einer FILE, die nicht geschrieben werden kann."),
     kOptions,
     cmdHistory,
 };

@@ -43,13 +43,14 @@ const CommandSpec kImageCommand{
     "FILE",
     1,
     1,
-    RTW_TRANSLATE_NOOP("rtwctl", "print the memory image FILE gives the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl", "das Speicherabbild ausgeben, das FILE dem Wählgerät gibt"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Opens FILE as the window's Open does and prints the 254 blocks Send writes into the\n"
-        "unit, in Send order, one line each: the address as four hex digits, \": \", then the\n"
-        "16 bytes in hex. A configuration that cannot be sent prints its problems on the\n"
-        "error output instead, with exit status 1. The clock block is not printed."),
+        "Öffnet FILE wie Open im Fenster und gibt die 254 Blöcke aus, die Send in das\n"
+        "Wählgerät schreibt, in der Reihenfolge von Send, je eine Zeile: die Adresse als vier\n"
+        "Hexziffern, \": \", dann die 16 Bytes hexadezimal. Bei einer Konfiguration, die nicht\n"
+        "gesendet werden kann, stehen stattdessen ihre Probleme in der Fehlerausgabe, mit\n"
+        "Rückgabewert 1. Der Block der Uhr wird nicht ausgegeben."),
     {},
     cmdImage,
 };

@@ -29,13 +29,14 @@ const CommandSpec kNewCommand{
     "FILE",
     1,
     1,
-    RTW_TRANSLATE_NOOP("rtwctl", "write the default configuration into FILE"),
+    RTW_TRANSLATE_NOOP("rtwctl", "die Grundkonfiguration in FILE schreiben"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Writes the default configuration (every field as Clear leaves it) into FILE, as the\n"
-        "window's Save does right after Clear. An existing FILE keeps its other sections,\n"
-        "keys and comments; the file is replaced whole or not at all. Exit status 0 when it\n"
-        "is written, 2 for bad usage or when FILE cannot be written."),
+        "Schreibt die Grundkonfiguration (jedes Feld, wie Clear es hinterlässt) in FILE, wie\n"
+        "Save im Fenster direkt nach Clear. Eine vorhandene FILE behält ihre anderen\n"
+        "Abschnitte, Schlüssel und Kommentare; die Datei wird ganz oder gar nicht ersetzt.\n"
+        "Rückgabewert 0, wenn sie geschrieben ist, 2 bei falschem Aufruf oder wenn FILE nicht\n"
+        "geschrieben werden kann."),
     {},
     cmdNew,
 };

@@ -3,10 +3,10 @@
 #include "config/PhoneImport.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
-#include "settings/FileAccess.h"
-#include "settings/FileLock.h"
-#include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "system/FileAccess.h"
+#include "system/FileLock.h"
+#include "system/FileReplace.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -19,10 +19,10 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
     {"column", 'c', "N",
-     RTW_TRANSLATE_NOOP("rtwctl", "import: take the numbers from column N (from 1)")},
+     RTW_TRANSLATE_NOOP("rtwctl", "import: die Nummern aus Spalte N nehmen (ab 1)")},
     {"append", 'a', "",
-     RTW_TRANSLATE_NOOP("rtwctl",
-                        "import: add after the list's last number instead of replacing it")},
+     RTW_TRANSLATE_NOOP(
+         "rtwctl", "import: nach der letzten Nummer der Liste anfügen, statt sie zu ersetzen")},
 };
 
 int exportNumbers(const Args& args, const config::DeviceConfig& config, config::ListId list) {
@@ -41,8 +41,9 @@ int exportNumbers(const Args& args, const config::DeviceConfig& config, config::
         args.out() << csv;
         return kExitOk;
     }
-    if (!settings::replaceFileAtomically(args.operand(3), csv)) {
-        args.tell(text::fillIn(text::translate("rtwctl", "cannot write %1"), {args.operand(3)}));
+    if (!system::replaceFileAtomically(args.operand(3), csv)) {
+        args.tell(text::fillIn(text::translate("rtwctl", "%1 ist nicht beschreibbar"),
+                               {args.operand(3)}));
         return kExitUsage;
     }
     return kExitOk;
@@ -50,7 +51,8 @@ int exportNumbers(const Args& args, const config::DeviceConfig& config, config::
 
 int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId list) {
     if (args.operands().size() < 4) {
-        return args.usageError(text::translate("rtwctl", "import needs the CSV file to read"));
+        return args.usageError(
+            text::translate("rtwctl", "import braucht die zu lesende CSV-Datei"));
     }
     std::optional<int> column;
     if (const auto text = args.value("column")) {
@@ -58,25 +60,26 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
         if (error != std::errc{} || end != text->data() + text->size() || n < 1) {
             return args.usageError(
-                text::translate("rtwctl", "--column needs a column number from 1"));
+                text::translate("rtwctl", "--column braucht eine Spaltennummer ab 1"));
         }
         column = n;
     }
     const std::string& csvFile = args.operand(3);
-    const settings::FileContent content = settings::readFileBounded(csvFile);
+    const system::FileContent content = system::readFileBounded(csvFile);
     switch (content.state) {
-    case settings::FileState::Read:
+    case system::FileState::Read:
         break;
-    case settings::FileState::TooLarge:
-        args.tell(text::fillIn(text::translate("rtwctl", "%1 is too large: a CSV file may hold "
-                                                         "at most %2 bytes"),
-                               {csvFile, std::to_string(settings::kMaxFileBytes)}));
+    case system::FileState::TooLarge:
+        args.tell(text::fillIn(
+            text::translate("rtwctl",
+                            "%1 ist zu groß: eine CSV-Datei darf höchstens %2 Bytes haben"),
+            {csvFile, std::to_string(system::kMaxFileBytes)}));
         return kExitUsage;
-    case settings::FileState::Missing:
-        args.tell(text::fillIn(text::translate("rtwctl", "%1 does not exist"), {csvFile}));
+    case system::FileState::Missing:
+        args.tell(text::fillIn(text::translate("rtwctl", "%1 gibt es nicht"), {csvFile}));
         return kExitUsage;
-    case settings::FileState::Unreadable:
-        args.tell(text::fillIn(text::translate("rtwctl", "cannot read %1"), {csvFile}));
+    case system::FileState::Unreadable:
+        args.tell(text::fillIn(text::translate("rtwctl", "%1 ist nicht lesbar"), {csvFile}));
         return kExitUsage;
     }
     const config::CsvTable table = config::parseCsv(config::cp1252FromFileText(content.bytes));
@@ -85,7 +88,7 @@ int importNumbers(const Args& args, config::DeviceConfig& config, config::ListId
         columns = std::max(columns, record.cells.size());
     }
     if (column && static_cast<std::size_t>(*column) > columns) {
-        return args.usageError(text::fillIn(text::translate("rtwctl", "%1 has no column %2"),
+        return args.usageError(text::fillIn(text::translate("rtwctl", "%1 hat keine Spalte %2"),
                                             {csvFile, std::to_string(*column)}));
     }
     const config::PhoneColumn cells = phoneColumn(table, column);
@@ -154,13 +157,13 @@ int cmdNumbers(Args& args) {
     const std::string& action = args.operand(0);
     if (action != "export" && action != "import") {
         return args.usageError(text::fillIn(
-            text::translate("rtwctl", "the first operand is export or import, not '%1'"),
+            text::translate("rtwctl", "der erste Operand ist export oder import, nicht „%1“"),
             {action}));
     }
     const std::optional<config::ListId> list = config::findList(args.operand(2));
     if (!list) {
         return args.usageError(text::fillIn(
-            text::translate("rtwctl", "no list '%1'; rtwctl numbers --help names them"),
+            text::translate("rtwctl", "keine Liste „%1“; rtwctl numbers --help nennt sie"),
             {args.operand(2)}));
     }
     // export reads FILE.pff and writes CSV; import reads CSV and writes FILE.pff.
@@ -175,7 +178,7 @@ int cmdNumbers(Args& args) {
     }
     // An import reads FILE.pff, changes one list and writes it back: another program saving
     // it meanwhile would lose its change, so the file stays locked from reading to writing.
-    std::optional<settings::FileLock> lock;
+    std::optional<system::FileLock> lock;
     if (action == "import") {
         lock.emplace(args.operand(1));
         if (lock->busy()) {
@@ -201,34 +204,37 @@ const CommandSpec kNumbersCommand{
     "export|import FILE.pff LIST [CSV]",
     3,
     4,
-    RTW_TRANSLATE_NOOP("rtwctl", "export a phone list as CSV, or import one from CSV"),
+    RTW_TRANSLATE_NOOP("rtwctl", "eine Nummernliste als CSV exportieren oder aus CSV importieren"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "export writes the numbers of LIST in FILE.pff as CSV (a header line \"Nummer\", then one\n"
-        "number a line) into the file CSV, or onto the standard output without it.\n"
-        "import puts the numbers of the file CSV into LIST and saves FILE.pff. CSV may be written\n"
-        "by a spreadsheet or an address book: comma, semicolon or tab between cells, quoted\n"
-        "cells, a header line or none, UTF-8 with or without mark, UTF-16 or code page 1252.\n"
-        "The first column that holds phone numbers is taken, or the one given by --column.\n"
-        "Blanks, '/', '-', '.' and parentheses are dropped, and \"(0)\" too in a number that\n"
-        "begins with + or 00 (\"+49 (0) 30\"); a leading + or 00 stays. A line that is then\n"
-        "not a phone number of at most 14 digits and '+' is refused, a number already taken\n"
-        "is dropped, and what does not fit into the list is left out. The list is replaced\n"
-        "from its first entry (--append: continued). A report names every line that was\n"
-        "changed, refused, dropped or left out. FILE.pff is saved only when at least one\n"
-        "number was taken.\n"
-        "Exit status 0 when every line was taken (duplicates dropped), 1 when a line was\n"
-        "refused or left out, 2 for bad usage or a file that cannot be read or written.\n\n"
-        "LIST, by its short name or its key in the settings file:\n"
-        "  TCV1     editTCV1_      8 numbers texted when input 1 changes state\n"
-        "  TCV2     editTCV2_      8 numbers texted when input 2 changes state\n"
-        "  PZS1     editPZS1_      8 numbers for the voice messages of input 1\n"
-        "  PZS2     editPZS2_      8 numbers for the voice messages of input 2\n"
-        "  TCZSSMS  editTCZSSMS_   8 numbers for the status SMS\n"
-        "  POV1     editPOV1_     64 numbers that switch output 1 by calling (reception)\n"
-        "  POV2     editPOV2_     64 numbers that switch output 2 by calling (reception)\n"
-        "  POO1     editPOO1_      8 numbers that switch output 1 by SMS\n"
-        "  POO2     editPOO2_      8 numbers that switch output 2 by SMS"),
+        "export schreibt die Nummern von LIST in FILE.pff als CSV (eine Kopfzeile „Nummer“,\n"
+        "dann eine Nummer je Zeile) in die Datei CSV oder ohne sie auf die Standardausgabe.\n"
+        "import setzt die Nummern der Datei CSV in LIST ein und speichert FILE.pff. CSV darf\n"
+        "von einer Tabellenkalkulation oder einem Adressbuch stammen: Komma, Semikolon oder\n"
+        "Tabulator zwischen den Zellen, Zellen in Anführungszeichen, eine Kopfzeile oder keine,\n"
+        "UTF-8 mit oder ohne Kennung, UTF-16 oder Codepage 1252.\n"
+        "Genommen wird die erste Spalte mit Telefonnummern oder die mit --column genannte.\n"
+        "Leerzeichen, '/', '-', '.' und Klammern fallen weg, in einer Nummer, die mit + oder 00\n"
+        "beginnt, auch \"(0)\" (\"+49 (0) 30\"); ein führendes + oder 00 bleibt. Eine Zeile, die\n"
+        "dann keine Telefonnummer aus höchstens 14 Ziffern und '+' ist, wird abgelehnt, eine\n"
+        "schon genommene Nummer fällt weg, und was nicht mehr in die Liste passt, bleibt\n"
+        "draußen. Die Liste wird ab ihrem ersten Eintrag ersetzt (--append: fortgesetzt).\n"
+        "Ein Bericht nennt jede Zeile, die geändert, abgelehnt, weggelassen oder nicht\n"
+        "übernommen wurde. FILE.pff wird nur gespeichert, wenn mindestens eine Nummer\n"
+        "genommen wurde.\n"
+        "Rückgabewert 0, wenn jede Zeile genommen wurde (Doppelte weggelassen), 1 wenn eine\n"
+        "Zeile abgelehnt oder nicht übernommen wurde, 2 bei falschem Aufruf oder einer Datei,\n"
+        "die nicht gelesen oder geschrieben werden kann.\n\n"
+        "LIST, mit ihrem Kurznamen oder ihrem Schlüssel in der Einstellungsdatei:\n"
+        "  TCV1     editTCV1_      8 Nummern, die eine SMS erhalten, wenn Eingang 1 wechselt\n"
+        "  TCV2     editTCV2_      8 Nummern, die eine SMS erhalten, wenn Eingang 2 wechselt\n"
+        "  PZS1     editPZS1_      8 Nummern für die Sprachmeldungen von Eingang 1\n"
+        "  PZS2     editPZS2_      8 Nummern für die Sprachmeldungen von Eingang 2\n"
+        "  TCZSSMS  editTCZSSMS_   8 Nummern für die Status-SMS\n"
+        "  POV1     editPOV1_     64 Nummern, die Ausgang 1 per Anruf schalten (Empfang)\n"
+        "  POV2     editPOV2_     64 Nummern, die Ausgang 2 per Anruf schalten (Empfang)\n"
+        "  POO1     editPOO1_      8 Nummern, die Ausgang 1 per SMS schalten\n"
+        "  POO2     editPOO2_      8 Nummern, die Ausgang 2 per SMS schalten"),
     kOptions,
     cmdNumbers,
 };

@@ -2,8 +2,8 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/KeepInHistory.h"
 #include "rtwctl/TransferRun.h"
+#include "settings/CommandFiles.h"
 #include "settings/SettingsFile.h"
-#include "settings/WriteCheck.h"
 #include "text/Translate.h"
 
 #include <ostream>
@@ -52,17 +52,18 @@ const CommandSpec kReadCommand{
     "FILE",
     1,
     1,
-    RTW_TRANSLATE_NOOP("rtwctl", "read the unit's configuration into FILE"),
+    RTW_TRANSLATE_NOOP("rtwctl", "die Konfiguration des Wählgeräts in FILE lesen"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Reads the unit's configuration as the window's Read does, starting from the\n"
-        "defaults, and saves it into FILE as the window's Save does. FILE is written only\n"
-        "when the whole memory arrived; a FILE that could not be written is refused before\n"
-        "the unit is asked. The configuration is kept in the unit's history too (see rtwctl\n"
-        "history). --timeout bounds the wait for the unit; SIGTERM and SIGHUP end the Read\n"
-        "cleanly, and FILE is then not written. Exit status 0 on success, 1 when the unit\n"
-        "could not be reached, the transfer failed or was ended, 2 for bad usage or when\n"
-        "FILE cannot be written."),
+        "Liest die Konfiguration des Wählgeräts wie Read im Fenster, ausgehend von der\n"
+        "Grundkonfiguration, und speichert sie wie Save im Fenster in FILE. FILE wird nur\n"
+        "geschrieben, wenn der ganze Speicher angekommen ist; eine FILE, die nicht geschrieben\n"
+        "werden könnte, wird abgelehnt, bevor das Wählgerät gefragt wird. Die Konfiguration\n"
+        "wird auch im Verlauf des Wählgeräts aufbewahrt (siehe rtwctl history). --timeout\n"
+        "begrenzt das Warten auf das Wählgerät; SIGTERM und SIGHUP beenden das Lesen sauber,\n"
+        "FILE wird dann nicht geschrieben. Rückgabewert 0 bei Erfolg, 1 wenn das Wählgerät\n"
+        "nicht erreichbar war oder die Übertragung scheiterte oder beendet wurde, 2 bei\n"
+        "falschem Aufruf oder wenn FILE nicht geschrieben werden kann."),
     transferOptions(),
     cmdRead,
 };

@@ -4,8 +4,8 @@
 #include "rtwctl/KeepInHistory.h"
 #include "rtwctl/Output.h"
 #include "rtwctl/TransferRun.h"
+#include "settings/CommandFiles.h"
 #include "settings/SettingsFile.h"
-#include "settings/WriteCheck.h"
 #include "text/Translate.h"
 
 #include <ostream>
@@ -18,8 +18,8 @@ const std::vector<OptionSpec> kSendOptions = [] {
     std::vector<OptionSpec> options(transferOptions().begin(), transferOptions().end());
     options.push_back(
         {"backup", 'b', "FILE",
-         RTW_TRANSLATE_NOOP(
-             "rtwctl", "first read the unit into FILE (and its history); no Send if that fails")});
+         RTW_TRANSLATE_NOOP("rtwctl", "erst das Wählgerät in FILE (und seinen Verlauf) lesen; kein "
+                                      "Senden, wenn das scheitert")});
     return options;
 }();
 
@@ -29,12 +29,12 @@ int cmdSend(Args& args) {
     }
     const std::optional<std::string> backup = args.value("backup");
     if (backup && backup->empty()) {
-        return args.usageError(text::translate("rtwctl", "--backup needs a file name"));
+        return args.usageError(text::translate("rtwctl", "--backup braucht einen Dateinamen"));
     }
     // The Read for the backup takes seconds of the unit's time; a file it could never write
     // is said first.
     if (const auto why = backup ? settings::whyNotWritable(*backup) : std::nullopt) {
-        args.tell(text::fillIn(text::translate("rtwctl", "%1: %2; nothing was sent"),
+        args.tell(text::fillIn(text::translate("rtwctl", "%1: %2; nichts wurde gesendet"),
                                {settings::SettingsWriteError(*backup).what(), *why}));
         return kExitUsage;
     }
@@ -57,11 +57,11 @@ int cmdSend(Args& args) {
                 if (read != protocol::TransferResult::Done) {
                     return read;
                 }
-                keepInHistory(args, context.link, unit, settings::HistoryKind::Read);
+                keepInHistory(args, context.link, unit, settings::HistoryKind::Backup);
                 try {
                     settings::SaveSettingsFile(unit, *backup);
                 } catch (const settings::SettingsWriteError& e) {
-                    args.tell(text::fillIn(text::translate("rtwctl", "%1; nothing was sent"),
+                    args.tell(text::fillIn(text::translate("rtwctl", "%1; nichts wurde gesendet"),
                                            {e.what()}));
                     backupUnwritable = true;
                     return protocol::TransferResult::Done;
@@ -83,19 +83,21 @@ const CommandSpec kSendCommand{
     "FILE",
     1,
     1,
-    RTW_TRANSLATE_NOOP("rtwctl", "send the configuration in FILE to the unit"),
+    RTW_TRANSLATE_NOOP("rtwctl", "die Konfiguration in FILE an das Wählgerät senden"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Opens FILE as the window's Open does and sends it to the unit as the window's Send\n"
-        "does: the greeting, the handshake, all 254 blocks and the clock. The dialog's texts\n"
-        "and gauge show as a progress line on a terminal; Ctrl+C cancels while the unit is\n"
-        "awaited, and --timeout bounds that wait. SIGTERM and SIGHUP end the Send cleanly at\n"
-        "any point (after the block under way once blocks move). What was sent is kept in\n"
-        "the unit's history (see rtwctl history). With --backup the unit is read first and\n"
-        "what it held is saved into that file and the history; the Send starts only when\n"
-        "that worked. Exit status 0 when the unit took the whole configuration, 1 when it\n"
-        "could not be reached, the transfer failed or was ended, 2 for bad usage, an\n"
-        "unreadable FILE or a backup file that cannot be written."),
+        "Öffnet FILE wie Open im Fenster und sendet die Konfiguration wie Send im Fenster an\n"
+        "das Wählgerät: der Gruß, der Handschlag, alle 254 Blöcke und die Uhr. Die Texte und\n"
+        "der Balken des Dialogs erscheinen im Terminal als Fortschrittszeile; Strg+C bricht ab,\n"
+        "solange auf das Wählgerät gewartet wird, und --timeout begrenzt dieses Warten. SIGTERM\n"
+        "und SIGHUP beenden das Senden jederzeit sauber (nach dem laufenden Block, sobald\n"
+        "Blöcke fließen). Was gesendet wurde, wird im Verlauf des Wählgeräts aufbewahrt (siehe\n"
+        "rtwctl history). Mit --backup wird das Wählgerät erst gelesen und sein Inhalt in diese\n"
+        "Datei und den Verlauf gespeichert; das Senden beginnt nur, wenn das gelang.\n"
+        "Rückgabewert 0, wenn das Wählgerät die ganze Konfiguration übernommen hat, 1 wenn es\n"
+        "nicht erreichbar war oder die Übertragung scheiterte oder beendet wurde, 2 bei\n"
+        "falschem Aufruf, einer unlesbaren FILE oder einer Sicherungsdatei, die nicht\n"
+        "geschrieben werden kann."),
     kSendOptions,
     cmdSend,
 };

@@ -1,10 +1,11 @@
 #include "config/ConfigSheet.h"
 #include "config/DeviceConfig.h"
+#include "image/Fingerprint.h"
 #include "rtwctl/Commands.h"
 #include "rtwctl/Output.h"
-#include "settings/FileAccess.h"
-#include "settings/FileReplace.h"
-#include "settings/LocalTime.h"
+#include "system/FileAccess.h"
+#include "system/FileReplace.h"
+#include "system/LocalTime.h"
 #include "text/Translate.h"
 
 #include <ctime>
@@ -14,7 +15,7 @@ namespace rtw::cli {
 namespace {
 
 std::string localDate() {
-    const std::tm local = settings::localTime(std::chrono::system_clock::now());
+    const std::tm local = system::localTime(std::chrono::system_clock::now());
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%d.%m.%Y %H:%M", &local);
     return buffer;
@@ -36,6 +37,7 @@ int cmdSheet(Args& args) {
     config::SheetOptions options;
     options.fileName = file;
     options.date = localDate();
+    options.fingerprint = image::fingerprintTextOf(config);
     options.showCodes = args.has("show-codes");
     const std::string html = config::sheetHtml(config::makeSheet(config, options));
     if (!toFile) {
@@ -43,20 +45,21 @@ int cmdSheet(Args& args) {
         return kExitOk;
     }
     // The codes and the customers' numbers are for the user who asked for them.
-    const settings::NewFile access =
-        options.showCodes ? settings::NewFile::Private : settings::NewFile::Usual;
-    if (!settings::replaceFileAtomically(args.operand(1), html, access)) {
+    const system::NewFile access =
+        options.showCodes ? system::NewFile::Private : system::NewFile::Usual;
+    if (!system::replaceFileAtomically(args.operand(1), html, access)) {
         // A file that cannot be written is a usage fault, as for every other command.
         printLine(args.err(),
-                  "rtwctl sheet: " + text::fillIn(text::translate("rtwctl", "cannot write %1"),
-                                                  {args.operand(1)}));
+                  "rtwctl sheet: " +
+                      text::fillIn(text::translate("rtwctl", "%1 ist nicht beschreibbar"),
+                                   {args.operand(1)}));
         return kExitUsage;
     }
     return kExitOk;
 }
 
 constexpr OptionSpec kSheetOptions[] = {
-    {"show-codes", 0, "", RTW_TRANSLATE_NOOP("rtwctl", "print the DTMF codes instead of \"••••\"")},
+    {"show-codes", 0, "", RTW_TRANSLATE_NOOP("rtwctl", "auch die DTMF-Codes ausgeben")},
 };
 
 } // namespace
@@ -66,17 +69,21 @@ const CommandSpec kSheetCommand{
     "FILE.pff [OUT.html]",
     1,
     2,
-    RTW_TRANSLATE_NOOP("rtwctl", "write the configuration sheet of FILE.pff as HTML"),
+    RTW_TRANSLATE_NOOP("rtwctl", "das Konfigurationsblatt von FILE.pff als HTML schreiben"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Opens FILE.pff as the window's Open does and writes its configuration sheet as an\n"
-        "HTML document (UTF-8) into OUT.html, replaced whole, or onto the standard output: the\n"
-        "file's name and the date, then every group of the window in its order with its\n"
-        "captions; phone lists with their filled entries only (entry numbers kept), SMS texts\n"
-        "whole, numbers with their units, the contact types. DTMF codes show as \"••••\" unless\n"
-        "--show-codes is given. The window prints the same sheet (Datei > Drucken) and\n"
-        "`rtwprog --sheet OUT.pdf FILE.pff` makes a PDF of it. Exit status 2 when FILE.pff\n"
-        "cannot be read or OUT.html cannot be written."),
+        "Öffnet FILE.pff wie Open im Fenster und schreibt das Konfigurationsblatt als\n"
+        "HTML-Dokument (UTF-8) in OUT.html, ganz ersetzt, oder auf die Standardausgabe: den\n"
+        "Namen der Datei (ohne Ordner), das Datum und den Fingerabdruck, den auch\n"
+        "`rtwctl check` nennt, Zeilen für Kunde, Anlage, Errichter und Seriennummer, dann\n"
+        "jede Gruppe des Fensters in ihrer Reihenfolge mit ihren Beschriftungen;\n"
+        "Nummernlisten nur mit ihren gefüllten Einträgen (mit deren Nummern), SMS-Texte ganz,\n"
+        "Zahlen mit ihren Einheiten, die Kontaktarten; zuletzt Zeilen für die Unterschriften.\n"
+        "Was das Fenster nicht zeigt, fehlt; die DTMF-Codes stehen nur mit --show-codes\n"
+        "darin. Das Fenster druckt dasselbe Blatt (Datei > Drucken), und\n"
+        "`rtwprog --sheet OUT.pdf FILE.pff` macht ein PDF daraus.\n"
+        "Rückgabewert 2, wenn FILE.pff nicht gelesen oder OUT.html nicht geschrieben werden\n"
+        "kann."),
     kSheetOptions,
     cmdSheet,
 };

@@ -1,7 +1,7 @@
 #include "rtwctl/Commands.h"
 #include "rtwctl/Platform.h"
 #include "sim/MemoryFile.h"
-#include "sim/PtyServer.h"
+#include "sim/PtyServerPosix.h"
 #include "text/Translate.h"
 
 #include <memory>
@@ -40,31 +40,31 @@ public:
 const char* eventText(sim::PtyEvent event) {
     switch (event) {
     case sim::PtyEvent::Connected:
-        return text::translate("rtwctl", "connected");
+        return text::translate("rtwctl", "verbunden");
     case sim::PtyEvent::Disconnected:
-        return text::translate("rtwctl", "disconnected");
+        return text::translate("rtwctl", "getrennt");
     case sim::PtyEvent::SendCompleted:
-        return text::translate("rtwctl", "send completed");
+        return text::translate("rtwctl", "Senden abgeschlossen");
     case sim::PtyEvent::ReadCompleted:
-        return text::translate("rtwctl", "read completed");
+        return text::translate("rtwctl", "Lesen abgeschlossen");
     case sim::PtyEvent::MemoryDumped:
-        return text::translate("rtwctl", "memory dumped");
+        return text::translate("rtwctl", "Speicher geschrieben");
     case sim::PtyEvent::LockedOut:
         return text::translate("rtwctl",
-                               "a client left the terminal in exclusive mode; only root can open "
-                               "it until rtwctl sim is restarted");
+                               "ein Programm hat das Terminal im exklusiven Modus verlassen; bis "
+                               "rtwctl sim neu gestartet ist, kann nur root es öffnen");
     }
     return "event";
 }
 
 constexpr OptionSpec kOptions[] = {
     {"no-pace", 0, "",
-     RTW_TRANSLATE_NOOP("rtwctl", "move every byte at once instead of at 9600 baud")},
+     RTW_TRANSLATE_NOOP("rtwctl", "jedes Byte sofort übertragen statt mit 9600 Baud")},
     {"memory", 0, "FILE",
-     RTW_TRANSLATE_NOOP("rtwctl", "start with the 4096 bytes of memory in FILE (zeros otherwise)")},
+     RTW_TRANSLATE_NOOP("rtwctl", "mit den 4096 Bytes Speicher aus FILE beginnen (sonst Nullen)")},
     {"dump", 0, "FILE",
-     RTW_TRANSLATE_NOOP("rtwctl",
-                        "write the 4096 bytes of memory into FILE now and after each transfer")},
+     RTW_TRANSLATE_NOOP(
+         "rtwctl", "die 4096 Bytes Speicher jetzt und nach jeder Übertragung in FILE schreiben")},
 };
 
 int cmdSim(Args& args) {
@@ -117,13 +117,14 @@ const CommandSpec kSimCommand{
     "",
     0,
     0,
-    RTW_TRANSLATE_NOOP("rtwctl", "run an emulated unit on a pseudo-terminal"),
+    RTW_TRANSLATE_NOOP("rtwctl", "ein nachgebildetes Wählgerät an einem Pseudo-Terminal betreiben"),
     RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "Runs an emulated unit on a new pseudo-terminal and prints the terminal's path as the\n"
-        "first line. Each time a program opens the terminal the unit greets and serves one\n"
-        "connection, as a unit on its USB cable does, until rtwctl is interrupted (Ctrl+C or\n"
-        "SIGTERM). Give the path to send and read with --port."),
+        "Betreibt ein nachgebildetes Wählgerät an einem neuen Pseudo-Terminal und gibt als erste\n"
+        "Zeile den Pfad des Terminals aus. Jedes Mal, wenn ein Programm das Terminal öffnet,\n"
+        "grüßt das Wählgerät und bedient eine Verbindung wie ein Wählgerät an seinem USB-Kabel,\n"
+        "bis rtwctl unterbrochen wird (Strg+C oder SIGTERM). Den Pfad zum Senden und Lesen mit\n"
+        "--port angeben."),
     kOptions,
     cmdSim,
 };

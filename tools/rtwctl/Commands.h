@@ -1,7 +1,9 @@
 #pragma once
 // The commands of rtwctl. Each lives in a file of its own (Cmd<Name>.cpp) and is one line of
-// the table in main.cpp.
+// the table in CommandTable.cpp.
 #include "rtwctl/Args.h"
+
+#include <span>
 
 namespace rtw::cli {
 
@@ -16,5 +18,9 @@ extern const CommandSpec kNumbersCommand;
 extern const CommandSpec kHistoryCommand;
 extern const CommandSpec kSheetCommand;
 extern const CommandSpec kDoctorCommand;
+extern const CommandSpec kReportCommand;
+
+// Every command of this platform's rtwctl ('sim' is missing on Windows), as runTool takes them.
+[[nodiscard]] std::span<const CommandSpec* const> commandTable();
 
 } // namespace rtw::cli

@@ -13,7 +13,8 @@ void keepInHistory(const Args& args, const link::DeviceLink& link,
         history.record(settings::unitFolderName(link.serialNumber, link.portName), config, kind);
     if (!record.kept) {
         args.tell(text::fillIn(
-            text::translate("rtwctl", "note: not kept in the unit's history: %1"), {record.error}));
+            text::translate("rtwctl", "Hinweis: nicht im Verlauf des Wählgeräts aufbewahrt: %1"),
+            {record.error}));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "rtwctl/Args.h"
 #include "settings/CommandFiles.h"
-#include "settings/FileAccess.h"
 #include "settings/SettingsFile.h"
+#include "system/FileAccess.h"
 #include "text/Cp1252.h"
 #include "text/TerminalText.h"
 #include "text/Translate.h"
@@ -38,23 +38,25 @@ void openWithNote(const Args& args, const std::string& file, config::DeviceConfi
 } // namespace
 
 void openForCommand(const Args& args, const std::string& file, config::DeviceConfig& config) {
-    switch (settings::readFileBounded(file).state) {
-    case settings::FileState::Missing:
+    switch (system::readFileBounded(file).state) {
+    case system::FileState::Missing:
         args.tell(text::fillIn(
-            text::translate("rtwctl", "note: %1 does not exist; it opens as an empty file"),
+            text::translate("rtwctl", "Hinweis: %1 gibt es nicht; die Datei öffnet sich leer"),
             {file}));
         break;
-    case settings::FileState::Unreadable:
+    case system::FileState::Unreadable:
         args.tell(text::fillIn(
-            text::translate("rtwctl", "note: %1 cannot be read; it opens as an empty file"),
+            text::translate("rtwctl",
+                            "Hinweis: %1 kann nicht gelesen werden; die Datei öffnet sich leer"),
             {file}));
         break;
-    case settings::FileState::TooLarge:
-        args.tell(text::fillIn(text::translate("rtwctl", "note: %1 is larger than %2 bytes; "
-                                                         "only its beginning is read"),
-                               {file, std::to_string(settings::kMaxFileBytes)}));
+    case system::FileState::TooLarge:
+        args.tell(text::fillIn(
+            text::translate("rtwctl",
+                            "Hinweis: %1 ist größer als %2 Bytes; nur ihr Anfang wird gelesen"),
+            {file, std::to_string(system::kMaxFileBytes)}));
         break;
-    case settings::FileState::Read:
+    case system::FileState::Read:
         break;
     }
     openWithNote(args, file, config);
@@ -71,7 +73,7 @@ std::optional<int> refuseSharedFiles(const Args& args, const std::vector<NamedFi
 }
 
 bool openExisting(const Args& args, const std::string& file, config::DeviceConfig& config) {
-    const auto problem = settings::unreadFileProblem(settings::readFileBounded(file).state, file);
+    const auto problem = settings::unreadFileProblem(system::readFileBounded(file).state, file);
     if (problem) {
         args.tell(*problem);
         return false;

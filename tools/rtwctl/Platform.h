@@ -4,10 +4,17 @@
 #include "text/Translate.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rtw::cli {
+
+struct CommandSpec;
+
+// The command that serves the emulated unit on a pseudo-terminal; none where the system has
+// no pseudo-terminals (Windows).
+[[nodiscard]] const CommandSpec* simCommand();
 
 // For the life of the object the console shows UTF-8 (Windows: the console's output code
 // page and its escape sequences; POSIX terminals already do). The console is left as found.
@@ -46,15 +53,42 @@ void restoreInterrupts();
 void routeEndEvents(InterruptHandler handler);
 void restoreEndEvents();
 
+// What stopped a transfer, for the signal routeInterrupts() or routeEndEvents() delivered.
+[[nodiscard]] std::string stoppedText(int signal);
+
+// --port as this platform names the unit's port: a serial device's path, or on Windows a
+// COM port. Its value's name, and its help for the transfers and for doctor (the
+// catalogue's keys).
+struct PortOptionTexts {
+    std::string_view valueName;
+    std::string_view transferHelp;
+    std::string_view doctorHelp;
+};
+#ifdef _WIN32
+inline constexpr PortOptionTexts kPortOption{
+    "PORT", RTW_TRANSLATE_NOOP("rtwctl", "der COM-Port des Wählgeräts (COM3 oder \\\\.\\COM12)"),
+    RTW_TRANSLATE_NOOP("rtwctl", "nur diesen COM-Port ansehen (COM3 oder \\\\.\\COM12)")};
+#else
+inline constexpr PortOptionTexts kPortOption{
+    "PATH",
+    RTW_TRANSLATE_NOOP("rtwctl",
+                       "das serielle Gerät des Wählgeräts (ein ttyUSB oder ein Pseudo-Terminal)"),
+    RTW_TRANSLATE_NOOP("rtwctl",
+                       "nur dieses serielle Gerät ansehen (ein ttyUSB oder ein Pseudo-Terminal)")};
+#endif
+// Why a non-empty --port value cannot name a port on this platform (a usage error), if it
+// cannot.
+[[nodiscard]] std::optional<std::string> portRefusal(const std::string& port);
+
 // What this platform's rtwctl cannot do, for the tool's help (the catalogue's key);
 // empty where it lacks nothing.
 [[nodiscard]] constexpr std::string_view platformLimits() {
 #ifdef _WIN32
     return RTW_TRANSLATE_NOOP(
         "rtwctl",
-        "On Windows the unit is reached through the chip maker's library (FTD2XX.DLL) or\n"
-        "its COM port (--port COM3); libftdi1 and the pseudo-terminal of 'sim' are not\n"
-        "available there, so there is no 'sim' command.\n");
+        "Unter Windows wird das Wählgerät über die Bibliothek des Chipherstellers (FTD2XX.DLL)\n"
+        "oder seinen COM-Port (--port COM3) erreicht; libftdi1 und das Pseudo-Terminal von\n"
+        "„sim“ gibt es dort nicht, darum gibt es keinen Befehl „sim“.\n");
 #else
     return {};
 #endif

@@ -1,5 +1,8 @@
 #include "rtwctl/Platform.h"
 
+#include "rtwctl/Commands.h"
+#include "text/Translate.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,6 +28,10 @@ void route(int signal, InterruptHandler handler, struct sigaction& previous) {
 }
 
 } // namespace
+
+const CommandSpec* simCommand() {
+    return &kSimCommand;
+}
 
 void routeInterrupts(InterruptHandler handler) {
     route(SIGINT, handler, g_previousInt);
@@ -67,6 +74,21 @@ std::FILE* openTextForAppending(const std::string& utf8Path) {
         errno = error;
     }
     return file;
+}
+
+std::string stoppedText(int signal) {
+    switch (signal) {
+    case SIGTERM:
+        return text::fillIn(text::translate("rtwctl", "durch %1 beendet"), {"SIGTERM"});
+    case SIGHUP:
+        return text::fillIn(text::translate("rtwctl", "durch %1 beendet"), {"SIGHUP"});
+    default:
+        return text::translate("rtwctl", "durch ein Signal beendet");
+    }
+}
+
+std::optional<std::string> portRefusal(const std::string&) {
+    return std::nullopt; // any path may be a serial device; doctor and Connect say which is not
 }
 
 } // namespace rtw::cli

@@ -1,5 +1,7 @@
 #include "rtwctl/Platform.h"
 
+#include "link/windows/ComPortChoice.h"
+#include "text/Translate.h"
 #include "text/WideText.h"
 
 #include <windows.h>
@@ -47,6 +49,10 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 }
 
 } // namespace
+
+const CommandSpec* simCommand() {
+    return nullptr;
+}
 
 ConsoleSession::ConsoleSession() {
     m_previousCodePage = ::GetConsoleOutputCP();
@@ -104,6 +110,24 @@ void routeEndEvents(InterruptHandler handler) {
 void restoreEndEvents() {
     ::SetConsoleCtrlHandler(onConsoleEvent, FALSE);
     g_endHandler = nullptr;
+}
+
+std::string stoppedText(int signal) {
+    if (signal == SIGTERM) {
+        return text::translate("rtwctl", "durch Schließen der Konsole beendet");
+    }
+    return text::translate("rtwctl", "durch ein Signal beendet");
+}
+
+std::optional<std::string> portRefusal(const std::string& port) {
+    if (link::comDevicePath(port)) {
+        return std::nullopt;
+    }
+    return text::fillIn(
+        text::translate(
+            "rtwctl",
+            "--port nimmt unter Windows einen COM-Port (COM3 oder \\\\.\\COM12), nicht „%1“"),
+        {port});
 }
 
 } // namespace rtw::cli

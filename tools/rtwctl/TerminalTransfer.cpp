@@ -93,7 +93,7 @@ std::string TerminalView::lineText() const {
         line += " " + std::to_string(m_gauge * 100 / kGaugeMaximum) + "%";
     }
     if (m_cancelVisible) {
-        line += " " + std::string(text::translate("rtwctl", "(Ctrl+C: cancel)"));
+        line += " " + std::string(text::translate("rtwctl", "(Strg+C: abbrechen)"));
     }
     return line;
 }
@@ -142,9 +142,10 @@ void TerminalHost::processEvents() {
                 m_view->btnCancelClick();
             } else {
                 m_view->clearLine();
-                m_out << text::translate("rtwctl",
-                                         "Ctrl+C ignored: the blocks are moving and a transfer "
-                                         "cannot be stopped half-way; it ends by itself.")
+                m_out << text::translate(
+                             "rtwctl",
+                             "Strg+C übergangen: die Blöcke fließen, und eine Übertragung lässt "
+                             "sich nicht mittendrin anhalten; sie endet von selbst.")
                       << '\n'
                       << std::flush;
             }

@@ -3,20 +3,20 @@
 #include "link/Backends.h"
 #include "link/Connection.h"
 #include "link/Diagnosis.h"
-#include "link/windows/ComPortChoice.h"
+#include "link/TraceApi.h"
 #include "rtwctl/Output.h"
 #include "rtwctl/Platform.h"
+#include "rtwctl/PortOption.h"
 #include "rtwctl/TerminalTransfer.h"
-#include "rtwctl/TraceApi.h"
-#include "settings/FileAccess.h"
+#include "settings/TransferTraces.h"
 #include "sim/EmulatedLink.h"
+#include "system/FileAccess.h"
 #include "text/Translate.h"
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -31,22 +31,17 @@ namespace rtw::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-#ifdef _WIN32
-    {"port", 'p', "PORT",
-     RTW_TRANSLATE_NOOP("rtwctl", "the unit's COM port (COM3 or \\\\.\\COM12)")},
-#else
-    {"port", 'p', "PATH",
-     RTW_TRANSLATE_NOOP("rtwctl", "the unit's serial device (a ttyUSB or a pseudo-terminal)")},
-#endif
+    {"port", 'p', kPortOption.valueName, kPortOption.transferHelp},
     {"simulate", 0, "",
-     RTW_TRANSLATE_NOOP("rtwctl", "use an emulated unit inside rtwctl instead of a real one")},
+     RTW_TRANSLATE_NOOP("rtwctl",
+                        "ein nachgebildetes Wählgerät in rtwctl statt eines echten verwenden")},
     {"timeout", 't', "SECONDS",
      RTW_TRANSLATE_NOOP(
-         "rtwctl", "longest wait for the handshake (default: 30, none on a terminal; 0: none)")},
+         "rtwctl", "längstes Warten auf den Handschlag (sonst 30, am Terminal keines; 0: keines)")},
     {"trace", 0, "FILE",
-     RTW_TRANSLATE_NOOP(
-         "rtwctl", "log every byte written and read, time-stamped, in hex into FILE (appended)")},
-    {"quiet", 'q', "", RTW_TRANSLATE_NOOP("rtwctl", "show no progress line")},
+     RTW_TRANSLATE_NOOP("rtwctl", "jedes geschriebene und gelesene Byte mit Zeitstempel "
+                                  "hexadezimal in FILE protokollieren (angehängt)")},
+    {"quiet", 'q', "", RTW_TRANSLATE_NOOP("rtwctl", "keine Fortschrittszeile zeigen")},
 };
 
 using FileCloser = int (*)(std::FILE*);
@@ -83,21 +78,6 @@ std::optional<std::chrono::milliseconds> handshakeLimit(const Args& args) {
     return kUnattendedHandshakeLimit;
 }
 
-std::string stoppedText(int signal) {
-    switch (signal) {
-    case SIGTERM:
-#ifdef _WIN32
-        return text::translate("rtwctl", "stopped by closing the console");
-#else
-        return text::fillIn(text::translate("rtwctl", "stopped by %1"), {"SIGTERM"});
-    case SIGHUP:
-        return text::fillIn(text::translate("rtwctl", "stopped by %1"), {"SIGHUP"});
-#endif
-    default:
-        return text::translate("rtwctl", "stopped by a signal");
-    }
-}
-
 // Connect's message says only that no unit answered. A named port that cannot be one (a
 // file, a folder, /dev/null) is said as such, in the words of `rtwctl doctor`.
 void tellWhenNoSerialDevice(const Args& args, const std::string& port) {
@@ -120,20 +100,11 @@ std::span<const OptionSpec> transferOptions() {
 std::optional<int> transferUsageError(const Args& args) {
     if (args.has("port") && args.has("simulate")) {
         return args.usageError(
-            text::translate("rtwctl", "--port and --simulate cannot be used together"));
+            text::translate("rtwctl", "--port und --simulate gehen nicht zusammen"));
     }
-    if (const auto port = args.value("port"); port && port->empty()) {
-        return args.usageError(
-            text::translate("rtwctl", "--port needs the path of a serial device"));
+    if (const auto bad = portUsageError(args)) {
+        return bad;
     }
-#ifdef _WIN32
-    if (const auto port = args.value("port"); port && !link::comDevicePath(*port)) {
-        return args.usageError(text::fillIn(
-            text::translate("rtwctl",
-                            "--port takes a COM port on Windows (COM3 or \\\\.\\COM12), not '%1'"),
-            {*port}));
-    }
-#endif
     // What the command reads and what it writes: no output may take another file's place.
     std::vector<NamedFile> inputs;
     std::vector<NamedFile> outputs;
@@ -143,7 +114,7 @@ std::optional<int> transferUsageError(const Args& args) {
     }
     if (const auto trace = args.value("trace")) {
         if (trace->empty()) {
-            return args.usageError(text::translate("rtwctl", "--trace needs a file name"));
+            return args.usageError(text::translate("rtwctl", "--trace braucht einen Dateinamen"));
         }
         outputs.push_back({"--trace", *trace});
     }
@@ -155,7 +126,7 @@ std::optional<int> transferUsageError(const Args& args) {
     }
     if (const auto timeout = args.value("timeout"); timeout && !parseSeconds(*timeout)) {
         return args.usageError(
-            text::translate("rtwctl", "--timeout needs a number of seconds, 0 or more"));
+            text::translate("rtwctl", "--timeout braucht eine Zahl von Sekunden, 0 oder mehr"));
     }
     return std::nullopt;
 }
@@ -170,21 +141,50 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     const std::unique_ptr<link::D2xxApi> backend = link::chooseBackend(options);
     link::D2xxApi* api = backend.get();
 
+    // Every transfer leaves a log with its bytes counted, for a later support report.
+    const settings::TransferTraces kept(settings::defaultTraceFolder());
+    std::string keptText;
+    link::TraceApi keeping(
+        *api,
+        [&keptText](std::string_view line) {
+            keptText += line;
+            return true;
+        },
+        "rtwctl", link::TraceBytes::Counted);
+    keeping.startsAnewAfterClose([&] {
+        kept.keep(keptText);
+        keptText.clear();
+    });
+    api = &keeping;
+
     std::unique_ptr<std::FILE, FileCloser> traceFile{nullptr, &std::fclose};
-    std::unique_ptr<TraceApi> trace;
+    std::unique_ptr<link::TraceApi> trace;
+    int traceError = 0; // the first error in writing the asked-for trace (errno)
     if (const auto path = args.value("trace")) {
         // An earlier trace is evidence too: the new one goes after it, below its own header.
         traceFile.reset(openTextForAppending(*path));
         if (!traceFile) {
             const int error = errno;
-            args.tell(text::fillIn(text::translate("rtwctl", "cannot write the trace file %1: %2"),
-                                   {*path, std::strerror(error)}));
+            args.tell(text::fillIn(
+                text::translate("rtwctl",
+                                "die Protokolldatei %1 kann nicht geschrieben werden: %2"),
+                {*path, std::strerror(error)}));
             return kExitUsage;
         }
         if (std::fseek(traceFile.get(), 0, SEEK_END) == 0 && std::ftell(traceFile.get()) > 0) {
             std::fputc('\n', traceFile.get());
         }
-        trace = std::make_unique<TraceApi>(*backend, traceFile.get());
+        trace = std::make_unique<link::TraceApi>(
+            *api,
+            [log = traceFile.get(), &traceError](std::string_view line) {
+                errno = 0;
+                std::fwrite(line.data(), 1, line.size(), log);
+                if ((std::fflush(log) != 0 || std::ferror(log) != 0) && traceError == 0) {
+                    traceError = errno != 0 ? errno : EIO;
+                }
+                return traceError == 0;
+            },
+            "rtwctl");
         api = trace.get();
     }
 
@@ -204,11 +204,11 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
     const protocol::TransferResult result = transfer(context);
     // A trace that was asked for and lost (a full disk) is said; the transfer's own outcome
     // still decides, and a transfer that went well ends as trouble with the trace.
-    const bool traceLost = trace && trace->writeError() != 0;
+    const bool traceLost = trace && trace->lost();
     if (traceLost) {
-        args.tell(
-            text::fillIn(text::translate("rtwctl", "the trace file %1 could not be written: %2"),
-                         {*args.value("trace"), std::strerror(trace->writeError())}));
+        args.tell(text::fillIn(
+            text::translate("rtwctl", "die Protokolldatei %1 konnte nicht geschrieben werden: %2"),
+            {*args.value("trace"), std::strerror(traceError)}));
     }
     // A Send the unit took whole stays a success however late the signal came; a Read
     // then ends as a failed one, so its file is not written.
@@ -229,7 +229,7 @@ int runTransfer(const Args& args, protocol::TransferKind kind, const Transfer& t
             return kExitFailure;
         }
         // The dialog shows nothing on Cancel; a terminal should still say why it stopped.
-        return args.failure(text::translate("rtwctl", "cancelled"));
+        return args.failure(text::translate("rtwctl", "abgebrochen"));
     case protocol::TransferResult::NotConnected:
         tellWhenNoSerialDevice(args, options.serialPath);
         break;

@@ -20,17 +20,6 @@
 
 namespace {
 
-// One line per command.
-const rtw::cli::CommandSpec* const kCommands[] = {
-    &rtw::cli::kNewCommand,   &rtw::cli::kCheckCommand,   &rtw::cli::kImageCommand,
-    &rtw::cli::kSendCommand,  &rtw::cli::kReadCommand,
-#ifndef _WIN32
-    &rtw::cli::kSimCommand, // a pseudo-terminal, which Windows lacks
-#endif
-    &rtw::cli::kDiffCommand,  &rtw::cli::kNumbersCommand, &rtw::cli::kHistoryCommand,
-    &rtw::cli::kSheetCommand, &rtw::cli::kDoctorCommand,
-};
-
 // Whether the arguments ask for the version only; --lang does not change it.
 bool asksForVersion(const std::vector<std::string>& args) {
     std::size_t others = 0;
@@ -57,7 +46,7 @@ int run(const std::vector<std::string>& args) {
     // The system's language, unless --lang names another (runTool).
     rtw::text::setLanguage(rtw::text::systemLanguage());
     errno = 0;
-    const int status = rtw::cli::runTool(kCommands, args, std::cout, std::cerr);
+    const int status = rtw::cli::runTool(rtw::cli::commandTable(), args, std::cout, std::cerr);
     std::cout.flush();
     if (std::cout.good()) {
         return status;
@@ -65,12 +54,14 @@ int run(const std::vector<std::string>& args) {
     // Output that was lost is trouble, never an outcome ("diff" would say "they differ").
     const int error = errno;
     std::cerr << "rtwctl: "
-              << (error != 0 ? rtw::text::fillIn(
-                                   rtw::text::translate(
-                                       "rtwctl", "the standard output could not be written: %1"),
-                                   {std::strerror(error)})
-                             : std::string(rtw::text::translate(
-                                   "rtwctl", "the standard output could not be written")))
+              << (error != 0
+                      ? rtw::text::fillIn(
+                            rtw::text::translate(
+                                "rtwctl",
+                                "die Standardausgabe konnte nicht geschrieben werden: %1"),
+                            {std::strerror(error)})
+                      : std::string(rtw::text::translate(
+                            "rtwctl", "die Standardausgabe konnte nicht geschrieben werden")))
               << '\n';
     return rtw::cli::kExitUsage;
 }

@@ -31,16 +31,6 @@ bool resolve(const DynamicLibrary& library, const char* name, Entry& entry) {
 
 } // namespace
 
-const char* VendorLibrary::defaultFileName() {
-#if defined(_WIN32)
-    return "FTD2XX.DLL";
-#elif defined(__APPLE__)
-    return "libftd2xx.dylib";
-#else
-    return "libftd2xx.so";
-#endif
-}
-
 std::unique_ptr<VendorLibrary> VendorLibrary::load(const std::string& fileName) {
     std::unique_ptr<DynamicLibrary> library = DynamicLibrary::open(fileName);
     if (!library) {
