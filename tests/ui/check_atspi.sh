@@ -3,18 +3,18 @@
 # session with its accessibility bus and a window manager (for focus and activation), then
 # a script (atspi_window.py unless named) reads and drives the window.
 #   check_atspi.sh RTWPROG [SCRIPT]
-# Exits 77 (skipped) without xvfb-run, xdotool, openbox, the AT-SPI bus or pyatspi.
+# Exits 77 (skipped) without Xvfb, xdotool, openbox, the AT-SPI bus or pyatspi.
 set -eu
 rtwprog=$1
 here=$(cd "$(dirname "$0")" && pwd)
 script=${2:-$here/atspi_window.py}
 launcher=/usr/libexec/at-spi-bus-launcher
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null &&
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
     command -v openbox >/dev/null && command -v dbus-daemon >/dev/null && [ -x "$launcher" ] &&
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || exit 77
 
 if [ "${RTW_ON_DISPLAY:-}" != 1 ]; then
-    RTW_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$@"
+    RTW_ON_DISPLAY=1 exec "$here/on_display.sh" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -31,13 +31,19 @@ export DBUS_SESSION_BUS_ADDRESS
 bus=$(sed -n 2p "$work/bus")
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 launched=$!
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
 # Activation needs the window manager's answers on the root window, which a loaded machine
-# may take several seconds to put there; without them the keys go to the window by focus.
-for _ in $(seq 300); do
-    xdotool get_num_desktops >/dev/null 2>&1 && break
-    sleep 0.1
+# may take several seconds to put there. A window manager that gave up at its start is
+# started again; without one the keys go to the window by focus.
+for _ in 1 2 3; do
+    openbox >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 200); do
+        xdotool get_num_desktops >/dev/null 2>&1 && break 2
+        kill -0 $wm 2>/dev/null || break
+        sleep 0.1
+    done
+    kill $wm 2>/dev/null || true
+    sleep 1
 done
 if ! xdotool get_num_desktops >/dev/null 2>&1; then
     echo "check_atspi: the window manager did not answer; the window gets the keys by focus" >&2

@@ -4,13 +4,13 @@
 # Ja takes it, Send puts it into the emulated unit, and after Clear a Read brings it back;
 # Speichern then writes it to a file this script reads.
 #   recovery_after_kill.sh RTWPROG
-# Exits 77 (skipped) without xvfb-run or xdotool.
+# Exits 77 (skipped) without Xvfb or xdotool.
 set -eu
 rtwprog=$1
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
 if [ "${RTW_ON_DISPLAY:-}" != 1 ]; then
-    RTW_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$@"
+    RTW_ON_DISPLAY=1 exec "$(dirname "$0")/on_display.sh" "$0" "$@"
 fi
 
 work=$(mktemp -d)
