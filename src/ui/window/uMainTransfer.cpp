@@ -96,6 +96,7 @@ void TfMain::btnReadClick() {
 }
 
 bool TfMain::readUnitInto(config::DeviceConfig& other, Transfer why) {
+    const KeptFocus focus(*this);
     protocol::TransferContext context = transferContext(*m_read);
     if (protocol::btnReadClick(context, other) != protocol::TransferResult::Done) {
         return false; // the Read has said why
