@@ -1,5 +1,6 @@
 #include "ui/files/FileCommands.h"
 
+#include "settings/CommandFiles.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"
 #include "ui/app/CorePath.h"
@@ -153,6 +154,20 @@ void FileCommands::becameCurrent(const QString& fileName) {
 void FileCommands::showFileState() {
     m_window.StatusBar->setFile(m_currentFile);
     m_window.StatusBar->setModified(m_window.undoHistory().isModified());
+}
+
+bool FileCommands::mayWriteOther(const QString& what, const QString& fileName) const {
+    std::vector<settings::NamedFile> shown;
+    if (!m_currentFile.isEmpty()) {
+        shown.push_back(
+            {TfMain::tr("die Konfigurationsdatei").toStdString(), corePath(m_currentFile)});
+    }
+    if (const auto shared =
+            settings::sharedFileProblem(shown, {{what.toStdString(), corePath(fileName)}})) {
+        m_window.messages().showMessage(*shared);
+        return false;
+    }
+    return true;
 }
 
 QStringList FileCommands::recentFiles() const {

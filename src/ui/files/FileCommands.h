@@ -43,6 +43,9 @@ public:
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     // The name the Open dialog last took.
     [[nodiscard]] const QString& lastOpenName() const { return m_lastOpenName; }
+    // Whether a file the window writes beside the settings (what: "Die PDF-Datei", ...) may
+    // go to fileName: never in the place of the current file. A refusal is said.
+    [[nodiscard]] bool mayWriteOther(const QString& what, const QString& fileName) const;
 
     QFileDialog* SaveDialog = nullptr; // created on first use
     QFileDialog* OpenDialog = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/report/ReportCommands.h"
 
-#include "settings/CommandFiles.h"
 #include "settings/SupportReport.h"
 #include "system/FileReplace.h"
 #include "ui/app/CorePath.h"
@@ -90,15 +89,7 @@ void ReportCommands::saveReportClick() {
         return;
     }
     const QString fileName = dialog.selectedFiles().constFirst();
-    // The report must not take the place of the settings file.
-    std::vector<settings::NamedFile> shown;
-    if (!m_files.currentFile().isEmpty()) {
-        shown.push_back(
-            {TfMain::tr("die Konfigurationsdatei").toStdString(), corePath(m_files.currentFile())});
-    }
-    if (const auto shared = settings::sharedFileProblem(
-            shown, {{TfMain::tr("Der Fehlerbericht").toStdString(), corePath(fileName)}})) {
-        m_window.messages().showMessage(*shared);
+    if (!m_files.mayWriteOther(TfMain::tr("Der Fehlerbericht"), fileName)) {
         return;
     }
     if (!system::replaceFileAtomically(corePath(fileName), reportText(withConfiguration),

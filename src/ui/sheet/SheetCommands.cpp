@@ -1,8 +1,6 @@
 #include "ui/sheet/SheetCommands.h"
 
 #include "image/Fingerprint.h"
-#include "settings/CommandFiles.h"
-#include "ui/app/CorePath.h"
 #include "ui/files/FileCommands.h"
 #include "ui/sheet/SheetDocument.h"
 #include "ui/window/MainMenu.h"
@@ -74,15 +72,7 @@ void SheetCommands::saveSheetPdfClick() {
     if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         fileName += QStringLiteral(".pdf");
     }
-    // The PDF must not take the place of the settings file it describes.
-    std::vector<settings::NamedFile> shown;
-    if (!m_files.currentFile().isEmpty()) {
-        shown.push_back(
-            {TfMain::tr("die Konfigurationsdatei").toStdString(), corePath(m_files.currentFile())});
-    }
-    if (const auto shared = settings::sharedFileProblem(
-            shown, {{TfMain::tr("Die PDF-Datei").toStdString(), corePath(fileName)}})) {
-        m_window.messages().showMessage(*shared);
+    if (!m_files.mayWriteOther(TfMain::tr("Die PDF-Datei"), fileName)) {
         return;
     }
     const QString error = writeSheetPdf(fileName, sheet(sheetDate()), QPageSize::A4);
